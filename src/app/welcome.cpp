@@ -1,0 +1,32 @@
+#include "app/welcome.h"
+
+#include "app/unload_all.h"
+
+forms::FormRef<app::Welcome> Welcome{"Welcome"};
+
+namespace app {
+
+Welcome::Welcome() : forms::Form("Welcome") { Design(); }
+
+void Welcome::Form_Load() {
+  CardTracker.Visible = false;
+  CardButton.Visible = false;
+}
+
+void Welcome::Choose75NumberBingo_Click() {
+  // The 75-ball caller opens here once it exists.
+}
+
+void Welcome::Choose90NumberBingoButton_Click() {
+  // The 90-ball caller opens here once it exists.
+}
+
+void Welcome::Exit_Click() {
+  UnloadIfLoaded({"about", "bingo1", "Bingo90", "CalledNumberORDER", "ChooseGame", "ChooseGame90", "CustomGame",
+                  "CustomSaved", "HelpStuff", "options", "PrintPattern90", "RestoreFullScreen", "ShortCuts2",
+                  "ShowPatternLarge", "StartOver", "Welcome"});
+  UnloadAllForms(*this);
+  ::Welcome.Unload();
+}
+
+}  // namespace app

@@ -1,0 +1,204 @@
+#include "assets/kit.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace assets::kit {
+
+QFont Sans(qreal pixelSize, bool bold) {
+  QFont f("Liberation Sans");
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+  f.setBold(bold);
+  return f;
+}
+
+QFont Serif(qreal pixelSize, bool bold) {
+  QFont f("Liberation Serif");
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+  f.setBold(bold);
+  return f;
+}
+
+namespace {
+
+QSizeF TextSize(const QFont& f, const QStringList& lines) {
+  QFontMetricsF fm(f);
+  qreal w = 0;
+  for (const auto& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+  return {w, fm.height() * lines.size()};
+}
+
+}  // namespace
+
+qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color, int align,
+              qreal maxPx, bool shadow) {
+  if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
+  QStringList lines = text.split('\n');
+  qreal hi = maxPx > 0 ? maxPx : box.height();
+  qreal lo = 1;
+  QFont f = face;
+  // Largest whole pixel size that fits.
+  for (int iter = 0; iter < 12 && hi - lo > 0.5; ++iter) {
+    qreal mid = (lo + hi) / 2;
+    f.setPixelSize(std::max(1, static_cast<int>(mid)));
+    QSizeF s = TextSize(f, lines);
+    if (s.width() <= box.width() && s.height() <= box.height()) lo = mid;
+    else hi = mid;
+  }
+  int px = std::max(1, static_cast<int>(lo));
+  f.setPixelSize(px);
+  p.save();
+  p.setFont(f);
+  if (shadow) {
+    p.setPen(QColor(0, 0, 0, 150));
+    qreal d = std::max(1.0, px / 16.0);
+    p.drawText(box.translated(d, d), align, text);
+  }
+  p.setPen(color);
+  p.drawText(box, align, text);
+  p.restore();
+  return px;
+}
+
+QColor ColumnColor(int column) {
+  switch (column) {
+    case 0: return QColor(24, 150, 60);    // B green
+    case 1: return QColor(210, 30, 40);    // I red
+    case 2: return QColor(30, 80, 210);    // N blue
+    case 3: return QColor(130, 40, 170);   // G purple
+    case 4: return QColor(235, 190, 20);   // O yellow
+    default: return QColor(90, 90, 90);
+  }
+}
+
+QColor Lighter(const QColor& c, int percent) {
+  return QColor(std::min(255, c.red() + (255 - c.red()) * percent / 100),
+                std::min(255, c.green() + (255 - c.green()) * percent / 100),
+                std::min(255, c.blue() + (255 - c.blue()) * percent / 100), c.alpha());
+}
+
+QColor Darker(const QColor& c, int percent) {
+  return QColor(c.red() * (100 - percent) / 100, c.green() * (100 - percent) / 100, c.blue() * (100 - percent) / 100,
+                c.alpha());
+}
+
+void Panel(QPainter& p, const QRectF& box, const QColor& top, const QColor& bottom, qreal radius,
+           const QColor& border) {
+  p.save();
+  QRectF r = box.adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.setBrush(g);
+  p.setPen(QPen(border, std::max(1.0, std::min(box.width(), box.height()) / 60.0)));
+  p.drawRoundedRect(r, radius, radius);
+  p.restore();
+}
+
+void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& text, const QColor& textColor,
+            qreal radiusFactor) {
+  p.save();
+  qreal m = std::max(1.0, std::min(box.width(), box.height()) * 0.04);
+  QRectF r = box.adjusted(m, m, -m, -m);
+  qreal radius = std::min(r.width(), r.height()) * radiusFactor;
+  // Drop shadow.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 90));
+  p.drawRoundedRect(r.translated(m * 0.6, m * 0.8), radius, radius);
+  // Body.
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, Lighter(base, 35));
+  g.setColorAt(0.5, base);
+  g.setColorAt(1, Darker(base, 35));
+  p.setBrush(g);
+  p.setPen(QPen(Darker(base, 55), std::max(1.0, m * 0.7)));
+  p.drawRoundedRect(r, radius, radius);
+  // Gloss on the upper half.
+  QRectF gloss(r.left() + r.width() * 0.04, r.top() + r.height() * 0.05, r.width() * 0.92, r.height() * 0.42);
+  QLinearGradient gg(gloss.topLeft(), gloss.bottomLeft());
+  gg.setColorAt(0, QColor(255, 255, 255, 120));
+  gg.setColorAt(1, QColor(255, 255, 255, 10));
+  p.setPen(Qt::NoPen);
+  p.setBrush(gg);
+  p.drawRoundedRect(gloss, radius * 0.8, radius * 0.8);
+  p.restore();
+  QRectF textBox = r.adjusted(r.width() * 0.07, r.height() * 0.1, -r.width() * 0.07, -r.height() * 0.1);
+  FitText(p, textBox, text, Sans(10, true), textColor, Qt::AlignCenter, 0, true);
+}
+
+void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base) {
+  Panel(p, box, Lighter(base, 20), Darker(base, 30), std::min(box.width(), box.height()) * 0.12);
+  QRectF band(box.left() + box.width() * 0.04, box.top() + box.height() * 0.04, box.width() * 0.92,
+              box.height() * 0.34);
+  p.save();
+  p.setPen(Qt::NoPen);
+  QLinearGradient g(band.topLeft(), band.bottomLeft());
+  g.setColorAt(0, QColor(255, 255, 255, 70));
+  g.setColorAt(1, QColor(255, 255, 255, 15));
+  p.setBrush(g);
+  p.drawRoundedRect(band, band.height() * 0.3, band.height() * 0.3);
+  p.restore();
+  FitText(p, band.adjusted(band.width() * 0.04, 0, -band.width() * 0.04, 0), title, Sans(10, true),
+          QColor(255, 230, 90), Qt::AlignCenter, 0, true);
+}
+
+void BlueGrid(QPainter& p, const QRectF& box, qreal cell) {
+  p.save();
+  QRadialGradient g(box.center(), std::max(box.width(), box.height()) * 0.65);
+  g.setColorAt(0, QColor(60, 120, 220));
+  g.setColorAt(1, QColor(8, 30, 95));
+  p.fillRect(box, g);
+  p.setPen(QPen(QColor(255, 255, 255, 28), 1));
+  for (qreal x = box.left(); x <= box.right(); x += cell) p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+  for (qreal y = box.top(); y <= box.bottom(); y += cell) p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+  p.restore();
+}
+
+void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text) {
+  p.save();
+  qreal d = std::min(box.width(), box.height());
+  QRectF r(box.center().x() - d / 2, box.center().y() - d / 2, d, d);
+  r.adjust(d * 0.03, d * 0.03, -d * 0.03, -d * 0.03);
+  QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, r.width() * 0.75);
+  g.setColorAt(0, Lighter(color, 55));
+  g.setColorAt(0.55, color);
+  g.setColorAt(1, Darker(color, 55));
+  p.setPen(QPen(Darker(color, 65), std::max(1.0, d / 60)));
+  p.setBrush(g);
+  p.drawEllipse(r);
+  QRectF disc = r.adjusted(r.width() * 0.2, r.height() * 0.2, -r.width() * 0.2, -r.height() * 0.2);
+  p.setBrush(QColor(255, 255, 255));
+  p.setPen(QPen(QColor(0, 0, 0, 60), std::max(1.0, d / 90)));
+  p.drawEllipse(disc);
+  p.restore();
+  FitText(p, disc.adjusted(disc.width() * 0.1, disc.height() * 0.16, -disc.width() * 0.1, -disc.height() * 0.16), text,
+          Sans(10, true), QColor(20, 20, 20));
+}
+
+void Tick(QPainter& p, const QRectF& box, const QColor& color) {
+  p.save();
+  QPainterPath path;
+  path.moveTo(box.left() + box.width() * 0.12, box.top() + box.height() * 0.55);
+  path.lineTo(box.left() + box.width() * 0.4, box.top() + box.height() * 0.85);
+  path.lineTo(box.left() + box.width() * 0.9, box.top() + box.height() * 0.15);
+  p.setPen(QPen(color, std::max(2.0, box.width() * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.restore();
+}
+
+void Circle(QPainter& p, const QRectF& box, const QColor& color) {
+  p.save();
+  p.setPen(QPen(color, std::max(1.5, box.width() * 0.08)));
+  p.setBrush(Qt::NoBrush);
+  qreal d = std::min(box.width(), box.height()) * 0.8;
+  p.drawEllipse(QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d));
+  p.restore();
+}
+
+}  // namespace assets::kit

@@ -1,0 +1,43 @@
+#pragma once
+// The drawing kit every picture is made with, so that all windows share one look: glossy buttons, panels
+// with headers, the blue grid backdrop, bingo balls, text fitted to its box.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace assets::kit {
+
+// Faces: the metric twins of Arial and Times New Roman.
+QFont Sans(qreal pixelSize, bool bold = true);
+QFont Serif(qreal pixelSize, bool bold = true);
+
+// Draws text (lines split on '\n') at the largest size up to maxPx that fits the box.
+// Returns the pixel size used.
+qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color,
+              int align = Qt::AlignCenter, qreal maxPx = 0, bool shadow = false);
+
+// The column colours of the 75-ball game: B green, I red, N blue, G purple, O yellow.
+QColor ColumnColor(int column);
+QColor Lighter(const QColor& c, int percent);
+QColor Darker(const QColor& c, int percent);
+
+// A rounded glossy button filling the box, with its text fitted inside.
+void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& text,
+            const QColor& textColor = Qt::white, qreal radiusFactor = 0.22);
+// A rounded panel with a vertical gradient and a thin border.
+void Panel(QPainter& p, const QRectF& box, const QColor& top, const QColor& bottom, qreal radius,
+           const QColor& border = QColor(10, 20, 60));
+// A header strip: a panel with a title in its upper part.
+void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base = QColor(22, 60, 150));
+// The blue grid backdrop, lighter in the middle.
+void BlueGrid(QPainter& p, const QRectF& box, qreal cell = 24);
+// A bingo ball: a shaded sphere with a white disc holding the text.
+void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text);
+// A tick mark and an empty circle, for menus.
+void Tick(QPainter& p, const QRectF& box, const QColor& color);
+void Circle(QPainter& p, const QRectF& box, const QColor& color);
+
+}  // namespace assets::kit

@@ -1,0 +1,24 @@
+#pragma once
+// The program's application object: owns the event loop, gives windows with key preview the keys first,
+// and destroys every window before it goes.
+
+#include <QApplication>
+
+namespace forms {
+
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+  ~Application() override;
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Unloads and destroys every window (used at the end of the process and by tests).
+void DestroyAllForms();
+
+// The VB key code of a Qt key (letters and digits as their capitals' codes), 0 for keys it does not name.
+int KeyCodeFromQt(int qtKey);
+int ShiftFromQt(Qt::KeyboardModifiers m);
+
+}  // namespace forms

@@ -1,0 +1,361 @@
+#include "forms/controls.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "forms/artwork_hook.h"
+#include "forms/container.h"
+#include "forms/form.h"
+#include "forms/widgets_p.h"
+
+namespace forms {
+
+// ---- Control ------------------------------------------------------------------------------------------
+
+Control::Control() = default;
+Control::~Control() = default;
+
+Form* Control::ParentForm() const { return parent_ != nullptr ? parent_->OwnerForm() : nullptr; }
+
+void Control::Move(float left, float top) {
+  Left = left;
+  Top = top;
+}
+
+void Control::Move(float left, float top, float width, float height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+void Control::DoClick() {
+  if (Click) {
+    auto f = Click;  // the routine may unload the window that holds this control
+    f();
+  }
+}
+
+void Control::Attach(Container* parent) {
+  parent_ = parent;
+  CreateWidget();
+  Sync();
+}
+
+void Control::PropertyChanged() {
+  if (Heavyweight()) {
+    Sync();
+  } else {
+    RequestRepaint();
+  }
+}
+
+void Control::RequestRepaint() {
+  if (parent_ != nullptr && parent_->SurfaceWidget() != nullptr) parent_->SurfaceWidget()->update();
+}
+
+void Control::DetachWidget() {
+  if (widget_ != nullptr) QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+  widget_ = nullptr;
+}
+
+void Control::SyncGeometryAndState() {
+  if (widget_ == nullptr) return;
+  widget_->setGeometry(PixelRect(Left, Top, Width, Height));
+  widget_->setEnabled(Enabled);
+  widget_->setVisible(Visible);
+}
+
+// ---- Image --------------------------------------------------------------------------------------------
+
+void Image::Paint(QPainter& p) {
+  QRect r = PixelRect(Left, Top, Width, Height);
+  if (!Picture->empty()) {
+    if (Stretch) {
+      if (!r.isEmpty()) {
+        qreal dpr = p.device()->devicePixelRatioF();
+        QPixmap pm = RenderArt(Picture, QSize(qRound(r.width() * dpr), qRound(r.height() * dpr)));
+        p.drawPixmap(r, pm);
+      }
+    } else {
+      QSizeF natural = ArtNaturalSize(Picture);
+      QRect nr = natural.isEmpty() ? r : PixelRect(Left, Top, static_cast<float>(natural.width()),
+                                                   static_cast<float>(natural.height()));
+      if (!nr.isEmpty()) {
+        QPixmap pm = RenderArt(Picture, nr.size());
+        p.save();
+        p.setClipRect(r);
+        p.drawPixmap(nr.topLeft(), pm);
+        p.restore();
+      }
+    }
+  }
+  if (BorderStyle == 1) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+}
+
+// ---- Label --------------------------------------------------------------------------------------------
+
+void Label::PropertyChanged() {
+  if (AutoSize && !syncing_) {
+    syncing_ = true;
+    QFontMetrics fm(ToQFont(Font));
+    QRect br = fm.boundingRect(QString::fromStdString(Caption));
+    Width = static_cast<float>(br.width() + 2) * kTwipsPerPixel;
+    Height = static_cast<float>(fm.height()) * kTwipsPerPixel;
+    syncing_ = false;
+  }
+  RequestRepaint();
+}
+
+void Label::Paint(QPainter& p) {
+  QRect r = PixelRect(Left, Top, Width, Height);
+  if (BackStyle == 1) p.fillRect(r, ToQColor(BackColor));
+  if (BorderStyle == 1) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+  }
+  if (Caption->empty()) return;
+  p.setFont(ToQFont(Font));
+  p.setPen(ToQColor(ForeColor));
+  int h = Alignment == vbCenter ? Qt::AlignHCenter : Alignment == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  p.save();
+  p.setClipRect(r);
+  p.drawText(r, h | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(Caption));
+  p.restore();
+}
+
+// ---- Line and Shape -----------------------------------------------------------------------------------
+
+void Line::Paint(QPainter& p) {
+  p.setPen(QPen(ToQColor(BorderColor), std::max(1, static_cast<int>(BorderWidth))));
+  p.drawLine(QPointF(X1 / kTwipsPerPixel, Y1 / kTwipsPerPixel), QPointF(X2 / kTwipsPerPixel, Y2 / kTwipsPerPixel));
+}
+
+void Shape::Paint(QPainter& p) {
+  QRect r = PixelRect(Left, Top, Width, Height);
+  int kind = ShapeKind;
+  if (kind == Square || kind == Circle || kind == RoundedSquare) {
+    int s = std::min(r.width(), r.height());
+    r = QRect(r.left() + (r.width() - s) / 2, r.top() + (r.height() - s) / 2, s, s);
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, kind >= Oval);
+  if (BackStyle == 1) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(BackColor));
+    if (kind == Oval || kind == Circle) p.drawEllipse(r); else p.drawRect(r);
+  }
+  p.setBrush(FillStyle == 0 ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush));
+  if (BorderStyle == 0) {
+    p.setPen(Qt::NoPen);
+  } else {
+    p.setPen(QPen(ToQColor(BorderColor), std::max(1, static_cast<int>(BorderWidth))));
+  }
+  QRect inner = r.adjusted(0, 0, -1, -1);
+  switch (kind) {
+    case Oval:
+    case Circle: p.drawEllipse(inner); break;
+    case RoundedRectangle:
+    case RoundedSquare: p.drawRoundedRect(inner, 6, 6); break;
+    default: p.drawRect(inner); break;
+  }
+  p.restore();
+}
+
+// ---- Timer --------------------------------------------------------------------------------------------
+
+Timer::Timer() { Visible.SetQuietly(false); }
+
+void Timer::CreateWidget() {
+  Form* f = ParentForm();
+  timer_ = new QTimer(f != nullptr ? f->Window() : nullptr);
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
+}
+
+void Timer::PropertyChanged() { Sync(); }
+
+bool Timer::Running() const { return Enabled && Interval > 0; }
+
+void Timer::Sync() {
+  if (timer_ == nullptr) return;
+  bool running = Running();
+  if (running && (!lastRunning_ || Interval != lastInterval_)) {
+    timer_->start(Interval);  // enabling, or a new period, starts a fresh period
+  } else if (!running && timer_->isActive()) {
+    timer_->stop();
+  }
+  lastRunning_ = running;
+  lastInterval_ = Interval;
+}
+
+int Timer::RemainingMs() const { return timer_ != nullptr && timer_->isActive() ? timer_->remainingTime() : -1; }
+
+void Timer::DetachWidget() {
+  if (timer_ != nullptr) {
+    timer_->stop();
+    QObject::disconnect(timer_, nullptr, nullptr, nullptr);
+  }
+  timer_ = nullptr;
+}
+
+void Timer::Tick() {
+  if (!Running() || !OnTimer) return;
+  Form* f = ParentForm();
+  if (f != nullptr && !f->Loaded()) return;
+  auto handler = OnTimer;
+  handler();
+}
+
+// ---- TextBox ------------------------------------------------------------------------------------------
+
+void TextBox::CreateWidget() {
+  auto* edit = new QLineEdit(parent_->SurfaceWidget());
+  widget_ = edit;
+  QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& t) {
+    Text.SetQuietly(t.toStdString());
+    if (Change) {
+      auto f = Change;
+      f();
+    }
+  });
+}
+
+void TextBox::SetFocus() {
+  if (widget_ != nullptr) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void TextBox::Sync() {
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  if (edit == nullptr) return;
+  SyncGeometryAndState();
+  QString t = QString::fromStdString(Text);
+  if (edit->text() != t) edit->setText(t);
+  edit->setFont(ToQFont(Font));
+  edit->setReadOnly(Locked);
+  edit->setMaxLength(MaxLength > 0 ? static_cast<int>(MaxLength) : 32767);
+  edit->setFrame(BorderStyle != 0);
+  int a = Alignment;
+  edit->setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+  edit->setStyleSheet(QString("QLineEdit { color: %1; background: %2; }")
+                          .arg(ToQColor(ForeColor).name(), ToQColor(BackColor).name()));
+}
+
+// ---- ListBox ------------------------------------------------------------------------------------------
+
+void ListBox::AddItem(const std::string& item, int index) {
+  if (index < 0 || index >= ListCount()) {
+    items_.push_back(item);
+  } else {
+    items_.insert(items_.begin() + index, item);
+    if (listIndex_ >= index) ++listIndex_;
+  }
+  ItemsChanged();
+}
+
+void ListBox::RemoveItem(int index) {
+  if (index < 0 || index >= ListCount()) return;
+  items_.erase(items_.begin() + index);
+  if (listIndex_ == index) {
+    listIndex_ = -1;
+  } else if (listIndex_ > index) {
+    --listIndex_;
+  }
+  ItemsChanged();
+}
+
+void ListBox::Clear() {
+  items_.clear();
+  listIndex_ = -1;
+  ItemsChanged();
+}
+
+std::string ListBox::List(int index) const {
+  if (index < 0 || index >= ListCount()) return {};
+  return items_[static_cast<size_t>(index)];
+}
+
+void ListBox::SetList(int index, const std::string& text) {
+  if (index < 0 || index >= ListCount()) return;
+  items_[static_cast<size_t>(index)] = text;
+  ItemsChanged();
+}
+
+void ListBox::Swap(int i, int j) {
+  if (i < 0 || j < 0 || i >= ListCount() || j >= ListCount() || i == j) return;
+  std::swap(items_[static_cast<size_t>(i)], items_[static_cast<size_t>(j)]);
+  ItemsChanged();
+}
+
+void ListBox::SetListIndex(int index) {
+  listIndex_ = (index >= 0 && index < ListCount()) ? index : -1;
+  Sync();
+}
+
+void ListBox::ItemsChanged() {
+  itemsDirty_ = true;
+  // A hidden list (the state holders) is brought up to date when it is next shown.
+  if (widget_ != nullptr && Visible) Sync();
+}
+
+void ListBox::CreateWidget() {
+  auto* list = new QListWidget(parent_->SurfaceWidget());
+  widget_ = list;
+  QObject::connect(list, &QListWidget::itemClicked, [this, list](QListWidgetItem* item) {
+    if (syncing_) return;
+    listIndex_ = list->row(item);
+    if (OnClickItem) {
+      auto f = OnClickItem;
+      f();
+    }
+  });
+}
+
+void ListBox::Sync() {
+  auto* list = static_cast<QListWidget*>(widget_);
+  if (list == nullptr) return;
+  syncing_ = true;
+  SyncGeometryAndState();
+  if (Visible && itemsDirty_) {
+    QSignalBlocker block(list);
+    list->clear();
+    for (auto& s : items_) list->addItem(QString::fromStdString(s));
+    itemsDirty_ = false;
+  }
+  if (!itemsDirty_) {
+    QSignalBlocker block(list);
+    list->setCurrentRow(listIndex_);
+  }
+  list->setFont(ToQFont(Font));
+  list->setStyleSheet(QString("QListWidget { color: %1; background: %2; }")
+                          .arg(ToQColor(ForeColor).name(), ToQColor(BackColor).name()));
+  syncing_ = false;
+}
+
+// ---- CommandButton ------------------------------------------------------------------------------------
+
+void CommandButton::CreateWidget() {
+  auto* b = new QPushButton(parent_->SurfaceWidget());
+  widget_ = b;
+  QObject::connect(b, &QPushButton::clicked, [this] { DoClick(); });
+}
+
+void CommandButton::Sync() {
+  auto* b = static_cast<QPushButton*>(widget_);
+  if (b == nullptr) return;
+  SyncGeometryAndState();
+  b->setText(QString::fromStdString(Caption).replace("&&", "\x01").remove('&').replace('\x01', '&'));
+  b->setFont(ToQFont(Font));
+}
+
+}  // namespace forms

@@ -1,0 +1,253 @@
+#include "forms/form.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "forms/artwork_hook.h"
+#include "forms/runtime_p.h"
+#include "forms/widgets_p.h"
+
+namespace forms {
+
+namespace {
+
+std::vector<FormRefBase*>& Handles() {
+  static std::vector<FormRefBase*> handles;
+  return handles;
+}
+
+std::vector<Form*>& LoadedList() {
+  static std::vector<Form*> loaded;
+  return loaded;
+}
+
+// Unloaded windows wait here until the event that unloaded them has finished.
+class Graveyard : public QObject {
+ public:
+  explicit Graveyard(Form* f) : form_(f) {}
+  ~Graveyard() override { form_->Teardown(); }
+
+ private:
+  Form* form_;
+};
+
+// Frame sizes for the outer size of a window, used until the desktop reports its own.
+constexpr float kFrameWidthTwips = 2 * 4 * kTwipsPerPixel;
+constexpr float kFrameHeightTwips = (4 + 26) * kTwipsPerPixel;
+
+}  // namespace
+
+std::vector<Form*> LoadedForms() { return LoadedList(); }
+const std::vector<FormRefBase*>& AllFormHandles() { return Handles(); }
+
+// ---- FormRefBase --------------------------------------------------------------------------------------
+
+FormRefBase::FormRefBase(const char* name) : name_(name) { Handles().push_back(this); }
+
+Form& FormRefBase::Get() {
+  if (current_ == nullptr) {
+    Form* f = Create();
+    f->handle_ = this;
+    // Registered before its load runs, so that a load reaching its own window again finds this one.
+    current_ = f;
+    f->loaded_ = true;
+    LoadedList().push_back(f);
+    f->RunLoad();
+  }
+  return *current_;
+}
+
+// ---- Form ---------------------------------------------------------------------------------------------
+
+Form::Form(std::string name) : name_(std::move(name)) {
+  window_ = new FormWindow(this);
+  window_->setAttribute(Qt::WA_DeleteOnClose, false);
+  InitSurface(window_, this);
+  window_->setObjectName(QString::fromStdString(name_));
+  ApplyFrame();
+}
+
+Form::~Form() {
+  // Teardown has deleted the widgets; the controls (fields of the derived window) are gone by now.
+}
+
+void Form::SetDesign(float clientWidth, float clientHeight, forms::BorderStyle border, bool minButton, bool maxButton,
+                     bool centred) {
+  clientW_ = clientWidth;
+  clientH_ = clientHeight;
+  border_ = border;
+  minButton_ = minButton;
+  maxButton_ = maxButton;
+  centred_ = centred;
+  ApplyFrame();
+}
+
+void Form::ApplyFrame() {
+  if (window_ == nullptr) return;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint;
+  if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
+  if (maxButton_) flags |= Qt::WindowMaximizeButtonHint;
+  if (border_ == forms::BorderStyle::None) flags = Qt::Window | Qt::FramelessWindowHint;
+  window_->setWindowFlags(flags);
+  QSize px(ToPixels(clientW_), ToPixels(clientH_));
+  if (border_ == forms::BorderStyle::Sizable) {
+    window_->setMinimumSize(1, 1);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->resize(px);
+  } else {
+    window_->setFixedSize(px);
+  }
+}
+
+float Form::Width() const { return clientW_ + (border_ == forms::BorderStyle::None ? 0 : kFrameWidthTwips); }
+float Form::Height() const { return clientH_ + (border_ == forms::BorderStyle::None ? 0 : kFrameHeightTwips); }
+
+void Form::SetWidth(float twips) {
+  ResizeClient(twips - (Width() - clientW_), clientH_);
+}
+
+void Form::SetHeight(float twips) {
+  ResizeClient(clientW_, twips - (Height() - clientH_));
+}
+
+void Form::ResizeClient(float widthTwips, float heightTwips) {
+  if (window_ == nullptr) return;
+  QSize px(std::max(0, ToPixels(widthTwips)), std::max(0, ToPixels(heightTwips)));
+  if (border_ != forms::BorderStyle::Sizable) {
+    window_->setFixedSize(px);
+  } else {
+    window_->resize(px);
+  }
+  // A hidden window gets its resize event when shown; report it now.
+  HandleResize();
+}
+
+forms::WindowState Form::WindowState() const {
+  if (window_ == nullptr) return forms::WindowState::Normal;
+  if (window_->windowState() & Qt::WindowMinimized) return forms::WindowState::Minimized;
+  if (window_->windowState() & Qt::WindowMaximized) return forms::WindowState::Maximized;
+  return forms::WindowState::Normal;
+}
+
+void Form::SetWindowState(forms::WindowState s) {
+  if (window_ == nullptr) return;
+  switch (s) {
+    case forms::WindowState::Minimized: window_->setWindowState(Qt::WindowMinimized); break;
+    case forms::WindowState::Maximized: window_->setWindowState(Qt::WindowMaximized); break;
+    default: window_->setWindowState(Qt::WindowNoState); break;
+  }
+  HandleResize();
+}
+
+void Form::PropertyChanged() {
+  if (window_ == nullptr) return;
+  window_->setWindowTitle(QString::fromStdString(Caption));
+  window_->update();
+}
+
+void Form::PaintBackground(QPainter& p) {
+  QRect r(0, 0, ToPixels(clientW_), ToPixels(clientH_));
+  p.fillRect(r, ToQColor(BackColor));
+  if (!Picture->empty()) p.drawPixmap(r, RenderArt(Picture, r.size()));
+}
+
+void Form::RunLoad() {
+  Form_Load();
+  for (auto& f : loadListeners_) f();
+}
+
+void Form::HandleResize() {
+  if (window_ == nullptr || !loaded_) return;
+  float w = static_cast<float>(window_->width()) * kTwipsPerPixel;
+  float h = static_cast<float>(window_->height()) * kTwipsPerPixel;
+  if (WindowState() == forms::WindowState::Minimized) {
+    w = 0;
+    h = 0;
+  }
+  bool changed = w != clientW_ || h != clientH_;
+  if (!changed || !everShown_) {
+    if (!everShown_) {
+      clientW_ = w;
+      clientH_ = h;
+    }
+    return;
+  }
+  clientW_ = w;
+  clientH_ = h;
+  Form_Resize();
+  for (auto& f : resizeListeners_) f();
+}
+
+void Form::Show() {
+  if (!loaded_) {
+    // Shown through a stale reference: go through the handle so that a fresh window is created.
+    if (handle_ != nullptr) handle_->Get().Show();
+    return;
+  }
+  bool first = !everShown_;
+  visible_ = true;
+  if (first) {
+    everShown_ = true;
+    if (centred_) {
+      QScreen* screen = QGuiApplication::primaryScreen();
+      if (screen != nullptr) {
+        QRect avail = screen->availableGeometry();
+        QSize size = window_->size();
+        window_->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+      }
+    }
+  }
+  window_->show();
+  if (QGuiApplication::platformName() != "offscreen") {
+    window_->raise();
+    window_->activateWindow();
+  }
+  if (first) {
+    // A window reports its first resize when it is first shown.
+    clientW_ = static_cast<float>(window_->width()) * kTwipsPerPixel;
+    clientH_ = static_cast<float>(window_->height()) * kTwipsPerPixel;
+    Form_Resize();
+    for (auto& f : resizeListeners_) f();
+  }
+}
+
+void Form::Hide() {
+  visible_ = false;
+  if (window_ != nullptr) window_->hide();
+}
+
+void Form::Unload() {
+  if (!loaded_) return;
+  loaded_ = false;
+  visible_ = false;
+  auto& loaded = LoadedList();
+  loaded.erase(std::remove(loaded.begin(), loaded.end(), this), loaded.end());
+  if (handle_ != nullptr && handle_->current_ == this) handle_->current_ = nullptr;
+  // Timers stop with their window.
+  for (Control* c : all_) {
+    if (auto* t = dynamic_cast<Timer*>(c)) t->Enabled = false;
+  }
+  if (window_ != nullptr) window_->hide();
+  // The object stays alive until the event that unloaded it has finished.
+  auto* grave = new Graveyard(this);
+  grave->deleteLater();
+  runtime::WindowUnloaded();
+}
+
+void Form::Teardown() {
+  for (Control* c : all_) c->DetachWidget();
+  if (window_ != nullptr) {
+    window_->Detach();
+    delete window_;
+    window_ = nullptr;
+  }
+  surface_ = nullptr;
+  delete this;
+}
+
+}  // namespace forms

@@ -1,0 +1,162 @@
+#pragma once
+// Windows by name. Each window is a class named as the window is, derived from Form; a global handle of
+// the same spelling (a FormRef) reaches it from anywhere. Touching the handle creates the window if it is
+// not loaded and runs its Form_Load before the touch goes on; the window stays hidden until shown.
+//
+// A window may unload itself inside its own handler and be shown again in the same handler: the old object
+// stays alive, unloaded, until the event finishes, and every later reference made through the handle
+// reaches the new window. The process ends when no window is loaded.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/container.h"
+
+namespace forms {
+
+class FormRefBase;
+class FormWindow;
+
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// Shift state of a key event: vbShiftMask, vbCtrlMask, vbAltMask.
+constexpr int vbShiftMask = 1;
+constexpr int vbCtrlMask = 2;
+constexpr int vbAltMask = 4;
+
+class Form : public PropOwner, public Container {
+ public:
+  explicit Form(std::string name);
+  ~Form() override;
+
+  const std::string& Name() const { return name_; }
+
+  Prop<std::string> Caption{this};
+  Prop<bool> KeyPreview{this, false};
+  Prop<OleColor> BackColor{this, vbButtonFace};
+  Prop<std::string> Picture{this};  // the window's own background picture, stretched to the client area
+
+  // The frame, set by the design before the window is first shown.
+  void SetDesign(float clientWidth, float clientHeight, BorderStyle border, bool minButton, bool maxButton,
+                 bool centred = true);
+  forms::BorderStyle Border() const { return border_; }
+
+  // The client area in twips (what the window's controls are placed in).
+  float ScaleWidth() const { return clientW_; }
+  float ScaleHeight() const { return clientH_; }
+  float InnerWidth() const override { return clientW_; }
+  float InnerHeight() const override { return clientH_; }
+  // The outer size in twips (client area and frame).
+  float Width() const;
+  float Height() const;
+  void SetHeight(float twips);
+  void SetWidth(float twips);
+  // Resizes the client area, as the user would by dragging the frame.
+  void ResizeClient(float widthTwips, float heightTwips);
+  forms::WindowState WindowState() const;
+  void SetWindowState(forms::WindowState s);
+
+  bool Visible() const { return visible_; }
+  bool Loaded() const { return loaded_; }
+  void Show();
+  void Hide();
+  // Unloads the window: its controls' state is discarded; the handle creates a fresh one on the next touch.
+  void Unload();
+
+  // Every control of the window, containers' members included, in design order.
+  const std::vector<Control*>& Controls() const { return all_; }
+
+  // Events for controls that follow the window (the resizer).
+  void OnLoad(std::function<void()> f) { loadListeners_.push_back(std::move(f)); }
+  void OnResize(std::function<void()> f) { resizeListeners_.push_back(std::move(f)); }
+
+  void PropertyChanged() override;
+
+  // For the layer.
+  FormWindow* Window() const { return window_; }
+  void RunLoad();
+  void HandleResize();
+  void HandleCloseBox() { Form_CloseBox(); }
+  void HandleKeyDown(int& keyCode, int& shift) { Form_KeyDown(keyCode, shift); }
+  void Teardown();
+  void PaintBackground(QPainter& p) override;
+
+ protected:
+  friend class Container;
+  // The window's own procedures.
+  virtual void Form_Load() {}
+  virtual void Form_Resize() {}
+  virtual void Form_KeyDown(int& /*KeyCode*/, int& /*Shift*/) {}
+  // The close box. By default it unloads the window.
+  virtual void Form_CloseBox() { Unload(); }
+
+ private:
+  friend class FormRefBase;
+  void ApplyFrame();
+  std::string name_;
+  FormWindow* window_ = nullptr;
+  std::vector<Control*> all_;
+  std::vector<std::function<void()>> loadListeners_;
+  std::vector<std::function<void()>> resizeListeners_;
+  float clientW_ = 4800, clientH_ = 3600;
+  forms::BorderStyle border_ = forms::BorderStyle::Sizable;
+  bool minButton_ = true, maxButton_ = true, centred_ = true;
+  bool visible_ = false;
+  bool loaded_ = false;
+  bool everShown_ = false;
+  FormRefBase* handle_ = nullptr;
+};
+
+// The handle of a window: reaches the loaded window, creating and loading it on first touch.
+class FormRefBase {
+ public:
+  explicit FormRefBase(const char* name);
+  FormRefBase(const FormRefBase&) = delete;
+  FormRefBase& operator=(const FormRefBase&) = delete;
+  virtual ~FormRefBase() = default;
+
+  const char* Name() const { return name_; }
+  bool Loaded() const { return current_ != nullptr; }
+  // The loaded window, created and loaded first if needed.
+  Form& Get();
+  // The loaded window or null, never creating it.
+  Form* IfLoaded() const { return current_; }
+  void Unload() {
+    if (current_ != nullptr) current_->Unload();
+  }
+  void Show() { Get().Show(); }
+  void Hide() {
+    if (current_ != nullptr) current_->Hide();
+  }
+
+ protected:
+  virtual Form* Create() = 0;
+
+ private:
+  friend class Form;
+  const char* name_;
+  Form* current_ = nullptr;
+};
+
+template <class T>
+class FormRef : public FormRefBase {
+ public:
+  explicit FormRef(const char* name) : FormRefBase(name) {}
+  T* operator->() { return static_cast<T*>(&Get()); }
+  T& operator*() { return static_cast<T&>(Get()); }
+  T* IfLoadedAs() const { return static_cast<T*>(IfLoaded()); }
+
+ protected:
+  Form* Create() override { return new T(); }
+};
+
+// The loaded windows, in load order.
+std::vector<Form*> LoadedForms();
+// Every window handle of the program.
+const std::vector<FormRefBase*>& AllFormHandles();
+// Unloads a window through its handle; a window that is not loaded is not created for this.
+inline void Unload(FormRefBase& f) { f.Unload(); }
+
+}  // namespace forms

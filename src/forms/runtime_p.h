@@ -1,0 +1,42 @@
+#pragma once
+// State the layer's services share with the test hooks. Private to the layer.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/testing.h"
+
+namespace forms::runtime {
+
+struct State {
+  // Set by testing::ResetWorld: the desktop is recorded instead of used.
+  bool testing = false;
+  bool quitRequested = false;
+  std::string programFolder;  // empty: the executable's folder
+
+  // Random numbers.
+  std::uint64_t rngState = 0x853c49e6748fea9bULL;
+  std::uint64_t reseeds = 0;
+  std::deque<float> scriptedRandom;
+  std::function<std::uint64_t()> clock;
+
+  // Recorders.
+  std::vector<testing::SoundRequest> sounds;
+  std::vector<std::string> urls;
+  std::vector<testing::MessageBoxShown> messageBoxes;
+  std::deque<int> messageBoxAnswers;
+
+  // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
+  std::string printTarget;
+  int printJobs = 0;
+};
+
+State& S();
+
+// A window was unloaded: when none is loaded any more once the current event is over, the process ends.
+void WindowUnloaded();
+
+}  // namespace forms::runtime

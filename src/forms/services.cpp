@@ -1,0 +1,246 @@
+#include "forms/services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+
+#include "forms/container.h"
+#include "forms/form.h"
+#include "forms/runtime_p.h"
+#include "forms/widgets_p.h"
+
+namespace forms {
+
+void RenderContainer(Container& c, QPainter& p);
+
+namespace runtime {
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void WindowUnloaded() {
+  if (!LoadedForms().empty()) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        if (!LoadedForms().empty()) return;
+        S().quitRequested = true;
+        if (!S().testing) QCoreApplication::quit();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace runtime
+
+using runtime::S;
+
+// ---- Random numbers -----------------------------------------------------------------------------------
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t NextRaw() {
+  S().rngState += 0x9e3779b97f4a7c15ULL;
+  return Mix(S().rngState);
+}
+
+std::uint64_t ClockNow() {
+  if (S().clock) return S().clock();
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+float Rnd() {
+  auto& q = S().scriptedRandom;
+  if (!q.empty()) {
+    float r = q.front();
+    q.pop_front();
+    return r;
+  }
+  return static_cast<float>(NextRaw() >> 40) / 16777216.0f;
+}
+
+void Randomize() {
+  // The clock and a count of reseeds are mixed into the current state, never put in its place, so a
+  // reseed within the same clock tick still moves the generator somewhere new.
+  auto& s = S();
+  ++s.reseeds;
+  s.rngState = Mix(s.rngState ^ Mix(ClockNow() + s.reseeds * 0xD1B54A32D192ED03ULL)) + s.reseeds;
+}
+
+int RandomPick(int n) {
+  float r = Rnd();
+  return static_cast<int>(std::floor(static_cast<double>(static_cast<float>(n)) * static_cast<double>(r)));
+}
+
+// ---- Sound --------------------------------------------------------------------------------------------
+
+namespace {
+
+// The default sound: a short two-note chime, made once per run in a private temporary file.
+QString DefaultSoundFile() {
+  static QTemporaryFile* file = nullptr;
+  if (file == nullptr) {
+    file = new QTemporaryFile(QCoreApplication::instance());
+    file->setFileTemplate(QDir::tempPath() + "/orvik-chime-XXXXXX.wav");
+    if (file->open()) {
+      const int rate = 22050;
+      const int samples = rate * 35 / 100;
+      QByteArray pcm;
+      pcm.resize(samples * 2);
+      for (int i = 0; i < samples; ++i) {
+        double t = static_cast<double>(i) / rate;
+        double freq = i < samples / 2 ? 880.0 : 660.0;
+        double env = std::exp(-6.0 * t);
+        auto v = static_cast<qint16>(12000.0 * env * std::sin(2 * M_PI * freq * t));
+        pcm[2 * i] = static_cast<char>(v & 0xFF);
+        pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
+      }
+      auto le32 = [](QByteArray& b, quint32 v) {
+        for (int k = 0; k < 4; ++k) b.append(static_cast<char>((v >> (8 * k)) & 0xFF));
+      };
+      auto le16 = [](QByteArray& b, quint16 v) {
+        b.append(static_cast<char>(v & 0xFF));
+        b.append(static_cast<char>((v >> 8) & 0xFF));
+      };
+      QByteArray wav("RIFF");
+      le32(wav, static_cast<quint32>(36 + pcm.size()));
+      wav.append("WAVEfmt ");
+      le32(wav, 16);
+      le16(wav, 1);
+      le16(wav, 1);
+      le32(wav, rate);
+      le32(wav, rate * 2);
+      le16(wav, 2);
+      le16(wav, 16);
+      wav.append("data");
+      le32(wav, static_cast<quint32>(pcm.size()));
+      wav.append(pcm);
+      file->write(wav);
+      file->flush();
+    }
+  }
+  return file->fileName();
+}
+
+QSoundEffect* g_playing = nullptr;
+
+}  // namespace
+
+void PlaySound(const std::string& path) {
+  bool exists = QFileInfo(QString::fromStdString(path)).isFile();
+  if (S().testing) {
+    S().sounds.push_back({path, !exists});
+    return;
+  }
+  if (g_playing != nullptr) {
+    g_playing->stop();
+    g_playing->deleteLater();
+    g_playing = nullptr;
+  }
+  auto* effect = new QSoundEffect(QCoreApplication::instance());
+  effect->setSource(QUrl::fromLocalFile(exists ? QString::fromStdString(path) : DefaultSoundFile()));
+  effect->setVolume(1.0f);
+  effect->play();
+  g_playing = effect;
+}
+
+// ---- Message boxes ------------------------------------------------------------------------------------
+
+const std::string& AppTitle() {
+  static const std::string title = "Orvik Bingo Caller";
+  return title;
+}
+
+int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+  const std::string& t = title.empty() ? AppTitle() : title;
+  int kind = buttons & 7;
+  if (S().testing) {
+    S().messageBoxes.push_back({prompt, buttons, t});
+    if (!S().messageBoxAnswers.empty()) {
+      int a = S().messageBoxAnswers.front();
+      S().messageBoxAnswers.pop_front();
+      return a;
+    }
+    return kind == vbYesNo || kind == vbYesNoCancel ? vbYes : vbOK;
+  }
+  QMessageBox box;
+  box.setWindowTitle(QString::fromStdString(t));
+  box.setText(QString::fromStdString(prompt));
+  switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  switch (kind) {
+    case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return vbOK;
+  }
+}
+
+// ---- Desktop ------------------------------------------------------------------------------------------
+
+void OpenUrl(const std::string& url) {
+  if (S().testing) {
+    S().urls.push_back(url);
+    return;
+  }
+  QString u = QString::fromStdString(url);
+  QUrl target = QFileInfo::exists(u) ? QUrl::fromLocalFile(u) : QUrl::fromUserInput(u);
+  if (!QDesktopServices::openUrl(target)) {
+    MsgBox("The page could not be opened: no web browser is set up on this computer.\r\n\r\n" + url,
+           vbOKOnly | vbExclamation);
+  }
+}
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// ---- Capture ------------------------------------------------------------------------------------------
+
+Picture Capture(Container& container) {
+  QSize size(std::max(1, ToPixels(container.InnerWidth())), std::max(1, ToPixels(container.InnerHeight())));
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  RenderContainer(container, p);
+  p.end();
+  return Picture(img);
+}
+
+Picture CaptureForm(Form& form) { return Capture(form); }
+
+// ---- Picture ------------------------------------------------------------------------------------------
+
+float Picture::WidthTwips() const { return static_cast<float>(image_.width()) * kTwipsPerPixel; }
+float Picture::HeightTwips() const { return static_cast<float>(image_.height()) * kTwipsPerPixel; }
+
+}  // namespace forms

@@ -1,0 +1,62 @@
+#pragma once
+// What the desktop offers the windows besides controls: random numbers, sound, message boxes, the web
+// browser, letting pending events run, and capturing a window into a picture.
+
+#include <string>
+
+#include "forms/picture.h"
+
+namespace forms {
+
+class Container;
+class Form;
+
+// ---- Random numbers -------------------------------------------------------------------------------
+// One process-wide generator. Rnd() gives a single-precision r with 0 <= r < 1 (24 random bits).
+float Rnd();
+// Mixes the clock into the generator's state. It never restarts a sequence: two reseeds within the same
+// clock tick still lead to different values.
+void Randomize();
+// A uniform index into a list of n items: floor(n * r), n taken to single precision and the product
+// formed exactly in double precision.
+int RandomPick(int n);
+
+// ---- Sound ------------------------------------------------------------------------------------------
+// Plays one WAV file asynchronously; a new sound cuts off the one still playing. A missing file gives the
+// default sound and no error.
+void PlaySound(const std::string& path);
+
+// ---- Message boxes ----------------------------------------------------------------------------------
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbYesNoCancel = 3;
+constexpr int vbYesNo = 4;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+// A modal message box; returns the button pressed.
+int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
+
+// The program's name as message boxes show it.
+const std::string& AppTitle();
+
+// ---- Desktop ----------------------------------------------------------------------------------------
+// Opens an address in the desktop's browser.
+void OpenUrl(const std::string& url);
+// Lets pending events (clicks, timers, repaints) run, then returns.
+void DoEvents();
+
+// ---- Capture ----------------------------------------------------------------------------------------
+// Draws a window's client area or a container off-screen into a picture of its full size; works for
+// hidden windows and windows larger than the screen.
+Picture CaptureForm(Form& form);
+Picture Capture(Container& container);
+
+}  // namespace forms

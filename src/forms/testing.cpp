@@ -1,0 +1,68 @@
+#include "forms/testing.h"
+
+#include <QCoreApplication>
+
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/printer.h"
+#include "forms/runtime_p.h"
+
+namespace forms::testing {
+
+using runtime::S;
+
+void FlushUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void ResetWorld(const std::string& programFolder) {
+  auto& s = S();
+  s.testing = true;
+  DestroyAllForms();
+  QCoreApplication::sendPostedEvents();
+  FlushUnloaded();
+  s.quitRequested = false;
+  s.programFolder = programFolder;
+  s.scriptedRandom.clear();
+  s.clock = nullptr;
+  s.sounds.clear();
+  s.urls.clear();
+  s.messageBoxes.clear();
+  s.messageBoxAnswers.clear();
+  s.printTarget = "<none>";
+  s.printJobs = 0;
+  Printer.KillDoc();
+}
+
+void ScriptRandom(const std::vector<float>& values) {
+  for (float v : values) S().scriptedRandom.push_back(v);
+}
+
+int ScriptedRandomLeft() { return static_cast<int>(S().scriptedRandom.size()); }
+
+void SetClock(std::function<std::uint64_t()> clock) { S().clock = std::move(clock); }
+
+void SeedRandom(std::uint64_t seed) {
+  S().rngState = seed;
+  S().reseeds = 0;
+}
+
+const std::vector<SoundRequest>& Sounds() { return S().sounds; }
+void ClearSounds() { S().sounds.clear(); }
+
+const std::vector<std::string>& OpenedUrls() { return S().urls; }
+
+const std::vector<MessageBoxShown>& MessageBoxes() { return S().messageBoxes; }
+void ScriptMessageBoxAnswers(const std::vector<int>& answers) {
+  for (int a : answers) S().messageBoxAnswers.push_back(a);
+}
+
+void PrintToPdf(const std::string& path) { S().printTarget = path; }
+void NoPrinter() { S().printTarget = "<none>"; }
+void FailingPrinter() { S().printTarget = "<fail>"; }
+int PrintJobs() { return S().printJobs; }
+
+bool QuitRequested() {
+  QCoreApplication::sendPostedEvents();
+  return S().quitRequested;
+}
+
+}  // namespace forms::testing

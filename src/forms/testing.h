@@ -1,0 +1,63 @@
+#pragma once
+// Hooks through which tests see and steer the desktop: a scripted random generator and clock, recorded
+// sounds, web pages and message boxes, printing to a PDF file, a temporary program folder. Nothing here is
+// used by the program itself.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Control;
+class Form;
+
+namespace testing {
+
+// A fresh world: every window unloaded and destroyed, the program folder set, scripts and logs cleared,
+// sound, browser and message boxes recorded instead of shown, no quitting of the process.
+void ResetWorld(const std::string& programFolder);
+// Destroys windows that were unloaded (what the event loop would do once the current event finishes).
+void FlushUnloaded();
+
+// Random numbers: scripted values are given out first, in order; then the generator runs on.
+void ScriptRandom(const std::vector<float>& values);
+int ScriptedRandomLeft();
+// Replaces the clock that Randomize mixes in (nanoseconds).
+void SetClock(std::function<std::uint64_t()> clock);
+// Puts the generator into a known state.
+void SeedRandom(std::uint64_t seed);
+
+// Sound: every request, in order; `defaultSound` when the file was missing.
+struct SoundRequest {
+  std::string path;
+  bool defaultSound;
+};
+const std::vector<SoundRequest>& Sounds();
+void ClearSounds();
+
+// Web pages opened.
+const std::vector<std::string>& OpenedUrls();
+
+// Message boxes: every one shown, and the answers given, in order (OK, or the first button, when the
+// script has run out).
+struct MessageBoxShown {
+  std::string prompt;
+  int buttons;
+  std::string title;
+};
+const std::vector<MessageBoxShown>& MessageBoxes();
+void ScriptMessageBoxAnswers(const std::vector<int>& answers);
+
+// Printing: to a PDF file, or as if no printer were installed, or as if the job failed.
+void PrintToPdf(const std::string& path);
+void NoPrinter();
+void FailingPrinter();
+int PrintJobs();
+
+// True once the layer has asked the process to end (no window loaded).
+bool QuitRequested();
+
+}  // namespace testing
+}  // namespace forms

@@ -1,0 +1,19 @@
+// Orvik Bingo Caller: starts on the start window and runs until no window is loaded.
+
+#include <QIcon>
+
+#include "app/welcome.h"
+#include "assets/artwork.h"
+#include "forms/application.h"
+
+int main(int argc, char** argv) {
+  forms::Application app(argc, argv);
+  assets::Install();
+  QIcon icon;
+  for (int s : {16, 32, 48, 64, 128}) icon.addPixmap(assets::Render("app.icon", QSize(s, s)));
+  QApplication::setWindowIcon(icon);
+  Welcome->Show();
+  int rc = QApplication::exec();
+  forms::DestroyAllForms();
+  return rc;
+}

@@ -1,0 +1,108 @@
+# Shared steps of the end-to-end runs: a private X server, the program started in it, windows found by
+# their captions, real clicks at places given in twips of a window's client area, screenshots.
+
+E2E_DISPLAY=""
+XVFB_PID=""
+APP_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_x() {
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      XVFB_PID=$!
+      for _ in $(seq 1 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        sleep 0.1
+      done
+      if [ -e "/tmp/.X11-unix/X$n" ]; then
+        E2E_DISPLAY=":$n"
+        export DISPLAY="$E2E_DISPLAY"
+        return 0
+      fi
+      kill "$XVFB_PID" 2>/dev/null || true
+    fi
+  done
+  fail "no X display could be started"
+}
+
+stop_all() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+
+start_app() {
+  # $1: the program; the rest: its arguments.
+  QT_QPA_PLATFORM=xcb "$@" >"$OUT/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Waits for a window by its exact caption and prints its id.
+find_window() {
+  local caption="$1" id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until no visible window has the caption.
+wait_window_gone() {
+  local caption="$1"
+  for _ in $(seq 1 100); do
+    if [ -z "$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true)" ]; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks at a point given in twips of a window's client area (15 twips a pixel).
+click_twips() {
+  local id="$1" x="$2" y="$3"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local px=$((X + x / 15)) py=$((Y + y / 15))
+  xdotool mousemove --sync "$px" "$py"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.4
+}
+
+# Presses a key with the window focused.
+press_key() {
+  local id="$1" key="$2"
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.1
+  xdotool key "$key"
+  sleep 0.4
+}
+
+# Takes a screenshot of the whole screen and checks it shows more than a blank screen.
+screenshot() {
+  local file="$1"
+  sleep 0.5
+  import -window root "$file" || fail "screenshot $file could not be taken"
+  local colours
+  colours=$(convert "$file" -format %k info:)
+  [ "$colours" -gt 50 ] || fail "screenshot $file shows only $colours colours"
+}
+
+# Waits for the program to end and checks that it ended cleanly.
+wait_app_exit() {
+  for _ in $(seq 1 100); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"
+      local rc=$?
+      APP_PID=""
+      [ "$rc" -eq 0 ] || fail "the program ended with code $rc"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}

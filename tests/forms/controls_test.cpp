@@ -1,0 +1,159 @@
+// Controls on screen: which control a click reaches, key preview, timers, list boxes.
+
+#include <QLineEdit>
+#include <QTest>
+#include <thread>
+
+#include "support/world.h"
+
+namespace {
+
+using orvik_test::Click;
+using orvik_test::ClickAt;
+
+std::vector<std::string> g_clicks;
+
+// Three pictures overlapping at 1000..2000, a label on top of their corner, a button and a text box.
+class Stack : public forms::Form {
+ public:
+  Stack() : forms::Form("Stack") {
+    SetDesign(6000, 4000, forms::BorderStyle::Sizable, true, true);
+    Add(Tag, "Tag", 900, 900, 300, 300).Text("x").OnClick([] { g_clicks.push_back("Tag"); });
+    Add(Front, "Front", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Front"); });
+    Add(Middle, "Middle", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Middle"); });
+    Add(Back, "Back", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Back"); });
+    Add(Box, "Box", 1500, 2500, 1500, 400);
+    Add(Tick, "Tick");
+    Tick.OnTimer = [this] { ++ticks; };
+  }
+  forms::Label Tag;
+  forms::Image Front, Middle, Back;
+  forms::TextBox Box;
+  forms::Timer Tick;
+  int ticks = 0;
+  std::vector<int> keysSeen;
+
+ protected:
+  void Form_KeyDown(int& KeyCode, int& Shift) override {
+    keysSeen.push_back(KeyCode);
+    if (KeyCode == 'C') KeyCode = 0;  // consumed
+  }
+};
+
+forms::FormRef<Stack> StackWindow{"Stack"};
+
+class ControlsTest : public orvik_test::World {
+ protected:
+  void SetUp() override {
+    World::SetUp();
+    g_clicks.clear();
+    StackWindow->Show();
+  }
+};
+
+TEST_F(ControlsTest, AClickReachesTheTopmostVisibleEnabledControl) {
+  struct Case {
+    bool frontVisible, frontEnabled, middleVisible;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {true, true, true, "Front"},    // first of the design lies in front
+      {false, true, true, "Middle"},  // a hidden control lets the click through
+      {true, false, true, "Middle"},  // so does a disabled one
+      {false, true, false, "Back"},
+  };
+  for (const auto& c : cases) {
+    g_clicks.clear();
+    Stack& s = *StackWindow;
+    s.Front.Visible = c.frontVisible;
+    s.Front.Enabled = c.frontEnabled;
+    s.Middle.Visible = c.middleVisible;
+    ClickAt(s, 1500, 1500);
+    ASSERT_EQ(g_clicks.size(), 1u);
+    EXPECT_EQ(g_clicks[0], c.expected);
+  }
+}
+
+TEST_F(ControlsTest, ALabelOverAPictureTakesTheClickWhereItLies) {
+  ClickAt(*StackWindow, 1100, 1100);  // inside both the label and the front picture
+  ASSERT_EQ(g_clicks.size(), 1u);
+  EXPECT_EQ(g_clicks[0], "Tag");
+}
+
+TEST_F(ControlsTest, AClickOnNothingRunsNothing) {
+  ClickAt(*StackWindow, 5000, 3500);
+  EXPECT_TRUE(g_clicks.empty());
+}
+
+TEST_F(ControlsTest, AConsumedKeyDoesNotReachTheControlAndOthersDo) {
+  Stack& s = *StackWindow;
+  s.KeyPreview = true;
+  orvik_test::PressKey(s.Box, Qt::Key_C);
+  orvik_test::PressKey(s.Box, Qt::Key_X);
+  EXPECT_EQ(s.keysSeen, (std::vector<int>{'C', 'X'}));
+  EXPECT_EQ(static_cast<QLineEdit*>(s.Box.Widget())->text(), "x");
+}
+
+TEST_F(ControlsTest, WithoutKeyPreviewTheWindowSeesNoKeysOfItsControls) {
+  Stack& s = *StackWindow;
+  orvik_test::PressKey(s.Box, Qt::Key_C);
+  EXPECT_TRUE(s.keysSeen.empty());
+  EXPECT_EQ(static_cast<QLineEdit*>(s.Box.Widget())->text(), "c");
+}
+
+TEST_F(ControlsTest, TypingIntoATextBoxUpdatesItsText) {
+  Stack& s = *StackWindow;
+  orvik_test::PressKey(s.Box, Qt::Key_A);
+  orvik_test::PressKey(s.Box, Qt::Key_B);
+  EXPECT_EQ(s.Box.Text, "ab");
+}
+
+TEST_F(ControlsTest, EnablingATimerStartsAFreshPeriod) {
+  Stack& s = *StackWindow;
+  s.Tick.Interval = 2000;
+  s.Tick.Enabled = true;
+  EXPECT_GT(s.Tick.RemainingMs(), 1900);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_LT(s.Tick.RemainingMs(), 1600);
+  s.Tick.Enabled = false;
+  EXPECT_EQ(s.Tick.RemainingMs(), -1);
+  s.Tick.Enabled = true;
+  EXPECT_GT(s.Tick.RemainingMs(), 1900) << "re-enabling restarts the period";
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  s.Tick.Interval = 3000;
+  EXPECT_GT(s.Tick.RemainingMs(), 2900) << "a new period restarts too";
+}
+
+TEST_F(ControlsTest, ATickRunsOnlyWhileTheTimerIsEnabledAndItsWindowLoaded) {
+  Stack& s = *StackWindow;
+  s.Tick.Interval = 1000;
+  EXPECT_TRUE(s.Tick.Enabled) << "timers are created enabled, as designed";
+  s.Tick.Enabled = false;
+  s.Tick.Tick();
+  EXPECT_EQ(s.ticks, 0) << "a disabled timer does not tick";
+  s.Tick.Enabled = true;
+  s.Tick.Tick();
+  EXPECT_EQ(s.ticks, 1);
+  StackWindow.Unload();
+  s.Tick.Tick();  // the old window is still alive until the event is over
+  EXPECT_EQ(s.ticks, 1);
+}
+
+TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
+  forms::ListBox l;
+  for (const char* s : {"a", "b", "c", "d"}) l.AddItem(s);
+  l.SetListIndex(2);  // "c"
+  l.RemoveItem(0);    // removed in front of the selection: the selection stays on "c"
+  EXPECT_EQ(l.Text(), "c");
+  EXPECT_EQ(l.ListIndex(), 1);
+  l.RemoveItem(1);  // the selected item goes: nothing is selected
+  EXPECT_EQ(l.ListIndex(), -1);
+  EXPECT_EQ(l.Text(), "");
+  EXPECT_EQ(l.List(1), "d");
+  EXPECT_EQ(l.List(2), "") << "an index at or past the end reads as empty";
+  EXPECT_EQ(l.List(-1), "");
+  l.RemoveItem(7);  // outside the list: nothing happens
+  EXPECT_EQ(l.ListCount(), 2);
+}
+
+}  // namespace

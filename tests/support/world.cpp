@@ -1,0 +1,44 @@
+#include "support/world.h"
+
+#include <QTest>
+
+#include "forms/widgets_p.h"
+
+namespace orvik_test {
+
+void World::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  forms::testing::ResetWorld(Folder());
+}
+
+void World::TearDown() { forms::testing::ResetWorld(Folder()); }
+
+void Click(forms::Control& c) {
+  forms::ClickTarget t = forms::ClickTargetOf(c);
+  ASSERT_NE(t.widget, nullptr) << "control " << c.Name << " has no place to click";
+  QTest::mouseClick(t.widget, Qt::LeftButton, Qt::NoModifier, t.point);
+}
+
+void ClickAt(forms::Form& f, float xTwips, float yTwips) {
+  QWidget* w = f.Window();
+  QPoint pt(forms::ToPixels(xTwips), forms::ToPixels(yTwips));
+  QWidget* child = w->childAt(pt);
+  if (child != nullptr) {
+    QTest::mouseClick(child, Qt::LeftButton, Qt::NoModifier, child->mapFrom(w, pt));
+  } else {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pt);
+  }
+}
+
+void PressKey(forms::Form& f, Qt::Key key, Qt::KeyboardModifiers mods) {
+  QWidget* w = f.Window();
+  QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
+  QTest::keyClick(target, key, mods);
+}
+
+void PressKey(forms::Control& c, Qt::Key key, Qt::KeyboardModifiers mods) {
+  ASSERT_NE(c.Widget(), nullptr);
+  QTest::keyClick(c.Widget(), key, mods);
+}
+
+}  // namespace orvik_test

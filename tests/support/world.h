@@ -1,0 +1,36 @@
+#pragma once
+// The fixture every window test stands on: a fresh world for each test (no window loaded, a temporary
+// program folder, the desktop recorded), and the user's hands: real mouse clicks and key presses.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "forms/forms.h"
+#include "forms/testing.h"
+
+namespace orvik_test {
+
+class World : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The temporary program folder.
+  std::string Folder() const { return dir_.path().toStdString(); }
+  std::string PathIn(const std::string& relative) const { return Folder() + "/" + relative; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// A left click at the middle of a control, delivered as the desktop would deliver it.
+void Click(forms::Control& c);
+// A left click at a point of a window's client area, in twips.
+void ClickAt(forms::Form& f, float xTwips, float yTwips);
+// A key press on a window: to its focused control, or to the window itself when nothing has the focus.
+void PressKey(forms::Form& f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void PressKey(forms::Control& c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+}  // namespace orvik_test
