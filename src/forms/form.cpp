@@ -118,10 +118,21 @@ void Form::SetHeight(float twips) {
 void Form::ResizeClient(float widthTwips, float heightTwips) {
   if (window_ == nullptr) return;
   QSize px(std::max(0, ToPixels(widthTwips)), std::max(0, ToPixels(heightTwips)));
+  QSize shown = px.expandedTo(QSize(1, 1));  // the desktop keeps at least a pixel
+  resizing_ = true;
   if (border_ != forms::BorderStyle::Sizable) {
-    window_->setFixedSize(px);
+    window_->setFixedSize(shown);
   } else {
-    window_->resize(px);
+    window_->resize(shown);
+  }
+  resizing_ = false;
+  if (px != shown && loaded_ && everShown_) {
+    // A client area squeezed to nothing is reported as such.
+    clientW_ = std::max(0.0f, widthTwips <= 0 ? 0.0f : static_cast<float>(shown.width()) * kTwipsPerPixel);
+    clientH_ = std::max(0.0f, heightTwips <= 0 ? 0.0f : static_cast<float>(shown.height()) * kTwipsPerPixel);
+    Form_Resize();
+    for (auto& f : resizeListeners_) f();
+    return;
   }
   // A hidden window gets its resize event when shown; report it now.
   HandleResize();
@@ -162,7 +173,7 @@ void Form::RunLoad() {
 }
 
 void Form::HandleResize() {
-  if (window_ == nullptr || !loaded_) return;
+  if (window_ == nullptr || !loaded_ || resizing_) return;
   float w = static_cast<float>(window_->width()) * kTwipsPerPixel;
   float h = static_cast<float>(window_->height()) * kTwipsPerPixel;
   if (WindowState() == forms::WindowState::Minimized) {

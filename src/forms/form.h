@@ -106,6 +106,7 @@ class Form : public PropOwner, public Container {
   bool visible_ = false;
   bool loaded_ = false;
   bool everShown_ = false;
+  bool resizing_ = false;
   FormRefBase* handle_ = nullptr;
 };
 
