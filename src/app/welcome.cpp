@@ -1,6 +1,7 @@
 #include "app/welcome.h"
 
 #include "app/unload_all.h"
+#include "caller75/bingo1.h"
 
 forms::FormRef<app::Welcome> Welcome{"Welcome"};
 
@@ -14,7 +15,8 @@ void Welcome::Form_Load() {
 }
 
 void Welcome::Choose75NumberBingo_Click() {
-  // The 75-ball caller opens here once it exists.
+  ::bingo1->Show();
+  ::Welcome->Hide();
 }
 
 void Welcome::Choose90NumberBingoButton_Click() {

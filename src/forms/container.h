@@ -117,7 +117,9 @@ class ControlArray {
   C& Create(int index) {
     if (items_.empty()) lo_ = index;
     if (index < lo_) {
-      items_.insert(items_.begin(), static_cast<size_t>(lo_ - index), nullptr);
+      std::vector<std::unique_ptr<C>> grown(static_cast<size_t>(lo_ - index));
+      for (auto& p : items_) grown.push_back(std::move(p));
+      items_ = std::move(grown);
       lo_ = index;
     }
     if (index - lo_ >= static_cast<int>(items_.size())) items_.resize(static_cast<size_t>(index - lo_ + 1));

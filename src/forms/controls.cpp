@@ -16,6 +16,26 @@ namespace forms {
 
 // ---- Control ------------------------------------------------------------------------------------------
 
+namespace {
+
+// Colours and fonts go to a widget only when they change: restyling a widget is not cheap.
+void ApplyColors(QWidget* w, OleColor fore, OleColor back) {
+  QColor f = ToQColor(fore), b = ToQColor(back);
+  QPalette pal = w->palette();
+  if (pal.color(QPalette::Text) == f && pal.color(QPalette::Base) == b) return;
+  pal.setColor(QPalette::Text, f);
+  pal.setColor(QPalette::WindowText, f);
+  pal.setColor(QPalette::Base, b);
+  w->setPalette(pal);
+}
+
+void ApplyFont(QWidget* w, const Font& font) {
+  QFont f = ToQFont(font);
+  if (w->font() != f) w->setFont(f);
+}
+
+}  // namespace
+
 Control::Control() = default;
 Control::~Control() = default;
 
@@ -241,14 +261,13 @@ void TextBox::Sync() {
   SyncGeometryAndState();
   QString t = QString::fromStdString(Text);
   if (edit->text() != t) edit->setText(t);
-  edit->setFont(ToQFont(Font));
+  ApplyFont(edit, Font);
   edit->setReadOnly(Locked);
   edit->setMaxLength(MaxLength > 0 ? static_cast<int>(MaxLength) : 32767);
   edit->setFrame(BorderStyle != 0);
   int a = Alignment;
   edit->setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-  edit->setStyleSheet(QString("QLineEdit { color: %1; background: %2; }")
-                          .arg(ToQColor(ForeColor).name(), ToQColor(BackColor).name()));
+  ApplyColors(edit, ForeColor, BackColor);
 }
 
 // ---- ListBox ------------------------------------------------------------------------------------------
@@ -336,9 +355,8 @@ void ListBox::Sync() {
     QSignalBlocker block(list);
     list->setCurrentRow(listIndex_);
   }
-  list->setFont(ToQFont(Font));
-  list->setStyleSheet(QString("QListWidget { color: %1; background: %2; }")
-                          .arg(ToQColor(ForeColor).name(), ToQColor(BackColor).name()));
+  ApplyFont(list, Font);
+  ApplyColors(list, ForeColor, BackColor);
   syncing_ = false;
 }
 
@@ -355,7 +373,7 @@ void CommandButton::Sync() {
   if (b == nullptr) return;
   SyncGeometryAndState();
   b->setText(QString::fromStdString(Caption).replace("&&", "\x01").remove('&').replace('\x01', '&'));
-  b->setFont(ToQFont(Font));
+  ApplyFont(b, Font);
 }
 
 }  // namespace forms

@@ -1,0 +1,299 @@
+// The 75-ball caller window: its load, which turns the design into a fresh game, and the procedures that
+// put the controls in their fixed places.
+
+#include "caller75/bingo1.h"
+
+#include "app/welcome.h"
+#include "caller75/shuffle.h"
+
+forms::FormRef<caller75::bingo1> bingo1{"bingo1"};
+
+namespace caller75 {
+
+const std::array<std::string, 75>& NumberNames() {
+  static const std::array<std::string, 75> names = [] {
+    std::array<std::string, 75> n;
+    const char letters[] = {'B', 'I', 'N', 'G', 'O'};
+    for (int k = 1; k <= 75; ++k) n[static_cast<size_t>(k - 1)] = std::string(1, letters[(k - 1) / 15]) + std::to_string(k);
+    return n;
+  }();
+  return names;
+}
+
+bingo1::bingo1() : forms::Form("bingo1") {
+  Design();
+  BindEvents();
+}
+
+void bingo1::BindEvents() {
+  Resizer1.Resised = [this] { Resizer1_Resised(); };
+  ExitButton.OnClick([this] { ExitButton_Click(); });
+}
+
+void bingo1::Form_Load() {
+  // 1. Every picture follows its control's size, so that the resizer can scale the window.
+  for (forms::Control* c : Controls()) {
+    if (auto* image = dynamic_cast<forms::Image*>(c)) image->Stretch = true;
+  }
+
+  // 2. Game-list and view controls.
+  GameListBanner.Move(12075, 0);
+  GameListBanner.Visible = false;
+  NextGameLBL.Visible = false;
+  StartNextGameButton.Visible = false;
+  NormalBoardViewButton.Visible = false;
+  NormalBoardViewButton.Move(12480, 4965);
+  WildNumberIcon.Visible = false;
+
+  // 3. The speed ladder, fastest at the top, set from the slowest mark up.
+  static const float kMarkTops[19] = {5260, 5400, 5540, 5670, 5800, 5940, 6080, 6210, 6350, 6480,
+                                      6610, 6750, 6880, 7020, 7160, 7290, 7420, 7560, 7690};
+  for (int i = 18; i >= 0; --i) speedsetting(i).Top = kMarkTops[i];
+
+  // 4.
+  PatternBlinker.Enabled = false;
+
+  // 5. Bottom bar: the shortcuts strip with its options button.
+  shortcuts.Visible = true;
+  shortcuts.Move(0, 8140);
+  OptionsBar.Visible = false;
+  OptionsBar.Move(0, 8140);
+  ShortcutsButton.Visible = false;
+  ShortcutsButton.Move(0, 8160);
+  OptionsButton.Visible = true;
+  struct OptionPlace {
+    forms::Image* button;
+    float left;
+  };
+  for (auto [button, left] : {OptionPlace{&CallODDOnlyButton, 12360}, OptionPlace{&CallEvenOnlyButton, 9960},
+                              OptionPlace{&RestoreAllNumbersButton, 7560}, OptionPlace{&CheckCardNumberButton, 4320},
+                              OptionPlace{&WildNumberButton, 2280}}) {
+    button->Visible = false;
+    button->Move(left, 8230);
+  }
+
+  // 6. The uncalled view.
+  Label3.Visible = false;
+  NumbersUncalledTXT.Text = "Called";
+  numcount.Visible = true;
+  ShowNumunCall.Visible = false;
+  ShowNumCall.Visible = true;
+
+  // 7. Keys reach the window first.
+  KeyPreview = true;
+
+  // 8.
+  Label2.Caption = "English";
+  PickLanguage.Visible = true;
+
+  // 9. The countdown pictures, stacked on the countdown panel.
+  CountdownTimelbl.Caption = "10";
+  countdownnumber.ForEach([](forms::Image& p) {
+    p.Visible = false;
+    p.Move(11175, 525);
+  });
+  countdownnumber(21).Visible = true;
+
+  // 10. Auto-caller off, sound on.
+  countdowninterval.Caption = "Autocaller is OFF";
+  TurnAutoCallerONButton.Visible = true;
+  TurnAutoCallerOFFButton.Visible = false;
+  turnmuteon.Visible = true;
+  turnmuteoff.Visible = false;
+
+  // 11.
+  for (int i = 0; i <= 4; ++i) speedsetting(i).Visible = true;
+
+  // 12. No pattern: every banner at the card's place, only No Pattern shown.
+  patternbanner.ForEach([](forms::Image& b) {
+    b.Visible = false;
+    b.Move(9960, 4965);
+  });
+  patternbanner(0).Visible = true;
+
+  // 13. Every column called, the pattern card blank.
+  for (forms::Image* b : {&YesCallBButton, &YesCallNButton, &YesCallIButton, &YesCallGButton, &YesCallOButton})
+    b->Visible = false;
+  GameChosenTXT.Text = "None";
+  blankbingocard.Visible = true;
+  for (forms::Image* b : {&NoB, &NoI, &NoN, &NoG, &NoO}) b->Visible = false;
+  for (int n = 1; n <= 25; ++n) RedCell(n).Visible = false;
+
+  // 14. No previous number.
+  Label6.Visible = false;
+  Label7.Visible = false;
+  LastNumberPlacement();
+  Label6.Caption = "";
+  lastnum75.ForEach([](forms::Image& p) { p.Visible = false; });
+  lastnumtext.Visible = false;
+  List2.Visible = false;
+  lastnumtext.Text = "";
+
+  // 15.
+  for (forms::TextBox* t : {&DonotcallBtxt, &DonotcallItxt, &DonotcallNtxt, &DonotcallGtxt, &DonotcallOtxt})
+    t->Text = "OFF";
+
+  // 16. The pool: the 75 names in board order.
+  for (const auto& name : NumberNames()) List1.AddItem(name);
+
+  // 17. Reseeded from the clock, then shuffled (which reseeds once more).
+  forms::Randomize();
+  RandomItUp();
+
+  // 18.
+  numcount.Caption = "0";
+  Label3.Caption = "X";
+
+  // 19. Auto-caller off.
+  AutoCall.Enabled = false;
+  AutoCallStatus.Caption = "OFF";
+  Label5.Caption = "Autocaller is OFF";
+
+  // 20.
+  NumberBoardShow();
+  ShowWideScreen();
+  ColorSettingTXT.Text = "color";
+
+  // 21.
+  Caption = "Orvik Bingo Caller 5.0 - NO PATTERN";
+  CheckCallCount();
+
+  // 22.
+  AutoCallTimerBack.Visible = false;
+  countdowninterval.Visible = false;
+  countdownnumber.ForEach([](forms::Image& p) { p.Visible = false; });
+
+  // 23.
+  HideTools();
+
+  // 24.
+  NormalPlacement();
+
+  // 25.
+  AutoCallSpeedChosen.Text = "9";
+  BoardOpt.Visible = false;
+
+  // 26.
+  CloseLanguageMenu();
+
+  // 27.
+  HelpButton.Visible = true;
+  Image15.Visible = true;
+
+  // 28. Out of sight, as designed.
+  GameChosenTXT.Visible = true;
+}
+
+// ---- Layout ------------------------------------------------------------------------------------------
+
+void bingo1::NormalPlacement() {
+  // 1. Board lamps.
+  for (int k = 0; k <= 74; ++k) boardnum(k).Move(3360 + 720.0f * (k % 15), 1320 + 720.0f * (k / 15));
+  // 2. Pattern cells.
+  for (int n = 1; n <= 25; ++n) RedCell(n).Move(10200 + 360.0f * ((n - 1) / 5), 6210 + 360.0f * ((n - 1) % 5));
+  // 3.
+  turnmuteoff.Move(12360, 7200);
+  turnmuteon.Move(12360, 7200);
+  ExitButton.Move(13560, 7200);
+  Image17.Move(12500, 4965);
+  forms::Image* bars[] = {&NoB, &NoI, &NoN, &NoG, &NoO};
+  for (int c = 0; c < 5; ++c) bars[c]->Move(10200 + 360.0f * c, 6210);
+  blankbingocard.Move(10200, 5760);
+  BoardOpt.Move(6240, 4965);
+  ShowNumunCall.Move(6240, 6600);
+  ShowNumCall.Move(6240, 6600);
+  PatternBoardBack.Move(9960, 4965);
+  // 4.
+  AdjustAutoCallerSpeedSlider();
+  // 5.
+  CallANumberButton.Move(210, 4830);
+  BackbarLeft.Move(0, 0);
+  Image14.Top = 0;
+  NumberCalledBack.Move(6200, 0);
+  AutoCallTimerBack.Move(8760, 0);
+  shortcuts.Move(0, 8140);
+  PickLanguage.Top = 495;
+  for (int k = 0; k <= 74; ++k) CallCount(k).Left = 7200;
+  Image15.Move(12480, 700);
+  HelpButton.Move(12480, 120);
+  Image16.Move(120, 5880);
+  ResetGame.Move(120, 6990);
+  TurnAutoCallerOFFButton.Move(1800, 5880);
+  TurnAutoCallerONButton.Move(1800, 5880);
+  Image8.Move(1800, 6990);
+  // 6. The column panel, column by column: re-allow button, then exclude button; then the lamps.
+  struct ColumnPanel {
+    forms::Image *allow, *exclude, *calledLamp, *excludedLamp;
+    float buttonsTop, lampsTop;
+  };
+  const ColumnPanel panel[] = {
+      {&YesCallBButton, &donotcallBbutton, &dontcallbOFF, &dontcallbON, 5040, 5160},
+      {&YesCallIButton, &donotcallibutton, &dontcalliOFF, &dontcallION, 5640, 5760},
+      {&YesCallNButton, &donotcallnbutton, &dontcallnOFF, &dontcallNON, 6240, 6345},
+      {&YesCallGButton, &donotcallgbutton, &dontcallgOFF, &dontcallGON, 6840, 6945},
+      {&YesCallOButton, &donotcallobutton, &dontcalloOFF, &dontcallOON, 7440, 7545},
+  };
+  for (const auto& c : panel) {
+    c.allow->Move(3600, c.buttonsTop);
+    c.exclude->Move(3600, c.buttonsTop);
+  }
+  for (const auto& c : panel) {
+    c.calledLamp->Move(5880, c.lampsTop);
+    c.excludedLamp->Move(5880, c.lampsTop);
+  }
+  // 7. The side pairs: every column reads as called on the side bar.
+  forms::Image* sideExclude[] = {&donotcallBbutton2, &donotcallibutton2, &donotcallnbutton2, &donotcallgbutton2,
+                                 &donotcallobutton2};
+  forms::Image* sideAllow[] = {&YesCallBButton2, &YesCalliButton2, &YesCallnButton2, &YesCallgButton2,
+                               &YesCalloButton2};
+  const float sideTops[] = {1305, 2020, 2740, 3460, 4180};
+  for (int c = 0; c < 5; ++c) {
+    sideExclude[c]->Move(2640, sideTops[c]);
+    sideExclude[c]->Visible = true;
+  }
+  for (int c = 0; c < 5; ++c) {
+    sideAllow[c]->Move(2640, sideTops[c]);
+    sideAllow[c]->Visible = false;
+  }
+  // 8.
+  OpenLanguageMenu();
+}
+
+void bingo1::LastNumberPlacement() {
+  for (int i = 76; i >= 0; --i) {
+    if (i != 68) lastnum75(i).Move(120, 2520);
+  }
+}
+
+void bingo1::HideTools() {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &AutoCallSpeedChosen, &BoardOpt2,     &AutoCallStatus, &AutoTimerInterval,  &CountdownTimelbl,
+           &ColorSettingTXT,     &NormalORSimpleTXT, &GameChosenTXT, &List2,           &MuteSoundOption,
+           &lastnumtext,         &DonotcallBtxt, &DonotcallItxt,  &DonotcallNtxt,      &DonotcallGtxt,
+           &DonotcallOtxt,       &NumbersUncalledTXT, &PatternList, &LoadGameNameTXT,  &WildNumTXT,
+           &Command2,            &List1}) {
+    c->Visible = false;
+  }
+  List1.Move(15000, 0);
+  HideCurrentNumbers();
+  HideLastNumbers();
+}
+
+void bingo1::HideCurrentNumbers() {
+  for (int k = 1; k <= 75; ++k) BigNumber(k).Visible = false;
+}
+
+void bingo1::HideLastNumbers() {
+  lastnum75.ForEach([](forms::Image& p) { p.Visible = false; });
+}
+
+void bingo1::ShowWideScreen() { ExitButton.Visible = true; }
+
+// ---- Leaving -----------------------------------------------------------------------------------------
+
+void bingo1::ExitButton_Click() {
+  ::bingo1.Unload();
+  Welcome->Show();
+}
+
+}  // namespace caller75

@@ -1,0 +1,160 @@
+#pragma once
+// The 75-ball caller window. The whole state of a 75-ball game lives in its controls: the pool and the
+// called list in hidden lists, the column states and flags in hidden text boxes, the views in which of two
+// overlapping pictures is visible.
+
+#include <array>
+#include <string>
+
+#include "app/resizer/resizer.h"
+#include "forms/forms.h"
+
+namespace caller75 {
+
+class bingo1 : public forms::Form {
+ public:
+  bingo1();
+
+  // ---- Backdrops ----
+  forms::Image Image1, BackbarLeft, V42SpeedBar;
+
+  // ---- Left column: current and previous number, call and game buttons ----
+  forms::Image Image2;
+  forms::Image b1a, b2a, b3a, b4a, b5a, b6a, b7a, b8a, b9a, b10a, b11a, b12a, b13a, b14a, b15a;
+  forms::Image i16a, i17a, i18a, i19a, i20a, i21a, i22a, i23a, i24a, i25a, i26a, i27a, i28a, i29a, i30a;
+  forms::Image n31a, n32a, n33a, n34a, n35a, n36a, n37a, n38a, n39a, n40a, n41a, n42a, n43a, n44a, n45a;
+  forms::Image g46a, g47a, g48a, g49a, g50a, g51a, g52a, g53a, g54a, g55a, g56a, g57a, g58a, g59a, g60a;
+  forms::Image o61a, o62a, o63a, o64a, o65a, o66a, o67a, o68a, o69a, o70a, o71a, o72a, o73a, o74a, o75a;
+  forms::Label Label1;
+  forms::Image Image3;
+  forms::ControlArray<forms::Image> lastnum75{"lastnum75"};
+  forms::Label Label3;
+  forms::Image WildNumberIcon;
+  forms::Image CallANumberButton, Image16, TurnAutoCallerONButton, TurnAutoCallerOFFButton;
+  forms::Image ResetGame, StartNextGameButton, Image8;
+
+  // ---- Top strip ----
+  forms::PictureBox Picture1;  // the language panel
+  forms::Image Image14;
+  forms::Label Label2;
+  forms::Image PickLanguage;
+  forms::Label Label5;
+  forms::Image NumberCalledBack;
+  forms::ControlArray<forms::Image> CallCount{"CallCount"};
+  forms::Label numcount, Label4;
+  forms::Image AutoCallTimerBack;
+  forms::Label countdowninterval;
+  forms::ControlArray<forms::Image> countdownnumber{"countdownnumber"};
+  forms::Label Label6, Label7;
+  forms::Image GameListBanner;
+  forms::Label NextGameLBL;
+  forms::Image HelpButton, Image15;
+
+  // ---- Board and the side pairs beside its rows ----
+  forms::ControlArray<forms::Image> boardnum{"boardnum"};
+  forms::Image donotcallBbutton2, donotcallibutton2, donotcallnbutton2, donotcallgbutton2, donotcallobutton2;
+  forms::Image YesCallBButton2, YesCalliButton2, YesCallnButton2, YesCallgButton2, YesCalloButton2;
+
+  // ---- Column panel: the first button pair and the lamps of each column ----
+  forms::Image donotcallBbutton, donotcallibutton, donotcallnbutton, donotcallgbutton, donotcallobutton;
+  forms::Image YesCallBButton, YesCallIButton, YesCallNButton, YesCallGButton, YesCallOButton;
+  forms::Image dontcallbOFF, dontcalliOFF, dontcallnOFF, dontcallgOFF, dontcalloOFF;
+  forms::Image dontcallbON, dontcallION, dontcallNON, dontcallGON, dontcallOON;
+
+  // ---- Views and the speed ladder ----
+  forms::Image RemoveOtherStuffButton, BoardOpt, ShowNumCall, ShowNumunCall;
+  forms::Image SpeedUpButton, SpeedDownButton;
+  forms::ControlArray<forms::Image> speedsetting{"speedsetting"};
+  forms::Image SpeedSelectedSlider;
+  forms::ControlArray<forms::Image> AutoCallCountInterval{"AutoCallCountInterval"};
+  forms::Label CountdownTimelbl;
+
+  // ---- Pattern card ----
+  forms::Image PatternBoardBack;
+  forms::ControlArray<forms::Image> patternbanner{"patternbanner"};
+  forms::Image blankbingocard;
+  forms::Image Red1, Red2, Red3, Red4, Red5, Red6, Red7, Red8, Red9, Red10, Red11, Red12, Red13;
+  forms::Image Red14, Red15, Red16, Red17, Red18, Red19, Red20, Red21, Red22, Red23, Red24, Red25;
+  forms::Image NoB, NoI, NoN, NoG, NoO;
+
+  // ---- Right column ----
+  forms::Image Image17, NormalBoardViewButton, BoardOpt2, ShowBigPattern;
+  forms::Image turnmuteon, turnmuteoff, ExitButton;
+
+  // ---- Bottom bar ----
+  forms::Image shortcuts, OptionsBar, OptionsButton, ShortcutsButton;
+  forms::Image WildNumberButton, CheckCardNumberButton, RestoreAllNumbersButton, CallEvenOnlyButton, CallODDOnlyButton;
+
+  // ---- Language menu ----
+  forms::PictureBox LangaugeMenu;
+  forms::Image LangaugeMenu1;
+  forms::Image ENChoose, ENChooseCHECK, FRChoose, FRChooseCHECK, SPChoose, SPChooseCHECK, CloseMenuButton;
+
+  // ---- State holders, out of sight ----
+  forms::ListBox List1;  // the pool of numbers still to call
+  forms::ListBox List2;  // the numbers called, in call order
+  forms::TextBox DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
+  forms::TextBox GameChosenTXT, NormalORSimpleTXT, NumbersUncalledTXT, lastnumtext, AutoCallSpeedChosen;
+  forms::TextBox ColorSettingTXT;
+  forms::Label AutoTimerInterval, AutoCallStatus, PatternBlinkInterval;
+  forms::ListBox GameList, WildList;
+  forms::TextBox WildNumTXT, LoadGameNameTXT;
+  forms::ListBox PatternList;
+  forms::ControlArray<forms::Label> CustomBlock{"CustomBlock"};
+  forms::CommandButton Command2, MuteSoundOption;
+
+  // ---- Timers and the resizer ----
+  forms::Timer AutoCall, PatternBlinker;
+  app::Resizer Resizer1;
+
+  // ---- Lookups over the families above ----
+  // The big current-number picture of number k (1 to 75).
+  forms::Image& BigNumber(int k) { return *big_[static_cast<size_t>(k - 1)]; }
+  // The pattern cell Red<k> (1 to 25).
+  forms::Image& RedCell(int k) { return *red_[static_cast<size_t>(k - 1)]; }
+
+  // ---- Layout ----
+  void NormalPlacement();
+  void LastNumberPlacement();
+  void HideTools();
+  void HideCurrentNumbers();
+  void HideLastNumbers();
+  void ShowWideScreen();
+
+  // ---- Pool and board ----
+  void RandomItUp();
+  void NumberBoardShow();
+  void SearchForUnCalledNumbers();
+  void SearchForCalledNumbers();
+  void CheckCallCount();
+  void GetMeLASTNumber();
+
+  // ---- Language panel ----
+  void OpenLanguageMenu();
+  void CloseLanguageMenu();
+
+  // ---- Auto-caller ----
+  void AdjustAutoCallerSpeedSlider();
+  void Resizer1_Resised();
+
+  // ---- Leaving ----
+  void ExitButton_Click();
+
+ protected:
+  void Form_Load() override;
+  // Closing the caller acts as its Exit: back to the start window.
+  void Form_CloseBox() override { ExitButton_Click(); }
+
+ private:
+  void Design();
+  void BindEvents();
+  std::array<forms::Image*, 75> big_{};
+  std::array<forms::Image*, 25> red_{};
+};
+
+// The 75 NumberNames in board order: "B1" .. "B15", "I16" .. "O75". Index k-1 is number k.
+const std::array<std::string, 75>& NumberNames();
+
+}  // namespace caller75
+
+extern forms::FormRef<caller75::bingo1> bingo1;
