@@ -132,9 +132,14 @@ void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& t
 }
 
 void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base) {
+  HeaderPanel(p, box, title, base, QColor(255, 230, 90), 0.34);
+}
+
+void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base, const QColor& titleColor,
+                 qreal bandFraction) {
   Panel(p, box, Lighter(base, 20), Darker(base, 30), std::min(box.width(), box.height()) * 0.12);
   QRectF band(box.left() + box.width() * 0.04, box.top() + box.height() * 0.04, box.width() * 0.92,
-              box.height() * 0.34);
+              box.height() * bandFraction);
   p.save();
   p.setPen(Qt::NoPen);
   QLinearGradient g(band.topLeft(), band.bottomLeft());
@@ -143,8 +148,8 @@ void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QCo
   p.setBrush(g);
   p.drawRoundedRect(band, band.height() * 0.3, band.height() * 0.3);
   p.restore();
-  FitText(p, band.adjusted(band.width() * 0.04, 0, -band.width() * 0.04, 0), title, Sans(10, true),
-          QColor(255, 230, 90), Qt::AlignCenter, 0, true);
+  FitText(p, band.adjusted(band.width() * 0.04, 0, -band.width() * 0.04, 0), title, Sans(10, true), titleColor,
+          Qt::AlignCenter, 0, true);
 }
 
 void BlueGrid(QPainter& p, const QRectF& box, qreal cell) {
@@ -178,6 +183,102 @@ void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& te
   p.restore();
   FitText(p, disc.adjusted(disc.width() * 0.1, disc.height() * 0.16, -disc.width() * 0.1, -disc.height() * 0.16), text,
           Sans(10, true), QColor(20, 20, 20));
+}
+
+QPainterPath TextPath(const QString& text, const QFont& face, int align) {
+  QFontMetricsF fm(face);
+  QStringList lines = text.split('\n');
+  qreal width = 0;
+  for (const auto& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+  QPainterPath path;
+  for (int i = 0; i < lines.size(); ++i) {
+    qreal w = fm.horizontalAdvance(lines[i]);
+    qreal x = 0;
+    if (align & Qt::AlignHCenter) x = (width - w) / 2;
+    else if (align & Qt::AlignRight) x = width - w;
+    path.addText(QPointF(x, fm.ascent() + i * fm.lineSpacing()), face, lines[i]);
+  }
+  return path;
+}
+
+void DrawOutlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& outline,
+                  qreal outlineWidth) {
+  p.save();
+  if (outlineWidth > 0) {
+    // Twice the width, since the fill covers the inner half of the stroke.
+    p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawPath(path);
+  p.restore();
+}
+
+qreal OutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& fill,
+                   const QColor& outline, qreal outlineFraction, int align, qreal maxPx) {
+  if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
+  const qreal ref = 100;
+  QFont f = face;
+  f.setPixelSize(static_cast<int>(ref));
+  QPainterPath path = TextPath(text, f, align);
+  QRectF b = path.boundingRect();
+  if (b.width() <= 0 || b.height() <= 0) return 0;
+  // The outline grows the shape by outlineFraction of the pixel size on every side.
+  qreal grow = 2 * outlineFraction * ref;
+  qreal scale = std::min(box.width() / (b.width() + grow), box.height() / (b.height() + grow));
+  if (maxPx > 0) scale = std::min(scale, maxPx / ref);
+  qreal w = b.width() * scale, h = b.height() * scale;
+  qreal x = box.left() + (box.width() - w) / 2, y = box.top() + (box.height() - h) / 2;
+  qreal pad = outlineFraction * ref * scale;
+  if (align & Qt::AlignLeft) x = box.left() + pad;
+  else if (align & Qt::AlignRight) x = box.right() - w - pad;
+  if (align & Qt::AlignTop) y = box.top() + pad;
+  else if (align & Qt::AlignBottom) y = box.bottom() - h - pad;
+  QTransform t;
+  t.translate(x, y);
+  t.scale(scale, scale);
+  t.translate(-b.left(), -b.top());
+  DrawOutlined(p, t.map(path), fill, outline, outlineFraction * ref * scale);
+  return ref * scale;
+}
+
+QColor TextOn(const QColor& ground) {
+  qreal luma = 0.299 * ground.red() + 0.587 * ground.green() + 0.114 * ground.blue();
+  return luma > 170 ? QColor(60, 30, 0) : QColor(Qt::white);
+}
+
+void Arrow(QPainter& p, const QRectF& box, bool up, const QColor& fill, const QColor& outline) {
+  const qreal h = box.height(), w = std::min(box.width(), h * 1.5);
+  const QPointF c = box.center();
+  const qreal tip = up ? -h / 2 : h / 2;
+  QPainterPath tri;
+  tri.moveTo(c.x(), c.y() + tip);
+  tri.lineTo(c.x() + w / 2, c.y() - tip);
+  tri.lineTo(c.x() - w / 2, c.y() - tip);
+  tri.closeSubpath();
+  p.save();
+  if (outline.alpha() > 0) p.setPen(QPen(outline, std::max(1.0, h * 0.08), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  else p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawPath(tri);
+  p.restore();
+}
+
+QPainterPath Star(const QRectF& box) {
+  QPainterPath star;
+  const QPointF c = box.center();
+  const qreal outer = std::min(box.width(), box.height()) / 2, inner = outer * 0.45;
+  for (int i = 0; i < 10; ++i) {
+    qreal a = -M_PI / 2 + i * M_PI / 5;
+    qreal r = i % 2 == 0 ? outer : inner;
+    QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a) + outer * 0.08);
+    if (i == 0) star.moveTo(pt);
+    else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  return star;
 }
 
 void Tick(QPainter& p, const QRectF& box, const QColor& color) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -36,6 +37,27 @@ void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QCo
 void BlueGrid(QPainter& p, const QRectF& box, qreal cell = 24);
 // A bingo ball: a shaded sphere with a white disc holding the text.
 void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text);
+// Text as a glyph outline: the lines (split on '\n') laid out at the face's own pixel size, each line placed
+// by the horizontal part of `align`, the first baseline at y = ascent. Scale and move it as one shape.
+QPainterPath TextPath(const QString& text, const QFont& face, int align = Qt::AlignHCenter);
+// Fills a glyph outline with an outline of `outlineWidth` pixels around it (drawn outside the glyphs).
+void DrawOutlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& outline,
+                  qreal outlineWidth);
+// Outlined text scaled as one shape to the largest size that fits the box, up to maxPx pixels a line
+// (0: no limit). The outline is `outlineFraction` of the pixel size. Returns the pixel size used.
+qreal OutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& fill,
+                   const QColor& outline, qreal outlineFraction = 0.06, int align = Qt::AlignCenter,
+                   qreal maxPx = 0);
+// The colour to write on a ground: white on dark and middling grounds, a dark brown on light ones.
+QColor TextOn(const QColor& ground);
+// A header panel whose title has its own colour, with the title band `bandFraction` of the height.
+void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base, const QColor& titleColor,
+                 qreal bandFraction);
+// A triangle pointing up or down, centred in the box: as tall as the box, as wide as it up to 1.5 times its height.
+void Arrow(QPainter& p, const QRectF& box, bool up, const QColor& fill, const QColor& outline = Qt::transparent);
+// A five-pointed star filling the box.
+QPainterPath Star(const QRectF& box);
+
 // A tick mark and an empty circle, for menus.
 void Tick(QPainter& p, const QRectF& box, const QColor& color);
 void Circle(QPainter& p, const QRectF& box, const QColor& color);
