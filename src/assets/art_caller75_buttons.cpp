@@ -157,8 +157,24 @@ bool SomeCalled(int row, int c) { return (row * 7 + c * 11) % 4 == 0; }
       MiniCard(p, b, bigX, [](int) { return false; });
     });
   });
-  Single("NormalBoardViewButton", 1920, 1470, [board](QPainter& p, const QRectF& r) {
-    IconButton(p, r, QColor(20, 110, 170), "Show Normal\nBoard", board);
+  // The normal view: the board with the panels and buttons below it.
+  auto fullView = [](QPainter& p, const QRectF& r) {
+    QRectF top(r.left(), r.top(), r.width(), r.height() * 0.64);
+    MiniBoard(p, top, [](int, int) { return true; });
+    const QColor parts[] = {QColor(0, 150, 60), QColor(225, 120, 0), QColor(40, 170, 80), QColor(120, 40, 170)};
+    qreal w = r.width() / 4.6;
+    p.save();
+    p.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    for (int i = 0; i < 4; ++i) {
+      p.setBrush(parts[i]);
+      p.drawRoundedRect(QRectF(r.left() + i * (w + r.width() * 0.2 / 3), top.bottom() + r.height() * 0.08, w,
+                               r.height() * 0.28),
+                        w * 0.12, w * 0.12);
+    }
+    p.restore();
+  };
+  Single("NormalBoardViewButton", 1920, 1470, [fullView](QPainter& p, const QRectF& r) {
+    IconButton(p, r, QColor(20, 110, 170), "Show Normal\nBoard", fullView);
   });
   Single("BoardOpt2", 1920, 1470, [bigX](QPainter& p, const QRectF& r) {
     IconButton(p, r, kNavy, "Board\nOptions", [bigX](QPainter& p, const QRectF& b) {
