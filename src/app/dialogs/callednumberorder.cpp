@@ -1,0 +1,45 @@
+#include "app/dialogs/callednumberorder.h"
+
+#include <algorithm>
+
+#include "caller75/bingo1.h"
+
+forms::FormRef<app::CalledNumberORDER> CalledNumberORDER{"CalledNumberORDER"};
+
+namespace app {
+
+namespace {
+
+void HideAll(forms::ControlArray<forms::Label>& labels) {
+  labels.ForEach([](forms::Label& l) { l.Visible = false; });
+}
+
+}  // namespace
+
+CalledNumberORDER::CalledNumberORDER() : SmallDialog("CalledNumberORDER") { Design(); }
+
+void CalledNumberORDER::Form_Load() {
+  HideAll(CallNum);
+  List2.Clear();
+  copyListBox(::bingo1->List2, List2);
+  SeeHowManyNumbersAreCalled();
+  const int shown = std::min(List2.ListCount(), kPlaces);
+  for (int i = 0; i < shown; ++i) CallNum(i).Caption = List2.List(i);
+}
+
+void CalledNumberORDER::copyListBox(const forms::ListBox& source, forms::ListBox& destination) {
+  const std::vector<std::string> items = source.Items();  // a copy: the two may be one list
+  for (const std::string& item : items) destination.AddItem(item);
+}
+
+void CalledNumberORDER::SeeHowManyNumbersAreCalled() {
+  HideAll(CallNum);
+  TotalCallsLBL.Caption = std::to_string(List2.ListCount());
+  // A called list longer than the grid shows its first 75 calls rather than nothing.
+  const int shown = std::min(List2.ListCount(), kPlaces);
+  for (int i = 0; i < shown; ++i) CallNum(i).Visible = true;
+}
+
+void CalledNumberORDER::GoBackButton_Click() { Unload(); }
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+// The frame the small dialogs share: a fixed single border with a close box and no minimise or maximise
+// box, centred on the screen when first shown, a background picture over the whole client area that
+// carries most of the dialog's text, and picture buttons. Each dialog has one instance (its global
+// handle), is shown modeless and closes by unloading itself; its close box does what its own close
+// button does.
+
+#include <functional>
+#include <string>
+
+#include "forms/forms.h"
+
+namespace app {
+
+// A dialog's size as its design gives it: the outer size, frame included, in twips.
+struct DialogSize {
+  float outerWidth;
+  float outerHeight;
+
+  // A desktop's normal frame: 4 pixels at the left, right and bottom, a 26-pixel title bar on top.
+  static constexpr float kFrameWidth = 2 * 4 * forms::kTwipsPerPixel;
+  static constexpr float kFrameHeight = (4 + 26) * forms::kTwipsPerPixel;
+
+  constexpr float ClientWidth() const { return outerWidth - kFrameWidth; }
+  constexpr float ClientHeight() const { return outerHeight - kFrameHeight; }
+};
+
+inline constexpr DialogSize kStartOverSize{6075, 4065};
+inline constexpr DialogSize kCalledNumberORDERSize{13110, 7770};
+inline constexpr DialogSize kHelpStuffSize{9525, 6990};
+inline constexpr DialogSize kShortCuts2Size{10440, 7395};
+inline constexpr DialogSize kAboutSize{11820, 6390};
+inline constexpr DialogSize kCustomSavedSize{6780, 5520};
+
+class SmallDialog : public forms::Form {
+ protected:
+  explicit SmallDialog(const std::string& name) : forms::Form(name) {}
+
+  // The frame: caption, outer size, and the background picture "<Name>.background".
+  void Frame(const std::string& caption, DialogSize size);
+  // A picture button "<Name>.<control>" stretched to its place, running `click`.
+  forms::Image& AddButton(forms::Image& button, const std::string& control, float left, float top, float width,
+                          float height, std::function<void()> click);
+  // A picture without a handler, "<Name>.<control>", stretched to its place.
+  forms::Image& AddPicture(forms::Image& image, const std::string& control, float left, float top, float width,
+                           float height);
+};
+
+}  // namespace app
