@@ -2,6 +2,7 @@
 
 #include "app/unload_all.h"
 #include "caller75/bingo1.h"
+#include "caller90/bingo90.h"
 
 forms::FormRef<app::Welcome> Welcome{"Welcome"};
 
@@ -20,7 +21,8 @@ void Welcome::Choose75NumberBingo_Click() {
 }
 
 void Welcome::Choose90NumberBingoButton_Click() {
-  // The 90-ball caller opens here once it exists.
+  ::Bingo90->Show();
+  ::Welcome->Hide();
 }
 
 void Welcome::Exit_Click() {

@@ -1,0 +1,20 @@
+#pragma once
+// Small helpers the 90-ball windows share: numbers held as exact decimal texts, and sets of stacked
+// pictures of which one shows a value.
+
+#include <string>
+
+#include "forms/forms.h"
+
+namespace caller90 {
+
+// The number whose plain decimal text (no sign, blank or leading zero) is exactly `text`, when it lies
+// from lo to hi; -1 for any other text ("X", "07", " 7", "").
+int ExactNumber(const std::string& text, int lo, int hi);
+
+// Hides every picture of the set in ascending order, then shows picture k when the set has one.
+void ShowOnly(forms::ControlArray<forms::Image>& set, int k);
+// Hides (or shows) every picture of the set.
+void ShowAll(forms::ControlArray<forms::Image>& set, bool visible);
+
+}  // namespace caller90

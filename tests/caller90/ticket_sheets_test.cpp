@@ -1,0 +1,223 @@
+// The thirty ticket sheets: the rules every sheet keeps, the Generate cycle, and printing the sheet shown.
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "assets/artwork.h"
+#include "caller90/ticket_sheets.h"
+#include "caller90_fixture.h"
+
+namespace {
+
+using caller90::PrintPattern90;
+using caller90_test::Caller90Test;
+using caller90_test::Shown;
+using orvik_test::Click;
+
+// ---- The sheets themselves ----------------------------------------------------------------------------
+
+TEST(TicketSheets, EverySheetHoldsOneToNinetyInSixValidTicketsAndNoLayoutRepeats) {
+  const auto& sheets = caller90::TicketSheets();
+  std::set<std::vector<bool>> layouts;
+  std::set<std::vector<int>> distinctSheets;
+  for (int s = 0; s < caller90::kSheetCount; ++s) {
+    SCOPED_TRACE("sheet " + std::to_string(s));
+    std::vector<int> all;
+    for (int t = 0; t < caller90::kTicketsPerSheet; ++t) {
+      SCOPED_TRACE("ticket " + std::to_string(t));
+      const caller90::Ticket& ticket = sheets[s][t];
+      std::vector<bool> blanks;
+      for (int r = 0; r < caller90::kTicketRows; ++r) {
+        int inRow = 0;
+        for (int c = 0; c < caller90::kTicketColumns; ++c) {
+          const int n = ticket[r][c];
+          blanks.push_back(n == 0);
+          if (n == 0) continue;
+          ++inRow;
+          all.push_back(n);
+          EXPECT_GE(n, caller90::BandLow(c)) << "row " << r << " column " << c;
+          EXPECT_LE(n, caller90::BandHigh(c)) << "row " << r << " column " << c;
+        }
+        EXPECT_EQ(inRow, 5) << "row " << r;
+      }
+      for (int c = 0; c < caller90::kTicketColumns; ++c) {
+        int inColumn = 0;
+        for (int r = 0; r < caller90::kTicketRows; ++r) inColumn += ticket[r][c] != 0;
+        EXPECT_GE(inColumn, 1) << "column " << c;
+        EXPECT_LE(inColumn, 3) << "column " << c;
+      }
+      EXPECT_TRUE(layouts.insert(blanks).second) << "the same blanks as an earlier ticket";
+    }
+    std::vector<int> sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> expected(90);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(sorted, expected) << "1 to 90, each once";
+    distinctSheets.insert(all);
+  }
+  EXPECT_EQ(distinctSheets.size(), static_cast<size_t>(caller90::kSheetCount));
+  // The bands themselves: 1-9, 10-19, ..., 80-90.
+  EXPECT_EQ(caller90::BandLow(0), 1);
+  EXPECT_EQ(caller90::BandHigh(0), 9);
+  EXPECT_EQ(caller90::BandLow(4), 40);
+  EXPECT_EQ(caller90::BandHigh(4), 49);
+  EXPECT_EQ(caller90::BandHigh(8), 90);
+}
+
+// ---- The window ---------------------------------------------------------------------------------------
+
+class TicketWindowTest : public Caller90Test {
+ protected:
+  // Opened as the host opens it: caller, game-type chooser, Print Bingo Cards.
+  PrintPattern90& OpenSheets() {
+    caller90::Bingo90& caller = Open();
+    Click(caller.ChooseGameButton);
+    Click(::ChooseGame90->PrintBingoCardsButton);
+    return *::PrintPattern90;
+  }
+  static int ShownSheet(PrintPattern90& w) {
+    auto shown = Shown(w.Bingo90Card);
+    return shown.size() == 1 ? shown[0] : -1;
+  }
+};
+
+TEST_F(TicketWindowTest, OpensWithAFullShuffledCycleAndNoSheet) {
+  PrintPattern90& w = OpenSheets();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.Caption, "Print A Bingo Pattern ");
+  EXPECT_EQ(w.Width(), 15000);
+  EXPECT_EQ(w.Height(), 8850);
+  EXPECT_TRUE(Shown(w.Bingo90Card).empty());
+  std::vector<std::string> items = w.CardList.Items();
+  ASSERT_EQ(items.size(), 30u);
+  std::set<std::string> distinct(items.begin(), items.end());
+  EXPECT_EQ(distinct.size(), 30u);
+  EXPECT_EQ(*distinct.begin(), "0");
+  EXPECT_FALSE(w.CardList.Visible);
+  EXPECT_FALSE(w.CurrentNumberLBL.Visible);
+  EXPECT_FALSE(w.CardCountLBL.Visible);
+  EXPECT_EQ(w.CardCountLBL.Caption, "0");
+  EXPECT_TRUE(::ChooseGame90->Visible()) << "the chooser stays open";
+}
+
+TEST_F(TicketWindowTest, GenerateShowsAllThirtySheetsOnceBeforeAnyRepeats) {
+  PrintPattern90& w = OpenSheets();
+  std::set<int> seen;
+  for (int n = 1; n <= 30; ++n) {
+    Click(w.GenerateCardButton);
+    const int sheet = ShownSheet(w);
+    ASSERT_GE(sheet, 0) << "exactly one sheet shows";
+    EXPECT_EQ(w.CurrentNumberLBL.Caption, std::to_string(sheet));
+    EXPECT_EQ(w.CardCountLBL.Caption, std::to_string(30 - n));
+    EXPECT_EQ(w.Bingo90Card(sheet).Left, 3120);
+    EXPECT_EQ(w.Bingo90Card(sheet).Top, 840);
+    EXPECT_TRUE(seen.insert(sheet).second) << "sheet " << sheet << " shown twice in one cycle";
+  }
+  EXPECT_EQ(w.CardList.ListCount(), 0);
+  // The 31st press starts a new cycle of all thirty.
+  Click(w.GenerateCardButton);
+  EXPECT_GE(ShownSheet(w), 0);
+  EXPECT_EQ(w.CardCountLBL.Caption, "29");
+  EXPECT_EQ(w.CardList.ListCount(), 29);
+  // The chooser's button brings the same window forward with its cycle as it is.
+  const std::string shown = w.CurrentNumberLBL.Caption;
+  Click(::ChooseGame90->PrintBingoCardsButton);
+  EXPECT_EQ(&*::PrintPattern90, &w);
+  EXPECT_EQ(w.CurrentNumberLBL.Caption, shown);
+  EXPECT_EQ(w.CardList.ListCount(), 29);
+  // Exit, then open again: a fresh full cycle and no sheet.
+  Click(w.ExitButton);
+  EXPECT_FALSE(::PrintPattern90.Loaded());
+  forms::testing::FlushUnloaded();
+  Click(::ChooseGame90->PrintBingoCardsButton);
+  EXPECT_EQ(::PrintPattern90->CardList.ListCount(), 30);
+  EXPECT_TRUE(Shown(::PrintPattern90->Bingo90Card).empty());
+}
+
+// A reading of everything the host sees of the window.
+struct Look {
+  std::vector<int> sheets;
+  std::vector<std::pair<float, float>> places;
+  bool generate, print, exit;
+  float width, height;
+  bool operator==(const Look&) const = default;
+};
+
+Look LookOf(PrintPattern90& w) {
+  Look l{Shown(w.Bingo90Card), {}, w.GenerateCardButton.Visible, w.PrintOutCardButton.Visible,
+         w.ExitButton.Visible, w.Width(), w.Height()};
+  w.Bingo90Card.ForEach([&l](forms::Image& s) { l.places.emplace_back(s.Left, s.Top); });
+  return l;
+}
+
+int PdfPages(const std::string& path) {
+  auto text = forms::ReadAllText(path);
+  if (!text) return -1;
+  QRegularExpression page(R"(/Type\s*/Page[^s])");
+  int n = 0;
+  for (auto it = page.globalMatch(QString::fromLatin1(text->data(), static_cast<int>(text->size()))); it.hasNext();
+       it.next()) {
+    ++n;
+  }
+  return n;
+}
+
+QImage Rendered(const std::string& name, QSize size) {
+  return assets::RenderImage(name, size).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(TicketWindowTest, PrintingPrintsTheSheetShownOnOnePageAndLeavesTheWindowAsItWas) {
+  PrintPattern90& w = OpenSheets();
+  Click(w.GenerateCardButton);
+  const int sheet = ShownSheet(w);
+  ASSERT_GE(sheet, 0);
+  const Look before = LookOf(w);
+
+  // What goes to the printer is the sheet shown, whole.
+  const QImage page = w.PrintedPage().Image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(page.size(), QSize(784, 464));
+  EXPECT_EQ(page, Rendered("printpattern90.sheet." + std::to_string(sheet), QSize(784, 464)));
+  EXPECT_NE(page, Rendered("printpattern90.sheet." + std::to_string((sheet + 1) % 30), QSize(784, 464)));
+
+  forms::testing::PrintToPdf(PathIn("sheet.pdf"));
+  Click(w.PrintOutCardButton);
+  EXPECT_EQ(forms::testing::PrintJobs(), 1);
+  EXPECT_EQ(PdfPages(PathIn("sheet.pdf")), 1);
+  EXPECT_TRUE(forms::testing::MessageBoxes().empty());
+  EXPECT_EQ(LookOf(w), before);
+  // Printing again prints the same sheet; the cycle goes on where it was.
+  Click(w.PrintOutCardButton);
+  EXPECT_EQ(forms::testing::PrintJobs(), 2);
+  EXPECT_EQ(w.CurrentNumberLBL.Caption, std::to_string(sheet));
+  EXPECT_EQ(w.CardList.ListCount(), 29);
+}
+
+TEST_F(TicketWindowTest, WithNoPrinterOrAFailedJobTheHostIsToldAndTheWindowStaysAsItWas) {
+  PrintPattern90& w = OpenSheets();
+  Click(w.GenerateCardButton);
+  const Look before = LookOf(w);
+  forms::testing::NoPrinter();
+  Click(w.PrintOutCardButton);
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(forms::testing::MessageBoxes()[0].prompt.find("No printer"), std::string::npos);
+  EXPECT_EQ(LookOf(w), before);
+  forms::testing::FailingPrinter();
+  Click(w.PrintOutCardButton);
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
+  EXPECT_NE(forms::testing::MessageBoxes()[1].prompt.find("could not print"), std::string::npos);
+  EXPECT_EQ(LookOf(w), before);
+  EXPECT_EQ(forms::testing::PrintJobs(), 0);
+}
+
+TEST_F(TicketWindowTest, PrintBeforeAnyGeneratePrintsTheInstructionPanelWithoutTheButtons) {
+  PrintPattern90& w = OpenSheets();
+  const QImage page = w.PrintedPage().Image().convertToFormat(QImage::Format_RGB32);
+  const QSize client(static_cast<int>(w.ScaleWidth() / 15), static_cast<int>(w.ScaleHeight() / 15));
+  EXPECT_EQ(page, Rendered("printpattern90.background", client).copy(0, 0, 784, 464));
+  EXPECT_TRUE(w.GenerateCardButton.Visible);
+  EXPECT_TRUE(Shown(w.Bingo90Card).empty());
+}
+
+}  // namespace
