@@ -27,7 +27,82 @@ bingo1::bingo1() : forms::Form("bingo1") {
 
 void bingo1::BindEvents() {
   Resizer1.Resised = [this] { Resizer1_Resised(); };
-  ExitButton.OnClick([this] { ExitButton_Click(); });
+  struct Binding {
+    forms::Image* control;
+    void (bingo1::*handler)();
+  };
+  const Binding columnClicks[] = {
+      {&donotcallBbutton, &bingo1::donotcallBbutton_Click},   {&donotcallibutton, &bingo1::donotcallibutton_Click},
+      {&donotcallnbutton, &bingo1::donotcallnbutton_Click},   {&donotcallgbutton, &bingo1::donotcallgbutton_Click},
+      {&donotcallobutton, &bingo1::donotcallobutton_Click},   {&donotcallBbutton2, &bingo1::donotcallBbutton2_Click},
+      {&donotcallibutton2, &bingo1::donotcallibutton2_Click}, {&donotcallnbutton2, &bingo1::donotcallnbutton2_Click},
+      {&donotcallgbutton2, &bingo1::donotcallgbutton2_Click}, {&donotcallobutton2, &bingo1::donotcallobutton2_Click},
+      {&YesCallBButton, &bingo1::YesCallBButton_Click},       {&YesCallIButton, &bingo1::YesCallIButton_Click},
+      {&YesCallNButton, &bingo1::YesCallNButton_Click},       {&YesCallGButton, &bingo1::YesCallGButton_Click},
+      {&YesCallOButton, &bingo1::YesCallOButton_Click},       {&YesCallBButton2, &bingo1::YesCallBButton2_Click},
+      {&YesCalliButton2, &bingo1::YesCalliButton2_Click},     {&YesCallnButton2, &bingo1::YesCallnButton2_Click},
+      {&YesCallgButton2, &bingo1::YesCallgButton2_Click},     {&YesCalloButton2, &bingo1::YesCalloButton2_Click},
+      {&CallEvenOnlyButton, &bingo1::CallEvenOnlyButton_Click}, {&CallODDOnlyButton, &bingo1::CallODDOnlyButton_Click},
+      {&RestoreAllNumbersButton, &bingo1::RestoreAllNumbersButton_Click},
+  };
+  const Binding clicks[] = {
+      {&CallANumberButton, &bingo1::CallANumberButton_Click},
+      {&Image16, &bingo1::Image16_Click},
+      {&TurnAutoCallerONButton, &bingo1::TurnAutoCallerONButton_Click},
+      {&TurnAutoCallerOFFButton, &bingo1::TurnAutoCallerOFFButton_Click},
+      {&SpeedUpButton, &bingo1::SpeedUpButton_Click},
+      {&SpeedDownButton, &bingo1::SpeedDownButton_Click},
+      {&ShowNumCall, &bingo1::ShowNumCall_Click},
+      {&ShowNumunCall, &bingo1::ShowNumUnCall_Click},
+      {&PickLanguage, &bingo1::PickLanguage_Click},
+      {&CloseMenuButton, &bingo1::CloseMenuButton_Click},
+      {&ENChoose, &bingo1::ENChoose_Click},
+      {&FRChoose, &bingo1::FRChoose_Click},
+      {&SPChoose, &bingo1::SPChoose_Click},
+      {&turnmuteon, &bingo1::turnmuteon_Click},
+      {&turnmuteoff, &bingo1::turnmuteoff_Click},
+      {&RemoveOtherStuffButton, &bingo1::RemoveOtherStuffButton_Click},
+      {&NormalBoardViewButton, &bingo1::NormalBoardViewButton_Click},
+      {&OptionsButton, &bingo1::OptionsButton_Click},
+      {&ShortcutsButton, &bingo1::ShortcutsButton_Click},
+      {&Image8, &bingo1::Image8_Click},
+      {&HelpButton, &bingo1::HelpButton_Click},
+      {&Image15, &bingo1::Image15_Click},
+      {&shortcuts, &bingo1::shortcuts_Click},
+      {&ExitButton, &bingo1::ExitButton_Click},
+  };
+  for (const Binding& b : columnClicks) {
+    auto handler = b.handler;
+    b.control->OnClick([this, handler] { (this->*handler)(); });
+  }
+  for (const Binding& b : clicks) {
+    auto handler = b.handler;
+    b.control->OnClick([this, handler] { (this->*handler)(); });
+  }
+  boardnum.OnClick([this](int index) { boardnum_Click(index); });
+  AutoCall.OnTimer = [this] { AutoCall_Timer(); };
+}
+
+void bingo1::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
+  struct Key {
+    int code;
+    void (bingo1::*handler)();
+  };
+  static const Key keys[] = {
+      {67, &bingo1::CallANumberButton_Click},       // C
+      {82, &bingo1::Image16_Click},                 // R
+      {65, &bingo1::TurnAutoCallerONButton_Click},  // A
+      {79, &bingo1::TurnAutoCallerOFFButton_Click}, // O
+      {83, &bingo1::RemoveOtherStuffButton_Click},  // S
+      {86, &bingo1::NormalBoardViewButton_Click},   // V
+  };
+  for (const Key& k : keys) {
+    if (KeyCode == k.code) {
+      (this->*k.handler)();
+      KeyCode = 0;
+      return;
+    }
+  }
 }
 
 void bingo1::Form_Load() {
@@ -289,7 +364,15 @@ void bingo1::HideLastNumbers() {
 
 void bingo1::ShowWideScreen() { ExitButton.Visible = true; }
 
-// ---- Leaving -----------------------------------------------------------------------------------------
+// ---- Resets and leaving ------------------------------------------------------------------------------
+
+void bingo1::ResetTheEntireProgram() {
+  // The window reloads itself: everything after this goes through the handle to the new window.
+  ::bingo1.Unload();
+  ::bingo1->Show();
+}
+
+void bingo1::Image8_Click() { ResetTheEntireProgram(); }
 
 void bingo1::ExitButton_Click() {
   ::bingo1.Unload();

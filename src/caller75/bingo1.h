@@ -129,25 +129,115 @@ class bingo1 : public forms::Form {
   void CheckCallCount();
   void GetMeLASTNumber();
 
-  // ---- Language panel ----
+  // ---- Calling a number ----
+  void CallANumberButton_Click();
+  void CallASpanishNumberNOMUTE();
+  void CallANYNumberYESMUTE();
+  void MuteSoundOption_Click();
+  void AddtoCalledNum();
+  // Shows the tile of number k (1 to 75) as the only big number, when Label1 holds that number's name.
+  void ShowCurrentNumberBig(int k);
+  void PlayVoiceFile(const std::string& name, const std::string& language);
+
+  // ---- Repeat ----
+  void Image16_Click();
+  void RepeatCallSpanishNumbers();
+
+  // ---- Board view switch ----
+  void ShowNumCall_Click();
+  void ShowNumUnCall_Click();
+
+  // ---- Language panel and sound ----
   void OpenLanguageMenu();
   void CloseLanguageMenu();
+  void PickLanguage_Click();
+  void CloseMenuButton_Click();
+  void ENChoose_Click();
+  void FRChoose_Click();
+  void SPChoose_Click();
+  void turnmuteon_Click();
+  void turnmuteoff_Click();
 
   // ---- Auto-caller ----
+  void AutoCall_Timer();
+  void TurnAutoCallerONButton_Click();
+  void TurnAutoCallerOFFButton_Click();
+  void SpeedUpButton_Click();
+  void SpeedDownButton_Click();
   void AdjustAutoCallerSpeedSlider();
   void Resizer1_Resised();
 
-  // ---- Leaving ----
+  // ---- Columns and parity ----
+  void donotcallBbutton_Click();
+  void donotcallibutton_Click();
+  void donotcallnbutton_Click();
+  void donotcallgbutton_Click();
+  void donotcallobutton_Click();
+  void donotcallBbutton2_Click();
+  void donotcallibutton2_Click();
+  void donotcallnbutton2_Click();
+  void donotcallgbutton2_Click();
+  void donotcallobutton2_Click();
+  void YesCallBButton_Click();
+  void YesCallIButton_Click();
+  void YesCallNButton_Click();
+  void YesCallGButton_Click();
+  void YesCallOButton_Click();
+  void YesCallBButton2_Click();
+  void YesCalliButton2_Click();
+  void YesCallnButton2_Click();
+  void YesCallgButton2_Click();
+  void YesCalloButton2_Click();
+  void CheckForCalledB();
+  void CheckForCalledI();
+  void CheckForCalledN();
+  void CheckForCalledG();
+  void CheckForCalledO();
+  void CallEvenOnlyButton_Click();
+  void CallODDOnlyButton_Click();
+  void RestoreAllNumbersButton_Click();
+  // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
+  // called view.
+  void RefreshBoard();
+
+  // ---- Views and the bottom bar ----
+  void RemoveOtherStuffButton_Click();
+  void SimpleViewHideStuff();
+  void NormalBoardViewButton_Click();
+  void OptionsButton_Click();
+  void ShortcutsButton_Click();
+
+  // ---- Small windows ----
+  void boardnum_Click(int Index);
+  void HelpButton_Click();
+  void Image15_Click();
+  void shortcuts_Click();
+
+  // ---- Resets and leaving ----
+  void ResetTheEntireProgram();
+  void Image8_Click();
   void ExitButton_Click();
 
  protected:
   void Form_Load() override;
+  void Form_KeyDown(int& KeyCode, int& Shift) override;
   // Closing the caller acts as its Exit: back to the start window.
   void Form_CloseBox() override { ExitButton_Click(); }
 
  private:
   void Design();
   void BindEvents();
+  void AnnounceEnglishOrFrench(int placeTop, int placeLeft);
+  void RepeatShown(int k, const std::string& language);
+  void ChooseLanguage(const std::string& language);
+  void ShowFinishedGameDialog();
+  void SetBarFace(bool options);
+  void ExcludeColumn(int c);
+  void ExcludeColumnBySidePair(int c);
+  void AllowColumn(int c);
+  void AllowColumnBySidePair(int c);
+  void CheckForCalled(int c);
+  void KeepParity(int keep);
   std::array<forms::Image*, 75> big_{};
   std::array<forms::Image*, 25> red_{};
 };

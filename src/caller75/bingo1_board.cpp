@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "caller75/bingo1.h"
+#include "caller75/columns.h"
 #include "caller75/shuffle.h"
 
 namespace caller75 {
@@ -38,15 +38,12 @@ void bingo1::NumberBoardShow() {
   for (int i = 0; i <= 74; ++i) boardnum(i).Move(3360 + 720.0f * (i % 15), 1320 + 720.0f * (i / 15));
   if (!ShowNumunCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = true; });
   if (!ShowNumCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = false; });
-  forms::Image* onLamps[] = {&dontcallbON, &dontcallION, &dontcallNON, &dontcallGON, &dontcallOON};
-  forms::Image* offLamps[] = {&dontcallbOFF, &dontcalliOFF, &dontcallnOFF, &dontcallgOFF, &dontcalloOFF};
-  for (auto* l : onLamps) l->Visible = false;
-  for (auto* l : offLamps) l->Visible = true;
-  forms::TextBox* states[] = {&DonotcallBtxt, &DonotcallItxt, &DonotcallNtxt, &DonotcallGtxt, &DonotcallOtxt};
-  for (int c = 0; c < 5; ++c) {
-    if (states[c]->Text == "ON") {
-      offLamps[c]->Visible = false;
-      onLamps[c]->Visible = true;
+  for (const Column& c : Columns()) (this->*c.excludedLamp).Visible = false;
+  for (const Column& c : Columns()) (this->*c.calledLamp).Visible = true;
+  for (const Column& c : Columns()) {
+    if ((this->*c.state).Text == "ON") {
+      (this->*c.calledLamp).Visible = false;
+      (this->*c.excludedLamp).Visible = true;
     }
   }
 }

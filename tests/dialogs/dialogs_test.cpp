@@ -271,10 +271,10 @@ TEST_F(DialogsTest, EachDialogOpensOnceCentredAndClosesByItsButtonAndItsCloseBox
     forms::Form& f = d.handle->Get();
     EXPECT_EQ(LoadedNamed(name), 1);
     EXPECT_TRUE(f.Visible());
-    // Fixed frame of the designed outer size, centred on the screen.
+    // Fixed frame around the designed area, centred on the screen.
     EXPECT_EQ(f.Border(), forms::BorderStyle::FixedSingle);
-    EXPECT_FLOAT_EQ(f.Width(), d.size.outerWidth);
-    EXPECT_FLOAT_EQ(f.Height(), d.size.outerHeight);
+    EXPECT_FLOAT_EQ(f.ScaleWidth(), d.size.width);
+    EXPECT_FLOAT_EQ(f.ScaleHeight(), d.size.height);
     EXPECT_FALSE(f.Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f.Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
     const QPointF offCentre = QRectF(f.Window()->frameGeometry()).center() -

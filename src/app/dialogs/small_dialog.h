@@ -12,17 +12,14 @@
 
 namespace app {
 
-// A dialog's size as its design gives it: the outer size, frame included, in twips.
+// A dialog's size as its design gives it, in twips: the area inside the frame, which its background picture
+// fills and its buttons lie in.
 struct DialogSize {
-  float outerWidth;
-  float outerHeight;
+  float width;
+  float height;
 
-  // A desktop's normal frame: 4 pixels at the left, right and bottom, a 26-pixel title bar on top.
-  static constexpr float kFrameWidth = 2 * 4 * forms::kTwipsPerPixel;
-  static constexpr float kFrameHeight = (4 + 26) * forms::kTwipsPerPixel;
-
-  constexpr float ClientWidth() const { return outerWidth - kFrameWidth; }
-  constexpr float ClientHeight() const { return outerHeight - kFrameHeight; }
+  constexpr float ClientWidth() const { return width; }
+  constexpr float ClientHeight() const { return height; }
 };
 
 inline constexpr DialogSize kStartOverSize{6075, 4065};

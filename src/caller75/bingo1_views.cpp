@@ -1,0 +1,65 @@
+// The normal and simple views of the 75-ball caller, and the two faces of its bottom bar.
+
+#include "caller75/columns.h"
+
+namespace caller75 {
+
+void bingo1::RemoveOtherStuffButton_Click() {
+  NormalORSimpleTXT.Text = "simple";
+  RemoveOtherStuffButton.Visible = false;
+  NormalBoardViewButton.Visible = true;
+  PatternBoardBack.Visible = false;
+  BoardOpt.Visible = false;
+  SimpleViewHideStuff();
+}
+
+void bingo1::SimpleViewHideStuff() {
+  Image17.Visible = false;
+  for (const auto& c : Columns()) (this->*c.allow).Visible = false;
+  for (const auto& c : Columns()) (this->*c.exclude).Visible = false;
+  for (const auto& c : Columns()) (this->*c.calledLamp).Visible = false;
+  for (const auto& c : Columns()) (this->*c.excludedLamp).Visible = false;
+}
+
+void bingo1::NormalBoardViewButton_Click() {
+  NormalORSimpleTXT.Text = "normal";
+  NormalBoardViewButton.Visible = false;
+  RemoveOtherStuffButton.Visible = true;
+  PatternBoardBack.Visible = true;
+  blankbingocard.Visible = true;
+  // Each column's panel follows its state text; a column held by the custom pattern editor keeps its own.
+  for (const auto& c : Columns()) {
+    if ((this->*c.state).Text == "OFF") {
+      (this->*c.allow).Visible = false;
+      (this->*c.exclude).Visible = true;
+      (this->*c.calledLamp).Visible = true;
+      (this->*c.excludedLamp).Visible = false;
+    }
+  }
+  for (const auto& c : Columns()) {
+    if ((this->*c.state).Text == "ON") {
+      (this->*c.allow).Visible = true;
+      (this->*c.exclude).Visible = false;
+      (this->*c.calledLamp).Visible = false;
+      (this->*c.excludedLamp).Visible = true;
+    }
+  }
+  Image17.Visible = true;
+}
+
+void bingo1::SetBarFace(bool options) {
+  shortcuts.Visible = !options;
+  OptionsBar.Visible = options;
+  ShortcutsButton.Visible = options;
+  OptionsButton.Visible = !options;
+  CallODDOnlyButton.Visible = options;
+  CallEvenOnlyButton.Visible = options;
+  RestoreAllNumbersButton.Visible = options;
+  CheckCardNumberButton.Visible = options;
+  WildNumberButton.Visible = options;
+}
+
+void bingo1::OptionsButton_Click() { SetBarFace(true); }
+void bingo1::ShortcutsButton_Click() { SetBarFace(false); }
+
+}  // namespace caller75

@@ -1,0 +1,226 @@
+// Columns and parity: sequences of exclusions, re-allowing, even-only and odd-only calling and restoring,
+// in both board views, checked against what must always hold.
+
+#include <functional>
+#include <set>
+
+#include "caller75/columns.h"
+#include "caller_fixture.h"
+
+namespace {
+
+using caller75::Columns;
+using caller75::NumberNames;
+using orvik_test::CallerTest;
+
+struct Step {
+  std::string what;
+  std::function<void(caller75::bingo1&)> run;
+};
+
+// What the host does, as clicks on the window.
+Step Exclude(int c, bool side = false) {
+  return {std::string(side ? "exclude (side) " : "exclude ") + Columns()[c].letter, [c, side](caller75::bingo1& w) {
+            const auto& col = Columns()[c];
+            orvik_test::Click(w.*(side ? col.sideExclude : col.exclude));
+          }};
+}
+Step Allow(int c, bool side = false) {
+  return {std::string(side ? "allow (side) " : "allow ") + Columns()[c].letter, [c, side](caller75::bingo1& w) {
+            const auto& col = Columns()[c];
+            orvik_test::Click(w.*(side ? col.sideAllow : col.allow));
+          }};
+}
+Step CallSome(int n) {
+  return {"call " + std::to_string(n), [n](caller75::bingo1& w) {
+            for (int i = 0; i < n; ++i) w.CallANumberButton_Click();
+          }};
+}
+Step Options() { return {"options bar", [](caller75::bingo1& w) { orvik_test::Click(w.OptionsButton); }}; }
+Step EvenOnly() {
+  return {"even only", [](caller75::bingo1& w) { orvik_test::Click(w.CallEvenOnlyButton); }};
+}
+Step OddOnly() { return {"odd only", [](caller75::bingo1& w) { orvik_test::Click(w.CallODDOnlyButton); }}; }
+Step Restore() {
+  return {"restore", [](caller75::bingo1& w) { orvik_test::Click(w.RestoreAllNumbersButton); }};
+}
+Step CalledView() { return {"called view", [](caller75::bingo1& w) { orvik_test::Click(w.ShowNumCall); }}; }
+
+class ColumnsTest : public CallerTest {
+ protected:
+  // What must hold after every step.
+  void CheckInvariants(const std::string& where) {
+    caller75::bingo1& w = W();
+    SCOPED_TRACE(where);
+    const auto& pool = w.List1.Items();
+    const auto& called = w.List2.Items();
+    std::set<std::string> poolSet(pool.begin(), pool.end()), calledSet(called.begin(), called.end());
+    EXPECT_EQ(poolSet.size(), pool.size()) << "a name twice in the pool";
+    EXPECT_EQ(calledSet.size(), called.size()) << "a name called twice";
+    for (const auto& n : pool) EXPECT_EQ(calledSet.count(n), 0u) << n << " both in the pool and called";
+    for (const auto& col : Columns()) {
+      const bool excluded = (w.*col.state).Text == "ON";
+      // Every holder of the column agrees.
+      EXPECT_EQ((w.*col.bar).Visible, excluded) << col.letter;
+      EXPECT_EQ((w.*col.allow).Visible, excluded) << col.letter;
+      EXPECT_EQ((w.*col.exclude).Visible, !excluded) << col.letter;
+      EXPECT_EQ((w.*col.sideAllow).Visible, excluded) << col.letter;
+      EXPECT_EQ((w.*col.sideExclude).Visible, !excluded) << col.letter;
+      EXPECT_EQ((w.*col.excludedLamp).Visible, excluded) << col.letter;
+      EXPECT_EQ((w.*col.calledLamp).Visible, !excluded) << col.letter;
+      if (excluded) {
+        for (const auto& n : pool) EXPECT_NE(n[0], col.letter) << n << " of an excluded column in the pool";
+      }
+    }
+    // Every lamp matches the list of the view in force.
+    const bool calledView = w.ShowNumunCall.Visible;
+    for (int k = 1; k <= 75; ++k) {
+      const std::string& n = NumberNames()[k - 1];
+      const bool listed = calledView ? calledSet.count(n) > 0 : poolSet.count(n) > 0;
+      EXPECT_EQ(w.boardnum(k - 1).Visible, listed) << n << (calledView ? " (called view)" : " (uncalled view)");
+    }
+  }
+
+  void Run(const std::vector<Step>& steps) {
+    std::string path;
+    for (const Step& s : steps) {
+      s.run(W());
+      path += (path.empty() ? "" : ", ") + s.what;
+      CheckInvariants(path);
+    }
+  }
+};
+
+TEST_F(ColumnsTest, SequencesKeepEveryHolderThePoolAndTheBoardInStep) {
+  const std::vector<std::vector<Step>> sequences = {
+      {Exclude(0)},
+      {CallSome(5), Exclude(2), Allow(2)},
+      {CallSome(5), Exclude(2, true), Allow(2, true)},
+      {Exclude(1), Exclude(4), CallSome(10), Allow(4), Allow(1)},
+      {CallSome(6), Options(), OddOnly(), CallSome(3)},
+      {CallSome(6), Options(), EvenOnly(), Exclude(3), Allow(3)},
+      {Exclude(0), CallSome(8), Options(), Restore(), CallSome(2)},
+      {CalledView(), CallSome(7), Exclude(0), Allow(0)},
+      {CalledView(), CallSome(7), Options(), EvenOnly()},
+      {CalledView(), CallSome(7), Options(), Restore()},
+      {CallSome(20), CalledView(), Exclude(1), Options(), OddOnly(), Allow(1), Restore()},
+  };
+  for (const auto& seq : sequences) {
+    bingo1.Unload();
+    bingo1->Show();
+    Run(seq);
+  }
+}
+
+TEST_F(ColumnsTest, AnExcludedColumnsCalledNumbersStayCalledAndComeBackOnlyUncalled) {
+  Call("B7");
+  Call("B12");
+  orvik_test::Click(W().donotcallBbutton);
+  EXPECT_EQ(W().List2.Items(), (std::vector<std::string>{"B7", "B12"}));
+  EXPECT_EQ(W().List1.ListCount(), 60);
+  EXPECT_EQ(W().numcount.Caption, "2");
+  for (int k = 0; k < 15; ++k) EXPECT_FALSE(W().boardnum(k).Visible);
+  // The pattern card's cells of the column go and are not brought back by the re-allow.
+  W().Red1.Visible = true;
+  W().donotcallBbutton_Click();  // excluding an excluded column again writes the same values again
+  EXPECT_FALSE(W().Red1.Visible);
+  EXPECT_EQ(W().List1.ListCount(), 60);
+  orvik_test::Click(W().YesCallBButton);
+  EXPECT_EQ(W().List1.ListCount(), 73);
+  EXPECT_FALSE(W().boardnum(6).Visible);
+  EXPECT_FALSE(W().boardnum(11).Visible);
+  EXPECT_TRUE(W().boardnum(0).Visible);
+  EXPECT_FALSE(W().Red1.Visible);
+}
+
+TEST_F(ColumnsTest, AllowingAColumnTwiceOrOneStillInThePoolPutsNoNameBackTwice) {
+  // A column shown as excluded while its names are still in the pool (as other windows can leave it).
+  W().YesCallNButton.Visible = true;
+  orvik_test::Click(W().YesCallNButton);
+  EXPECT_EQ(W().List1.ListCount(), 75);
+  W().YesCallNButton_Click();
+  EXPECT_EQ(W().List1.ListCount(), 75);
+  std::set<std::string> pool(W().List1.Items().begin(), W().List1.Items().end());
+  EXPECT_EQ(pool.size(), 75u);
+}
+
+TEST_F(ColumnsTest, TheMirrorIsWrittenAndNeverShown) {
+  EXPECT_FALSE(options.Loaded());
+  orvik_test::Click(W().donotcallgbutton);
+  ASSERT_TRUE(options.Loaded());
+  EXPECT_FALSE(options->Visible());
+  EXPECT_TRUE(options->NoG.Visible);
+  EXPECT_TRUE(options->YesCallGButton.Visible);
+  EXPECT_FALSE(options->donotcallgbutton.Visible);
+  for (int n = 16; n <= 20; ++n) EXPECT_FALSE(options->RedCell(n).Visible);
+  orvik_test::Click(W().YesCallGButton);
+  EXPECT_FALSE(options->NoG.Visible);
+  EXPECT_FALSE(options->YesCallGButton.Visible);
+  EXPECT_TRUE(options->donotcallgbutton.Visible);
+  EXPECT_FALSE(options->Visible());
+}
+
+TEST_F(ColumnsTest, EvenAndOddOnlyLeaveTheirParityInOrder) {
+  std::vector<std::string> before = W().List1.Items();
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().CallEvenOnlyButton);
+  EXPECT_FALSE(W().CallODDOnlyButton.Visible);
+  std::vector<std::string> evens;
+  for (const auto& n : before)
+    if (std::stoi(n.substr(1)) % 2 == 0) evens.push_back(n);
+  EXPECT_EQ(W().List1.Items(), evens);
+  EXPECT_EQ(evens.size(), 37u);
+  // The options bar brings the odd-only button back; pressing it empties the pool.
+  orvik_test::Click(W().ShortcutsButton);
+  orvik_test::Click(W().OptionsButton);
+  EXPECT_TRUE(W().CallODDOnlyButton.Visible);
+  orvik_test::Click(W().CallODDOnlyButton);
+  EXPECT_EQ(W().List1.ListCount(), 0);
+  for (int k = 0; k < 75; ++k) EXPECT_FALSE(W().boardnum(k).Visible);
+}
+
+TEST_F(ColumnsTest, RestoreAfterTheEndLetsTheHostCallAgainAndShowsTheCountAfresh) {
+  for (int i = 0; i < 75; ++i) W().CallANumberButton_Click();
+  EXPECT_FALSE(W().CallANumberButton.Enabled);
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().RestoreAllNumbersButton);
+  EXPECT_TRUE(W().CallANumberButton.Enabled);
+  EXPECT_EQ(W().numcount.Caption, "0");
+  EXPECT_TRUE(W().CallCount(0).Visible);
+  EXPECT_FALSE(W().CallCount(75).Visible);
+  EXPECT_EQ(W().List1.ListCount(), 75);
+  EXPECT_EQ(W().List2.ListCount(), 0);
+  orvik_test::Click(W().CallANumberButton);
+  EXPECT_EQ(W().numcount.Caption, "1");
+}
+
+TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
+  orvik_test::Click(W().donotcallnbutton);
+  orvik_test::Click(W().donotcallgbutton);
+  orvik_test::PressKey(W(), Qt::Key_S);
+  EXPECT_EQ(W().NormalORSimpleTXT.Text, "simple");
+  for (const auto& col : Columns()) {
+    EXPECT_FALSE((W().*col.allow).Visible);
+    EXPECT_FALSE((W().*col.exclude).Visible);
+    EXPECT_FALSE((W().*col.calledLamp).Visible);
+    EXPECT_FALSE((W().*col.excludedLamp).Visible);
+  }
+  EXPECT_FALSE(W().Image17.Visible);
+  EXPECT_FALSE(W().PatternBoardBack.Visible);
+  EXPECT_TRUE(W().NormalBoardViewButton.Visible);
+  EXPECT_TRUE(W().NoN.Visible) << "the card's bars stay";
+  EXPECT_TRUE(W().YesCallnButton2.Visible) << "the side pairs stay";
+  // A column held by the custom pattern editor keeps its panel as it was.
+  W().DonotcallOtxt.Text = "ONCustom";
+  orvik_test::PressKey(W(), Qt::Key_V);
+  EXPECT_EQ(W().NormalORSimpleTXT.Text, "normal");
+  EXPECT_TRUE(W().YesCallNButton.Visible);
+  EXPECT_TRUE(W().dontcallGON.Visible);
+  EXPECT_TRUE(W().donotcallBbutton.Visible);
+  EXPECT_TRUE(W().dontcalliOFF.Visible);
+  EXPECT_FALSE(W().donotcallobutton.Visible);
+  EXPECT_FALSE(W().YesCallOButton.Visible);
+  EXPECT_TRUE(W().Image17.Visible);
+}
+
+}  // namespace
