@@ -34,3 +34,67 @@ void BM_UnloadCaller(benchmark::State& state) {
 BENCHMARK(BM_UnloadCaller)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// One call by the call button: the draw, the big tile, the lamp and the voice request.
+void BM_OneCall(benchmark::State& state) {
+  bingo1->Show();
+  for (auto _ : state) {
+    bingo1->CallANumberButton_Click();
+    state.PauseTiming();
+    if (bingo1->List1.ListCount() == 0) bingo1->RestoreAllNumbersButton_Click();
+    forms::testing::ClearSounds();
+    state.ResumeTiming();
+  }
+  bingo1.Unload();
+  forms::testing::FlushUnloaded();
+}
+BENCHMARK(BM_OneCall)->Unit(benchmark::kMicrosecond);
+
+// One call by the button, and the whole window drawn with the new state.
+void BM_OneCallDrawn(benchmark::State& state) {
+  bingo1->Show();
+  for (auto _ : state) {
+    bingo1->CallANumberButton.DoClick();
+    benchmark::DoNotOptimize(forms::CaptureForm(*bingo1));
+    state.PauseTiming();
+    if (bingo1->List1.ListCount() == 0) bingo1->RestoreAllNumbersButton_Click();
+    forms::testing::ClearSounds();
+    state.ResumeTiming();
+  }
+  bingo1.Unload();
+  forms::testing::FlushUnloaded();
+}
+BENCHMARK(BM_OneCallDrawn)->Unit(benchmark::kMicrosecond);
+
+// A whole game: 75 calls from a fresh pool.
+void BM_WholeGame(benchmark::State& state) {
+  bingo1->Show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    bingo1->RestoreAllNumbersButton_Click();
+    forms::testing::ClearSounds();
+    state.ResumeTiming();
+    for (int i = 0; i < 75; ++i) bingo1->CallANumberButton_Click();
+  }
+  bingo1.Unload();
+  forms::testing::FlushUnloaded();
+}
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
+
+// Reset everything: the caller unloaded and loaded afresh.
+void BM_ResetEverything(benchmark::State& state) {
+  bingo1->Show();
+  for (auto _ : state) {
+    bingo1->Image8_Click();
+    state.PauseTiming();
+    forms::testing::FlushUnloaded();
+    state.ResumeTiming();
+  }
+  bingo1.Unload();
+  forms::testing::FlushUnloaded();
+}
+BENCHMARK(BM_ResetEverything)->Unit(benchmark::kMillisecond);
+
+}  // namespace
