@@ -1,0 +1,200 @@
+// Choosing a premade pattern: the one procedure that puts a catalogue row into effect on the caller window
+// and the chooser, the caller reset that starts a fresh game before it, and the twenty thin entries, one per
+// pattern, that other windows call by name.
+
+#include "caller75/bingo1.h"
+#include "caller75/columns.h"
+#include "patterns/catalogue.h"
+#include "patterns/choosegame.h"
+
+namespace patterns {
+
+namespace {
+
+// A game-list entry marked "(NR)" keeps the pool and the board of the game before it.
+bool NextGameKeepsBoard(const caller75::bingo1& caller) {
+  return caller.NextGameLBL.Caption->find("(NR)") != std::string::npos;
+}
+
+}  // namespace
+
+// ---- The caller reset --------------------------------------------------------------------------------
+
+void ChooseGame::Image3_Click() {
+  caller75::bingo1& caller = *::bingo1;
+  // 1. The whole pool in board order; the pattern shuffles it once it has pruned it.
+  caller.List1.Clear();
+  for (const auto& name : caller75::NumberNames()) caller.List1.AddItem(name);
+  // 2. Nothing called. The count picture shows the new count at once, not the last game's.
+  caller.List2.Clear();
+  caller.numcount.Caption = "0";
+  caller.CheckCallCount();
+  // A call button that the last game's end disabled can call the fresh game.
+  caller.CallANumberButton.Enabled = true;
+  // 3.
+  forms::Randomize();
+  // 4.
+  GameChosen.Text = "None";
+  caller.GameChosenTXT.Text = "None";
+  // 5.
+  for (const caller75::Column& col : caller75::Columns()) (caller.*col.bar).Visible = false;
+  // 6. A fresh board in the view in force: every lamp lit in the uncalled view, none in the called view.
+  caller.RefreshBoard();
+  // 7. Every column in play: the first pair shows its exclude button...
+  for (const caller75::Column& col : caller75::Columns()) (caller.*col.allow).Visible = false;
+  for (const caller75::Column& col : caller75::Columns()) (caller.*col.exclude).Visible = true;
+  // 8. ...and the column its called lamp.
+  for (const caller75::Column& col : caller75::Columns()) (caller.*col.calledLamp).Visible = true;
+  for (const caller75::Column& col : caller75::Columns()) (caller.*col.excludedLamp).Visible = false;
+  // 9. An empty pattern card.
+  for (int k = 1; k <= 25; ++k) caller.RedCell(k).Visible = false;
+}
+
+// ---- The common procedure of the twenty premade patterns ---------------------------------------------
+
+void ChooseGame::ApplyPremade(int id, const Departures& departures) {
+  const PatternRow& row = PatternById(id);
+
+  // 1, 2. The card tracker's count and caption wait for the card tracker; the caller's caption names the
+  // pattern.
+  ::bingo1->Caption = CallerCaption(row.title);
+
+  // 3. The preview card.
+  ResetRedBlocks();
+  for (int c = 0; c < 5; ++c) ColumnBar(c).Visible = false;
+  for (int k = 1; k <= 25; ++k)
+    if (row.Preview().Has(k)) RedCell(k).Visible = true;
+
+  // 4. The chooser's banner: all hidden, then this pattern's shown at its place.
+  for (int i = 0; i <= 20; ++i) {
+    patternbanner(i).Visible = false;
+    if (departures.hiddenBanners == BannerParking::BelowShown) patternbanner(i).Move(kBannerLeft, kParkedTop);
+    if (departures.hiddenBanners == BannerParking::AtShown) patternbanner(i).Move(kBannerLeft, kBannerTop);
+  }
+  patternbanner(id).Move(kBannerLeft, kBannerTop);
+  patternbanner(id).Visible = true;
+
+  // 5. The caller's banner follows the chooser's, in either window view.
+  caller75::bingo1& caller = *::bingo1;
+  if (caller.NormalORSimpleTXT.Text == "normal") PatternBannerPlacementNORMAL();
+  if (caller.NormalORSimpleTXT.Text == "simple") PatternBannerPlacementSIMPLE();
+
+  // 6. The hidden pattern sheet's banner waits for the pattern sheet.
+
+  // 7. A fresh game, unless the next game-list entry keeps the board.
+  const bool keepBoard = NextGameKeepsBoard(caller);
+  if (keepBoard) {
+    for (int k = 1; k <= 25; ++k) caller.RedCell(k).Visible = false;
+  } else {
+    Image3_Click();
+  }
+
+  // 8. The codes.
+  GameChosen.Text = row.code;
+  caller.GameChosenTXT.Text = row.code;
+  GameTypeLBL.Caption = row.codeLabel;
+
+  // 9. The caller's card shows one form of the pattern.
+  for (int k = 1; k <= 25; ++k)
+    if (row.callerCard.Has(k)) caller.RedCell(k).Visible = true;
+
+  // The columns the last game left out, when its board is kept: those whose bar is shown (the bars are
+  // written by every way a column leaves or rejoins play, and no window view hides them).
+  ColumnSet lastGameOut;
+  if (keepBoard) {
+    for (const caller75::Column& col : caller75::Columns())
+      if ((caller.*col.bar).Visible) lastGameOut = lastGameOut.With(col.index);
+  }
+  // The columns this game leaves out: the pattern's own. No Pattern on a kept board keeps those the last game
+  // left out, and says so on every holder of the column.
+  const ColumnSet out = departures.writeCallerBars ? row.doNotCall : row.doNotCall.Union(lastGameOut);
+
+  // 10. The column bars.
+  if (departures.writeCallerBars) {
+    for (const caller75::Column& col : caller75::Columns()) (caller.*col.bar).Visible = out.Has(col.index);
+  }
+
+  // 11. Columns out of play: not-called lamp, the pool without their names, the first pair's re-allow button.
+  for (const caller75::Column& col : caller75::Columns()) {
+    if (!out.Has(col.index)) continue;
+    (caller.*col.excludedLamp).Visible = true;
+    (caller.*col.calledLamp).Visible = false;
+    (caller.*col.allow).Visible = true;
+    (caller.*col.exclude).Visible = false;
+  }
+  for (int i = caller.List1.ListCount() - 1; i >= 0; --i)
+    if (out.HoldsName(caller.List1.List(i))) caller.List1.RemoveItem(i);
+  if (departures.keepIAndGInPlay) {
+    caller.YesCallIButton.Visible = false;
+    caller.YesCallGButton.Visible = false;
+    caller.donotcallibutton.Visible = true;
+    caller.donotcallgbutton.Visible = true;
+  }
+  // On a kept board a column that the last game left out and this pattern calls comes back into play: its
+  // numbers not yet called go back into the pool, as the caller's own re-allow button does it.
+  for (const caller75::Column& col : caller75::Columns())
+    if (lastGameOut.Has(col.index) && !out.Has(col.index)) (caller.*col.allow).DoClick();
+  // The board shows the view in force: the columns left out go dark in the uncalled view, while in the called
+  // view a kept board's called numbers stay lit.
+  caller.RefreshBoard();
+
+  // 12. The hidden pattern sheet's cells wait for the pattern sheet.
+
+  // 13. The state texts.
+  for (const caller75::Column& col : caller75::Columns()) (caller.*col.state).Text = out.Has(col.index) ? "ON" : "OFF";
+
+  // 14. The second pairs.
+  for (const caller75::Column& col : caller75::Columns()) {
+    (caller.*col.sideExclude).Visible = true;
+    (caller.*col.sideAllow).Visible = false;
+  }
+  for (const caller75::Column& col : caller75::Columns()) {
+    if (!out.Has(col.index)) continue;
+    (caller.*col.sideAllow).Visible = true;
+    (caller.*col.sideExclude).Visible = false;
+  }
+
+  // 15.
+  caller.RandomItUp();
+
+  // 16. The pattern animation starts from its first frame, or stops.
+  caller.PatternBlinker.Enabled = row.animated;
+  caller.PatternBlinkInterval.Caption = "0";
+}
+
+// ---- The twenty entries ---------------------------------------------------------------------------------
+
+void ChooseGame::NoPattern_Click() { ApplyPremade(0, {.writeCallerBars = false}); }
+void ChooseGame::BIGX_Click() { ApplyPremade(1, {.hiddenBanners = BannerParking::Unmoved}); }
+void ChooseGame::Image5_Click() { ApplyPremade(2, {.hiddenBanners = BannerParking::AtShown}); }
+void ChooseGame::Image6_Click() { ApplyPremade(3, {}); }
+void ChooseGame::Image7_Click() { ApplyPremade(4, {}); }
+void ChooseGame::Image17_Click() { ApplyPremade(5, {}); }
+void ChooseGame::Image14_Click() { ApplyPremade(6, {}); }
+void ChooseGame::Image20_Click() { ApplyPremade(7, {}); }
+void ChooseGame::Image19_Click() { ApplyPremade(8, {}); }
+void ChooseGame::Image13_Click() { ApplyPremade(9, {}); }
+void ChooseGame::Image15_Click() { ApplyPremade(10, {}); }
+void ChooseGame::Image22_Click() { ApplyPremade(11, {}); }
+void ChooseGame::Image12_Click() { ApplyPremade(12, {}); }
+void ChooseGame::Image18_Click() { ApplyPremade(13, {.keepIAndGInPlay = true}); }
+void ChooseGame::Image10_Click() { ApplyPremade(14, {}); }
+void ChooseGame::Image21_Click() { ApplyPremade(15, {}); }
+void ChooseGame::Image11_Click() { ApplyPremade(16, {}); }
+void ChooseGame::Image16_Click() { ApplyPremade(17, {}); }
+void ChooseGame::Image8_Click() { ApplyPremade(18, {}); }
+void ChooseGame::Image9_Click() { ApplyPremade(19, {}); }
+
+void ChooseGame::ChoosePattern(int id) {
+  using Entry = void (ChooseGame::*)();
+  static const Entry kEntries[kPremadePatterns] = {
+      &ChooseGame::NoPattern_Click, &ChooseGame::BIGX_Click,    &ChooseGame::Image5_Click,  &ChooseGame::Image6_Click,
+      &ChooseGame::Image7_Click,    &ChooseGame::Image17_Click, &ChooseGame::Image14_Click, &ChooseGame::Image20_Click,
+      &ChooseGame::Image19_Click,   &ChooseGame::Image13_Click, &ChooseGame::Image15_Click, &ChooseGame::Image22_Click,
+      &ChooseGame::Image12_Click,   &ChooseGame::Image18_Click, &ChooseGame::Image10_Click, &ChooseGame::Image21_Click,
+      &ChooseGame::Image11_Click,   &ChooseGame::Image16_Click, &ChooseGame::Image8_Click,  &ChooseGame::Image9_Click,
+  };
+  (this->*kEntries[PatternById(id).id])();
+}
+
+}  // namespace patterns
