@@ -66,6 +66,8 @@ void bingo1::BindEvents() {
       {&OptionsButton, &bingo1::OptionsButton_Click},
       {&ShortcutsButton, &bingo1::ShortcutsButton_Click},
       {&Image8, &bingo1::Image8_Click},
+      {&ResetGame, &bingo1::ResetGame_Click},
+      {&Image17, &bingo1::Image17_Click},
       {&HelpButton, &bingo1::HelpButton_Click},
       {&Image15, &bingo1::Image15_Click},
       {&shortcuts, &bingo1::shortcuts_Click},
@@ -90,9 +92,11 @@ void bingo1::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
   };
   static const Key keys[] = {
       {67, &bingo1::CallANumberButton_Click},       // C
+      {71, &bingo1::Image17_Click},                 // G
       {82, &bingo1::Image16_Click},                 // R
       {65, &bingo1::TurnAutoCallerONButton_Click},  // A
       {79, &bingo1::TurnAutoCallerOFFButton_Click}, // O
+      {77, &bingo1::ResetGame_Click},               // M
       {83, &bingo1::RemoveOtherStuffButton_Click},  // S
       {86, &bingo1::NormalBoardViewButton_Click},   // V
   };

@@ -196,6 +196,8 @@ class bingo1 : public forms::Form {
   void CallEvenOnlyButton_Click();
   void CallODDOnlyButton_Click();
   void RestoreAllNumbersButton_Click();
+  // Takes column c (B 0 .. O 4) out of the game, as its exclude button does.
+  void ExcludeColumn(int c);
   // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
   // called view.
   void RefreshBoard();
@@ -212,6 +214,10 @@ class bingo1 : public forms::Form {
   void HelpButton_Click();
   void Image15_Click();
   void shortcuts_Click();
+
+  // ---- The game pattern ----
+  void Image17_Click();
+  void ResetGame_Click();
 
   // ---- Resets and leaving ----
   void ResetTheEntireProgram();
@@ -232,7 +238,7 @@ class bingo1 : public forms::Form {
   void ChooseLanguage(const std::string& language);
   void ShowFinishedGameDialog();
   void SetBarFace(bool options);
-  void ExcludeColumn(int c);
+
   void ExcludeColumnBySidePair(int c);
   void AllowColumn(int c);
   void AllowColumnBySidePair(int c);

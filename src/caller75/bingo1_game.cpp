@@ -1,0 +1,57 @@
+// Choosing the game pattern from the caller, and Reset Game, which starts the same game afresh.
+
+#include "caller75/columns.h"
+#include "patterns/choosegame.h"
+
+namespace caller75 {
+
+void bingo1::Image17_Click() { patterns::OpenChooserFromCaller(); }
+
+namespace {
+
+// What a custom pattern is made of on the caller: its caption, its cells and the columns it leaves out.
+struct CustomPattern {
+  std::string caption;
+  std::string gameCode;
+  std::array<bool, 25> cells{};
+  std::array<bool, 5> excluded{};
+};
+
+}  // namespace
+
+void bingo1::ResetGame_Click() {
+  int shown = -1;
+  for (int b = 0; b <= 20 && shown < 0; ++b)
+    if (patternbanner(b).Visible) shown = b;
+  if (shown < 0) return;
+
+  // A custom pattern has no procedure of its own to run again: keep what it is made of and lay it over the
+  // fresh game, so Reset Game keeps the custom pattern as it keeps a premade one.
+  CustomPattern custom;
+  if (shown == 20) {
+    custom.caption = Caption;
+    custom.gameCode = GameChosenTXT.Text;
+    for (int n = 1; n <= 25; ++n) custom.cells[static_cast<size_t>(n - 1)] = RedCell(n).Visible;
+    for (const Column& c : Columns()) custom.excluded[static_cast<size_t>(c.index)] = (this->*c.bar).Visible;
+  }
+
+  ResetTheEntireProgram();
+
+  // From here on the caller is the new window.
+  if (shown < 20) {
+    ChooseGame->ChoosePattern(shown);
+    return;
+  }
+  caller75::bingo1& w = *::bingo1;
+  w.Caption = custom.caption;
+  w.GameChosenTXT.Text = custom.gameCode;
+  w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
+  w.patternbanner(20).Move(9960, 4965);
+  w.patternbanner(20).Visible = true;
+  for (const Column& c : Columns())
+    if (custom.excluded[static_cast<size_t>(c.index)]) w.ExcludeColumn(c.index);
+  for (int n = 1; n <= 25; ++n) w.RedCell(n).Visible = custom.cells[static_cast<size_t>(n - 1)];
+  w.RandomItUp();
+}
+
+}  // namespace caller75
