@@ -120,6 +120,20 @@ void Tiles(QPainter& p, const QRectF& r, qreal tile, const QColor& a, const QCol
   p.restore();
 }
 
+QRectF TilesWithSidePanel(QPainter& p, const QRectF& r, QSizeF natural, qreal tile, qreal panelWidth) {
+  Tiles(p, r, tile, QColor(22, 62, 160), QColor(30, 80, 190));
+  QRectF panel = Part(r, natural, 0, 0, panelWidth, natural.height());
+  QLinearGradient g(panel.topLeft(), panel.topRight());
+  g.setColorAt(0, QColor(6, 16, 60, 235));
+  g.setColorAt(1, QColor(10, 26, 85, 215));
+  p.fillRect(panel, g);
+  p.save();
+  p.setPen(QPen(QColor(255, 210, 60, 200), std::max(1.0, r.width() / 500)));
+  p.drawLine(panel.topRight(), panel.bottomRight());
+  p.restore();
+  return panel;
+}
+
 void BlueBanner(QPainter& p, const QRectF& r, const QString& words, const QColor& border) {
   Panel(p, r.adjusted(1, 1, -1, -1), QColor(45, 100, 225), QColor(15, 40, 130), r.height() * 0.2, border);
   FitText(p, r.adjusted(r.width() * 0.06, r.height() * 0.16, -r.width() * 0.06, -r.height() * 0.16), words, Sans(40),
@@ -135,15 +149,8 @@ constexpr QSizeF kGamePanelSize{4995, 3165};
 constexpr QSizeF kSpeedBarSize{1455, 3165};
 
 [[maybe_unused]] const bool kBackground = Register("caller90.background", kWindow, [](QPainter& p, const QRectF& r) {
-  Tiles(p, r, r.width() / 20.0, QColor(22, 62, 160), QColor(30, 80, 190));
-  // The darker panel down the left edge, behind the big numbers and the buttons.
-  QRectF left = Part(r, kWindow, 0, 0, 3240, 9030);
-  QLinearGradient g(left.topLeft(), left.topRight());
-  g.setColorAt(0, QColor(6, 16, 60, 235));
-  g.setColorAt(1, QColor(10, 26, 85, 215));
-  p.fillRect(left, g);
-  p.setPen(QPen(QColor(255, 210, 60, 200), std::max(1.0, r.width() / 500)));
-  p.drawLine(left.topRight(), left.bottomRight());
+  // The darker panel down the left edge lies behind the big numbers and the buttons.
+  TilesWithSidePanel(p, r, kWindow, r.width() / 20.0, 3240);
   // The board: a dark tray whose slots show where a dark lamp stands, its number faint.
   QRectF tray = Part(r, kWindow, 3510, 1110, 10905, 4485);
   Panel(p, tray, QColor(8, 16, 48, 235), QColor(4, 10, 32, 235), tray.height() * 0.03, QColor(255, 210, 60, 180));

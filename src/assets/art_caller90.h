@@ -28,6 +28,10 @@ void FigureTile(QPainter& p, const QRectF& r, const QColor& ground, const QStrin
 // Bevelled tiles of two blues, in a chequer, filling the box.
 void Tiles(QPainter& p, const QRectF& r, qreal tile, const QColor& a, const QColor& b);
 
+// Blue tiles with a darker panel down the left edge, `panelWidth` twips of the picture's own width wide,
+// edged in gold; returns the panel.
+QRectF TilesWithSidePanel(QPainter& p, const QRectF& r, QSizeF natural, qreal tile, qreal panelWidth);
+
 // A blue bar with words in white, for the game-type banners.
 void BlueBanner(QPainter& p, const QRectF& r, const QString& words, const QColor& border);
 

@@ -1,7 +1,6 @@
 // Pictures of the ticket-sheet window: its backdrop with the instruction panel, its three buttons and the
 // thirty sheets of six tickets, drawn from the sheets' numbers so that they print clean on white paper.
 
-#include <QLinearGradient>
 #include <algorithm>
 #include <string>
 
@@ -18,15 +17,8 @@ constexpr QSizeF kBackground{14985, 8475};
 constexpr QSizeF kSheet{11760, 6960};
 
 [[maybe_unused]] const bool kBack = Register("printpattern90.background", kBackground, [](QPainter& p, const QRectF& r) {
-  Tiles(p, r, r.width() / 24.0, QColor(28, 74, 180), QColor(34, 88, 200));
-  // The darker panel down the left, with the instruction at its top.
-  QRectF panel = Part(r, kBackground, 0, 0, 3000, 8475);
-  QLinearGradient g(panel.topLeft(), panel.topRight());
-  g.setColorAt(0, QColor(6, 16, 60, 240));
-  g.setColorAt(1, QColor(10, 26, 85, 225));
-  p.fillRect(panel, g);
-  p.setPen(QPen(QColor(255, 210, 60, 200), std::max(1.0, r.width() / 500)));
-  p.drawLine(panel.topRight(), panel.bottomRight());
+  // The darker panel down the left carries the instruction at its top.
+  TilesWithSidePanel(p, r, kBackground, r.width() / 24.0, 3000);
   FitText(p, Part(r, kBackground, 180, 300, 2640, 3900), "Click\nGENERATE\nBINGO CARDS\nTo Make\nA Card.", Sans(40),
           QColor(255, 225, 60), Qt::AlignCenter, 0, true);
   // The title over the sheet area, and the frame the sheets stand in.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/dialogs/notices.h"
 #include "app/welcome.h"
 #include "caller75/shuffle.h"
 #include "caller90/choosegame90.h"
@@ -74,6 +75,11 @@ void Bingo90::ExitButton_Click() {
   Unload();
   ::Welcome->Show();
 }
+
+// The about and help windows are single windows: a second click shows the same one again.
+void Bingo90::AboutButton_Click() { ::about->Show(); }
+
+void Bingo90::HelpButton_Click() { ::HelpStuff->Show(); }
 
 // ---- Draw and call ------------------------------------------------------------------------------------
 

@@ -140,6 +140,8 @@ class Bingo90 : public forms::Form {
   void Design();
 
   void ExitButton_Click();
+  void AboutButton_Click();
+  void HelpButton_Click();
   void AutoCall_Timer();
   void Resizer1_Resised();
   void SpeedDownButton_Click();

@@ -22,8 +22,12 @@ void Bingo90::Design() {
   Add(List2, "List2", 16320, 480, 735, 2790);
   Add(List1, "List1", 15240, 1200, 735, 2010);
 
-  Add(HelpButton, "HelpButton", 12600, 600, 1920, 570).Pic("caller90.help");
-  Add(AboutButton, "AboutButton", 12600, 50, 1920, 570).Pic("caller90.about");
+  Add(HelpButton, "HelpButton", 12600, 600, 1920, 570)
+      .Pic("caller90.help")
+      .OnClick([] { ::Bingo90->HelpButton_Click(); });
+  Add(AboutButton, "AboutButton", 12600, 50, 1920, 570)
+      .Pic("caller90.about")
+      .OnClick([] { ::Bingo90->AboutButton_Click(); });
 
   Add(RedRow3, "RedRow3", 7245, 7900, 4635, 660).Pic("caller90.redrow");
   Add(RedRow2, "RedRow2", 7245, 7280, 4635, 660).Pic("caller90.redrow");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/dialogs/notices.h"
 #include "caller90_fixture.h"
 #include "forms/widgets_p.h"
 
@@ -119,6 +120,24 @@ TEST_F(Caller90Test, ExitAndTheCloseBoxBothLeadBackToTheStartWindowAndDiscardThe
     forms::testing::FlushUnloaded();
   }
   EXPECT_FALSE(forms::testing::QuitRequested());
+}
+
+TEST_F(Caller90Test, AboutAndHelpEachOpenOneWindowBesideTheCaller) {
+  Bingo90& w = Open();
+  Click(w.AboutButton);
+  Click(w.AboutButton);
+  Click(w.HelpButton);
+  Click(w.HelpButton);
+  ASSERT_TRUE(::about.Loaded());
+  ASSERT_TRUE(::HelpStuff.Loaded());
+  EXPECT_TRUE(::about->Visible());
+  EXPECT_TRUE(::HelpStuff->Visible());
+  EXPECT_EQ(forms::LoadedForms().size(), 4u) << "start window, caller, about, help: one of each";
+  Call(w);
+  EXPECT_EQ(w.numcount.Caption, "1") << "the caller stays usable beside them";
+  Click(w.ExitButton);
+  EXPECT_TRUE(::about.Loaded()) << "Exit closes the caller only";
+  EXPECT_TRUE(::HelpStuff.Loaded());
 }
 
 // ---- Draw and call ------------------------------------------------------------------------------------
