@@ -189,7 +189,7 @@ void Bingo90::PositionandHideTheBigPREVNumbers() {
 }
 
 void Bingo90::ShowNewBigNumber() {
-  // Only ever asked right after a draw; "X" (no number) leaves the set as the start picture's placing left it.
+  // Asked only right after a draw; a caption that names no number leaves every picture of the set hidden.
   ShowOnly(BigNumNEW, ExactNumber(CurrentNumberLBL.Caption, 1, 90));
 }
 

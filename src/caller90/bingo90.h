@@ -94,32 +94,33 @@ class Bingo90 : public forms::Form {
   forms::Image Image1;
 
   // Number board.
-  void SearchForUnCalledNumbers();
-  void SearchForCalledNumbers();
+  void PositionTheBoardNumbers();
+  void SearchForUnCalledNumbers();  // lights the called numbers
+  void SearchForCalledNumbers();    // lights the numbers still to call
   void CheckNumberBoard();
   void RemoveCalledNumbersWhenCalled();
+  void ShowNumCall_Click();
+  void ShowNumUnCall_Click();
   // Draw and call.
   void GETPreviousNumber();
   void PickALetter();
-  // Big current and previous numbers.
-  void ShowNewBigNumber();
-  void ShowPREVBigNumber();
-  // Voices.
-  void ENGLISHNUMBERSFORBINGO();
-  void FrenchNumbersFORBINGO();
-  // Game type.
-  void ShowTheRightREDBAR();
   void CallCallCountIMG();
-  void AdjustAutoCallerSpeedSlider();
+  void RandomItUp();
+  // Big current and previous numbers.
   void PositionandHideTheBigNEWNumbers();
   void PositionandHideTheBigPREVNumbers();
-  void PositionTheBoardNumbers();
-  void RandomItUp();
+  void ShowNewBigNumber();
+  void ShowPREVBigNumber();
+  // Voices and language.
+  void ENGLISHNUMBERSFORBINGO();
+  void FrenchNumbersFORBINGO();
   void PickLanguageEN_Click();
-  void ShowNumCall_Click();
-  void ShowNumUnCall_Click();
+  // Auto-caller.
+  void AdjustAutoCallerSpeedSlider();
   void TurnAutoCallerOFFButton_Click();
   void TurnAutoCallerONButton_Click();
+  // Game type.
+  void ShowTheRightREDBAR();
 
   // The banner that shows a game type on this window.
   forms::Image& Banner(GameType type) { return BannerOf(*this, type); }
