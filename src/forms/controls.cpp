@@ -323,8 +323,18 @@ void ListBox::SetListIndex(int index) {
 
 void ListBox::ItemsChanged() {
   itemsDirty_ = true;
-  // A hidden list (the state holders) is brought up to date when it is next shown.
-  if (widget_ != nullptr && Visible) Sync();
+  // The widget is brought up to date once the current event is over, however many changes it made (a
+  // shuffle makes hundreds); a hidden list waits until it is shown.
+  if (widget_ != nullptr && Visible && !syncPosted_) {
+    syncPosted_ = true;
+    QMetaObject::invokeMethod(
+        widget_,
+        [this] {
+          syncPosted_ = false;
+          Sync();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void ListBox::CreateWidget() {
@@ -345,7 +355,8 @@ void ListBox::Sync() {
   if (list == nullptr) return;
   syncing_ = true;
   SyncGeometryAndState();
-  if (Visible && itemsDirty_) {
+  // While a rebuild is posted, it does the work.
+  if (Visible && itemsDirty_ && !syncPosted_) {
     QSignalBlocker block(list);
     list->clear();
     for (auto& s : items_) list->addItem(QString::fromStdString(s));

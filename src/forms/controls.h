@@ -278,6 +278,7 @@ class ListBox : public Control {
   std::vector<std::string> items_;
   int listIndex_ = -1;
   bool itemsDirty_ = true;
+  bool syncPosted_ = false;
 };
 
 class CommandButton : public Control {

@@ -67,7 +67,8 @@ click_twips() {
   local id="$1" x="$2" y="$3"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   local px=$((X + x / 15)) py=$((Y + y / 15))
-  xdotool mousemove --sync "$px" "$py"
+  # Waiting for the pointer to arrive never ends when it is already there: move without waiting.
+  xdotool mousemove "$px" "$py"
   sleep 0.2
   xdotool click 1
   sleep 0.4
