@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/auto_caller.h"
 #include "caller75/bingo1.h"
 
 namespace caller75 {
@@ -232,16 +233,7 @@ void bingo1::AutoCall_Timer() {
   }
 }
 
-void bingo1::TurnAutoCallerONButton_Click() {
-  AutoCall.Interval = 1000;
-  AutoCall.Enabled = true;
-  Label5.Caption = "Autocaller Is ON";
-  TurnAutoCallerONButton.Visible = false;
-  TurnAutoCallerOFFButton.Visible = true;
-  AutoCallTimerBack.Visible = true;
-  countdowninterval.Visible = true;
-  AdjustAutoCallerSpeedSlider();
-}
+void bingo1::TurnAutoCallerONButton_Click() { app::SwitchAutoCallerOn(*this); }
 
 void bingo1::TurnAutoCallerOFFButton_Click() {
   AutoCall.Enabled = false;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/auto_caller.h"
 #include "app/dialogs/notices.h"
 #include "app/welcome.h"
 #include "caller75/shuffle.h"
@@ -296,16 +297,7 @@ void Bingo90::SpeedDownButton_Click() {
   StepInterval(+1);
 }
 
-void Bingo90::TurnAutoCallerONButton_Click() {
-  AutoCall.Interval = 1000;
-  AutoCall.Enabled = true;
-  Label5.Caption = "Autocaller Is ON";
-  TurnAutoCallerONButton.Visible = false;
-  TurnAutoCallerOFFButton.Visible = true;
-  AutoCallTimerBack.Visible = true;
-  countdowninterval.Visible = true;
-  AdjustAutoCallerSpeedSlider();
-}
+void Bingo90::TurnAutoCallerONButton_Click() { app::SwitchAutoCallerOn(*this); }
 
 void Bingo90::TurnAutoCallerOFFButton_Click() {
   AutoCall.Enabled = false;
