@@ -138,6 +138,8 @@ class bingo1 : public forms::Form {
   // Shows the tile of number k (1 to 75) as the only big number, when Label1 holds that number's name.
   void ShowCurrentNumberBig(int k);
   void PlayVoiceFile(const std::string& name, const std::string& language);
+  // Moves every big tile to the parking place in the lower right corner and hides it. Nothing calls it.
+  void ResetNumberCalledPosition();
 
   // ---- Repeat ----
   void Image16_Click();

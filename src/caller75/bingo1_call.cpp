@@ -45,6 +45,14 @@ void bingo1::PlayVoiceFile(const std::string& name, const std::string& language)
   forms::PlaySound(VoiceFile(name, language));
 }
 
+void bingo1::ResetNumberCalledPosition() {
+  for (int k = 1; k <= 75; ++k) {
+    BigNumber(k).Top = 5760;
+    BigNumber(k).Left = 12360;
+  }
+  for (int k = 1; k <= 75; ++k) BigNumber(k).Visible = false;
+}
+
 // ---- The call -----------------------------------------------------------------------------------------
 
 void bingo1::CallANumberButton_Click() {

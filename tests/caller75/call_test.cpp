@@ -60,6 +60,21 @@ TEST_F(CallTest, AClickOnALitLampOpensTheCalledNumbersInOrder) {
   EXPECT_EQ(CalledNumberORDER->CallNum(1).Caption, "O70");
 }
 
+TEST_F(CallTest, ParkingTheTilesHidesThemAllAtTheParkingPlaceAndKeepsTheCurrentNumber) {
+  Call("G47");
+  W().ResetNumberCalledPosition();
+  EXPECT_TRUE(BigShown().empty());
+  for (int k = 1; k <= 75; ++k) {
+    EXPECT_FLOAT_EQ(W().BigNumber(k).Top, 5760);
+    EXPECT_FLOAT_EQ(W().BigNumber(k).Left, 12360);
+  }
+  EXPECT_EQ(W().Label1.Caption, "G47");
+  // The next call shows its tile at the big-number place again.
+  Call("G48");
+  EXPECT_EQ(BigShown(), std::vector<int>{48});
+  EXPECT_FLOAT_EQ(W().BigNumber(48).Top, 240);
+}
+
 TEST_F(CallTest, TheDrawTakesTheEntryAtFloorOfCountTimesR) {
   // The shuffle before the draw is scripted to leave the pool as it is; then r picks the entry.
   const std::vector<std::string> before = W().List1.Items();
