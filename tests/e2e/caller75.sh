@@ -4,12 +4,8 @@
 # Usage: caller75.sh <program> <folder for screenshots>
 set -euo pipefail
 
-PROGRAM="$1"
-OUT="$2"
-mkdir -p "$OUT"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
-trap stop_all EXIT
+source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
+begin "$@"
 
 start_x
 start_app "$PROGRAM"

@@ -2,8 +2,19 @@
 # their captions, real clicks at places given in twips of a window's client area, screenshots.
 
 E2E_DISPLAY=""
+PROGRAM=""
+OUT=""
 XVFB_PID=""
 APP_PID=""
+
+# The arguments every run takes: the program and a folder for its screenshots. Everything started is
+# stopped when the run ends, however it ends.
+begin() {
+  PROGRAM="$1"
+  OUT="$2"
+  mkdir -p "$OUT"
+  trap stop_all EXIT
+}
 
 fail() {
   echo "FAIL: $*" >&2

@@ -5,12 +5,8 @@
 # Usage: ninety_ball.sh <program> <folder for screenshots>
 set -euo pipefail
 
-PROGRAM="$1"
-OUT="$2"
-mkdir -p "$OUT"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
-trap stop_all EXIT
+source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
+begin "$@"
 
 CALLER="Orvik Bingo Caller - 90 Number Edition"
 CHOOSER="Choose A Game From The Options Below - Click On It To Set The Game  Up."

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a real X server: started, found by its window captions, driven with real clicks and
 # keys, photographed, and ended by its own Exit.
-# Usage: run.sh <program> <folder for screenshots>
+# Usage: start_window.sh <program> <folder for screenshots>
 set -euo pipefail
 
-PROGRAM="$1"
-OUT="$2"
-mkdir -p "$OUT"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-source "$HERE/lib.sh"
-trap stop_all EXIT
+source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
+begin "$@"
 
 start_x
 start_app "$PROGRAM"
