@@ -37,11 +37,12 @@ BENCHMARK(BM_UnloadCaller)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// One call by the call button: the draw, the big tile, the lamp and the voice request.
-void BM_OneCall(benchmark::State& state) {
+// Repeated calls on a shown caller; the pool is refilled, out of the timing, whenever it runs dry.
+template <class Step>
+void RepeatCalls(benchmark::State& state, Step step) {
   bingo1->Show();
   for (auto _ : state) {
-    bingo1->CallANumberButton_Click();
+    step();
     state.PauseTiming();
     if (bingo1->List1.ListCount() == 0) bingo1->RestoreAllNumbersButton_Click();
     forms::testing::ClearSounds();
@@ -50,21 +51,19 @@ void BM_OneCall(benchmark::State& state) {
   bingo1.Unload();
   forms::testing::FlushUnloaded();
 }
+
+// One call by the call button: the draw, the big tile, the lamp and the voice request.
+void BM_OneCall(benchmark::State& state) {
+  RepeatCalls(state, [] { bingo1->CallANumberButton_Click(); });
+}
 BENCHMARK(BM_OneCall)->Unit(benchmark::kMicrosecond);
 
 // One call by the button, and the whole window drawn with the new state.
 void BM_OneCallDrawn(benchmark::State& state) {
-  bingo1->Show();
-  for (auto _ : state) {
+  RepeatCalls(state, [] {
     bingo1->CallANumberButton.DoClick();
     benchmark::DoNotOptimize(forms::CaptureForm(*bingo1));
-    state.PauseTiming();
-    if (bingo1->List1.ListCount() == 0) bingo1->RestoreAllNumbersButton_Click();
-    forms::testing::ClearSounds();
-    state.ResumeTiming();
-  }
-  bingo1.Unload();
-  forms::testing::FlushUnloaded();
+  });
 }
 BENCHMARK(BM_OneCallDrawn)->Unit(benchmark::kMicrosecond);
 

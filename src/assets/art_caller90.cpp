@@ -387,32 +387,16 @@ void Speaker(QPainter& p, const QRectF& r, bool muted, const QString& word) {
   p.restore();
 });
 
-void Arrow(QPainter& p, const QRectF& r, bool up) {
+void SpeedArrow(QPainter& p, const QRectF& r, bool up) {
   Button(p, r, QColor(230, 150, 0), "", Qt::white, 0.3);
-  const qreal h = r.height() * 0.42, w = h * 1.5;
-  const QPointF c = r.center();
-  QPainterPath tri;
-  if (up) {
-    tri.moveTo(c.x(), c.y() - h / 2);
-    tri.lineTo(c.x() + w / 2, c.y() + h / 2);
-    tri.lineTo(c.x() - w / 2, c.y() + h / 2);
-  } else {
-    tri.moveTo(c.x(), c.y() + h / 2);
-    tri.lineTo(c.x() + w / 2, c.y() - h / 2);
-    tri.lineTo(c.x() - w / 2, c.y() - h / 2);
-  }
-  tri.closeSubpath();
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawPath(tri);
-  p.restore();
+  const qreal h = r.height() * 0.42;
+  kit::Arrow(p, QRectF(r.center().x() - h * 0.75, r.center().y() - h / 2, h * 1.5, h), up, Qt::white);
 }
 
 [[maybe_unused]] const bool kSpeedUp = Register("caller90.speedup", {630, 285},
-                                                [](QPainter& p, const QRectF& r) { Arrow(p, r, true); });
+                                                [](QPainter& p, const QRectF& r) { SpeedArrow(p, r, true); });
 [[maybe_unused]] const bool kSpeedDown = Register("caller90.speeddown", {630, 285},
-                                                  [](QPainter& p, const QRectF& r) { Arrow(p, r, false); });
+                                                  [](QPainter& p, const QRectF& r) { SpeedArrow(p, r, false); });
 
 // ---- The game panel -----------------------------------------------------------------------------------
 
