@@ -67,7 +67,7 @@ void FigureTile(QPainter& p, const QRectF& r, const QColor& ground, const QStrin
                Sans(100), Qt::white, outline, 0.06);
 }
 
-void Ticket(QPainter& p, const QRectF& box, const caller90::Ticket* numbers, const TicketLook& look,
+void Ticket(QPainter& p, const QRectF& box, const bingo::Ticket* numbers, const TicketLook& look,
             unsigned markedRows) {
   p.save();
   const qreal line = std::max(1.0, std::min(box.width() / 9, box.height() / 3) * 0.06);
@@ -75,9 +75,9 @@ void Ticket(QPainter& p, const QRectF& box, const caller90::Ticket* numbers, con
   p.setBrush(look.frame);
   p.drawRoundedRect(box, line * 2, line * 2);
   QRectF grid = box.adjusted(line * 1.5, line * 1.5, -line * 1.5, -line * 1.5);
-  const qreal cw = grid.width() / caller90::kTicketColumns, ch = grid.height() / caller90::kTicketRows;
-  for (int r = 0; r < caller90::kTicketRows; ++r) {
-    for (int c = 0; c < caller90::kTicketColumns; ++c) {
+  const qreal cw = grid.width() / bingo::kTicketColumns, ch = grid.height() / bingo::kTicketRows;
+  for (int r = 0; r < bingo::kTicketRows; ++r) {
+    for (int c = 0; c < bingo::kTicketColumns; ++c) {
       QRectF cell(grid.left() + c * cw + line * 0.5, grid.top() + r * ch + line * 0.5, cw - line, ch - line);
       const int n = numbers != nullptr ? (*numbers)[r][c] : -1;
       p.setPen(Qt::NoPen);

@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "caller90/ticket_sheets.h"
+#include "bingo/tickets90.h"
 
 namespace assets::art90 {
 
@@ -47,7 +47,7 @@ struct TicketLook {
 // A ticket of three rows of nine cells in `box`. With numbers, blanks are drawn as blanks and numbers in
 // their cells; without, every cell is an empty cell. Rows whose bit is set in `markedRows` (bit 0 the top
 // row) have their numbers dabbed.
-void Ticket(QPainter& p, const QRectF& box, const caller90::Ticket* numbers, const TicketLook& look,
+void Ticket(QPainter& p, const QRectF& box, const bingo::Ticket* numbers, const TicketLook& look,
             unsigned markedRows = 0);
 
 }  // namespace assets::art90

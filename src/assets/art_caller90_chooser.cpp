@@ -15,7 +15,7 @@ namespace {
 using namespace kit;
 
 // The example tickets are the first tickets of the first sheet, so that they look like the real thing.
-const caller90::Ticket& Example(int i) { return caller90::TicketSheets()[0][i]; }
+const bingo::Ticket& Example(int i) { return bingo::TicketSheets()[0][i]; }
 
 const TicketLook kExampleTicket{QColor(20, 30, 70), Qt::white, QColor(215, 225, 245), QColor(15, 20, 50),
                                 QColor(235, 30, 40, 170)};

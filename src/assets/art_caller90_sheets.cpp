@@ -61,7 +61,7 @@ const TicketLook kSheetTicket{QColor(25, 45, 120), Qt::white, QColor(222, 230, 2
     [](const std::string& s) {
       if (s.empty() || s.size() > 2 || !std::all_of(s.begin(), s.end(), ::isdigit)) return false;
       if (s.size() > 1 && s[0] == '0') return false;
-      return std::stoi(s) < caller90::kSheetCount;
+      return std::stoi(s) < bingo::kSheetCount;
     },
     [](QPainter& p, const QRectF& r, const std::string& param) {
       const int k = std::stoi(param);
@@ -76,11 +76,11 @@ const TicketLook kSheetTicket{QColor(25, 45, 120), Qt::white, QColor(222, 230, 2
       FitText(p, QRectF(head.right() - head.width() * 0.2, head.top(), head.width() * 0.2, head.height()),
               QString("Sheet %1").arg(k + 1), Sans(20, false), QColor(25, 45, 120), Qt::AlignRight | Qt::AlignVCenter,
               head.height() * 0.45);
-      const caller90::TicketSheet& sheet = caller90::TicketSheets()[k];
-      for (int t = 0; t < caller90::kTicketsPerSheet; ++t) {
+      const bingo::TicketSheet& sheet = bingo::TicketSheets()[k];
+      for (int t = 0; t < bingo::kTicketsPerSheet; ++t) {
         QRectF box = Part(r, kSheet, 300 + (t % 2) * 5640, 780 + (t / 2) * 2040, 5520, 1920);
         FitText(p, QRectF(box.left(), box.top(), box.width(), box.height() * 0.12),
-                QString("Ticket %1").arg(k * caller90::kTicketsPerSheet + t + 1), Sans(20, false), QColor(90, 100, 130),
+                QString("Ticket %1").arg(k * bingo::kTicketsPerSheet + t + 1), Sans(20, false), QColor(90, 100, 130),
                 Qt::AlignLeft | Qt::AlignVCenter);
         Ticket(p, box.adjusted(0, box.height() * 0.13, 0, 0), &sheet[t], kSheetTicket);
       }

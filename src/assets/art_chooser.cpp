@@ -6,7 +6,7 @@
 
 #include "assets/artwork.h"
 #include "assets/kit.h"
-#include "patterns/catalogue.h"
+#include "bingo/catalogue.h"
 
 namespace assets::chooser {
 namespace {
@@ -59,7 +59,7 @@ const QSizeF kWindow(15015, 7785);
 
 // A little card: the BINGO header in the column colours over 5 x 5 cells; the pattern's cells red, the cells of
 // columns that are not called grey, the free centre starred when it is not in the pattern.
-void LittleCard(QPainter& p, const QRectF& box, const patterns::CellSet& cells, const patterns::ColumnSet& notCalled) {
+void LittleCard(QPainter& p, const QRectF& box, const bingo::CellSet& cells, const bingo::ColumnSet& notCalled) {
   qreal cell = std::min(box.width() / 5.4, box.height() / 6.6);
   QRectF card(box.center().x() - cell * 2.7, box.center().y() - cell * 3.3, cell * 5.4, cell * 6.6);
   p.save();
@@ -92,7 +92,7 @@ void LittleCard(QPainter& p, const QRectF& box, const patterns::CellSet& cells, 
 }
 
 // A choice: a framed tile with the pattern's card; No Pattern crosses its empty card out.
-void ChoiceTile(QPainter& p, const QRectF& r, const patterns::PatternRow& row) {
+void ChoiceTile(QPainter& p, const QRectF& r, const bingo::PatternRow& row) {
   QRectF tile = r.adjusted(1, 1, -1, -1);
   Panel(p, tile, QColor(255, 240, 170), QColor(215, 160, 30), std::min(tile.width(), tile.height()) * 0.12,
         QColor(90, 50, 0));
@@ -110,7 +110,7 @@ void ChoiceTile(QPainter& p, const QRectF& r, const patterns::PatternRow& row) {
 }
 
 [[maybe_unused]] const bool kChoices = [] {
-  for (const patterns::PatternRow& row : patterns::PatternCatalogue()) {
+  for (const bingo::PatternRow& row : bingo::PatternCatalogue()) {
     Single(row.choicePicture, 1050, 1215, [&row](QPainter& p, const QRectF& r) { ChoiceTile(p, r, row); });
   }
   return true;

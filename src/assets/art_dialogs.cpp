@@ -7,15 +7,16 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/dialogs/small_dialog.h"
 #include "assets/artwork.h"
+#include "assets/dialog_sizes.h"
+#include "forms/controls.h"
 #include "assets/kit.h"
 
 namespace assets {
 namespace {
 
 using namespace kit;
-using app::DialogSize;
+
 
 const QColor kGold(255, 215, 40);
 const QColor kGreen(0, 150, 60), kOrange(225, 120, 0), kRed(200, 30, 40), kBlue(25, 95, 200);
@@ -145,7 +146,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
 // The finished-game dialog.
 
 [[maybe_unused]] const bool kStartOver = [] {
-  const DialogSize size = app::kStartOverSize;
+  const DialogSize size = kStartOverSize;
   Background("StartOver", size, [](QPainter& p, const QRectF& r) {
     TitledGround(p, r, 52, "All Numbers Have Been Called!");
     BingoBalls(p, QRectF(r.width() * 0.14, 60, r.width() * 0.72, 44));
@@ -165,7 +166,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
 // The called numbers in call order: a dark grey ground with a place for each of the 75 calls.
 
 [[maybe_unused]] const bool kCalledNumberORDER = [] {
-  const DialogSize size = app::kCalledNumberORDERSize;
+  const DialogSize size = kCalledNumberORDERSize;
   Background("CalledNumberORDER", size, [](QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(95, 98, 104));
@@ -198,7 +199,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
 // The help page: its labels hold the questions and answers.
 
 [[maybe_unused]] const bool kHelpStuff = [] {
-  const DialogSize size = app::kHelpStuffSize;
+  const DialogSize size = kHelpStuffSize;
   Background("HelpStuff", size, [](QPainter& p, const QRectF& r) {
     TitledGround(p, r, 60, "");
     FitText(p, QRectF(14, 6, 480, 48), "Need Help? Find Your Question Below", Serif(40), kGold,
@@ -214,7 +215,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
 // The keyboard shortcuts: the eight keys of the 75-ball caller and what each does.
 
 [[maybe_unused]] const bool kShortCuts2 = [] {
-  const DialogSize size = app::kShortCuts2Size;
+  const DialogSize size = kShortCuts2Size;
   Background("ShortCuts2", size, [](QPainter& p, const QRectF& r) {
     TitledGround(p, r, 64, "Keyboard Shortcuts");
     FitText(p, QRectF(20, 70, r.width() - 40, 30), "Your game is easier to run with these shortcut keys:",
@@ -246,7 +247,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
 // The about box. Its label Label3, written over the dark band below the title, is the link.
 
 [[maybe_unused]] const bool kAbout = [] {
-  const DialogSize size = app::kAboutSize;
+  const DialogSize size = kAboutSize;
   Background("about", size, [](QPainter& p, const QRectF& r) {
     TitledGround(p, r, 84, "Orvik Bingo Caller 5.0");
     TextPane(p, QRectF(90, 92, 606, 33));
@@ -271,7 +272,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
 // The notice that a custom pattern has been saved: a card with its pattern and a tick.
 
 [[maybe_unused]] const bool kCustomSaved = [] {
-  const DialogSize size = app::kCustomSavedSize;
+  const DialogSize size = kCustomSavedSize;
   Background("CustomSaved", size, [](QPainter& p, const QRectF& r) {
     TitledGround(p, r, 60, "Your Custom Game Has Been Saved!");
     // A card with the pattern in red.

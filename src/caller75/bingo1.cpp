@@ -4,21 +4,10 @@
 #include "caller75/bingo1.h"
 
 #include "app/welcome.h"
-#include "caller75/shuffle.h"
 
 forms::FormRef<caller75::bingo1> bingo1{"bingo1"};
 
 namespace caller75 {
-
-const std::array<std::string, 75>& NumberNames() {
-  static const std::array<std::string, 75> names = [] {
-    std::array<std::string, 75> n;
-    const char letters[] = {'B', 'I', 'N', 'G', 'O'};
-    for (int k = 1; k <= 75; ++k) n[static_cast<size_t>(k - 1)] = std::string(1, letters[(k - 1) / 15]) + std::to_string(k);
-    return n;
-  }();
-  return names;
-}
 
 bingo1::bingo1() : forms::Form("bingo1") {
   Design();

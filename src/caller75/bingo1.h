@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/resizer/resizer.h"
+#include "bingo/numbers.h"
 #include "forms/forms.h"
 
 namespace caller75 {
@@ -250,8 +251,8 @@ class bingo1 : public forms::Form {
   std::array<forms::Image*, 25> red_{};
 };
 
-// The 75 NumberNames in board order: "B1" .. "B15", "I16" .. "O75". Index k-1 is number k.
-const std::array<std::string, 75>& NumberNames();
+using bingo::NumberNames;
+using bingo::NumberOf;
 
 }  // namespace caller75
 

@@ -1,26 +1,12 @@
 // The pool and the board of the 75-ball caller: the shuffle, the lamps and their two views, the count
 // picture and the previous-number picture.
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "caller75/columns.h"
-#include "caller75/shuffle.h"
+#include "bingo/shuffle.h"
 
 namespace caller75 {
 
 namespace {
-
-// Number k (1 to 75) of a NumberName, 0 for any other text. The match is exact and case-sensitive.
-int NumberOf(const std::string& name) {
-  static const std::unordered_map<std::string, int> index = [] {
-    std::unordered_map<std::string, int> m;
-    for (int k = 1; k <= 75; ++k) m[NumberNames()[static_cast<size_t>(k - 1)]] = k;
-    return m;
-  }();
-  auto it = index.find(name);
-  return it == index.end() ? 0 : it->second;
-}
 
 // The previous-number picture of number k: the pictures run from O75 at 0 down to B1 at 76, with spares at
 // 54 and 68 that no number uses.
@@ -32,7 +18,7 @@ int LastNumberPicture(int k) {
 
 }  // namespace
 
-void bingo1::RandomItUp() { TwoPassShuffle(List1); }
+void bingo1::RandomItUp() { bingo::TwoPassShuffle(List1); }
 
 void bingo1::NumberBoardShow() {
   for (int i = 0; i <= 74; ++i) boardnum(i).Move(3360 + 720.0f * (i % 15), 1320 + 720.0f * (i / 15));

@@ -5,26 +5,12 @@
 #include <cmath>
 
 #include "app/auto_caller.h"
+#include "bingo/voices.h"
 #include "caller75/bingo1.h"
 
 namespace caller75 {
 
 namespace {
-
-// The number k (1 to 75) of a NumberName; 0 for any other text (exact, case-sensitive).
-int NumberOf(const std::string& name) {
-  const auto& names = NumberNames();
-  for (int k = 1; k <= 75; ++k)
-    if (names[static_cast<size_t>(k - 1)] == name) return k;
-  return 0;
-}
-
-// The voice file of a NumberName in a language, as the voice folders hold it.
-std::string VoiceFile(const std::string& name, const std::string& language) {
-  if (language == "French") return forms::ProgramPath("FrenchNumbers/" + name + "fr.WAV");
-  if (language == "Spanish") return forms::ProgramPath("SpanishNumbers/" + name + "SP.WAV");
-  return forms::ProgramPath("EnglishNumbers/" + name + ".WAV");
-}
 
 // A place in whole twips: the nearest whole number, halves to the even neighbour.
 int WholeTwips(float v) { return static_cast<int>(std::nearbyint(v)); }
@@ -42,7 +28,7 @@ void bingo1::ShowCurrentNumberBig(int k) {
 }
 
 void bingo1::PlayVoiceFile(const std::string& name, const std::string& language) {
-  forms::PlaySound(VoiceFile(name, language));
+  forms::PlaySound(forms::ProgramPath(bingo::VoiceFile75(name, language)));
 }
 
 void bingo1::ResetNumberCalledPosition() {

@@ -5,7 +5,8 @@
 #include "app/auto_caller.h"
 #include "app/dialogs/notices.h"
 #include "app/welcome.h"
-#include "caller75/shuffle.h"
+#include "bingo/shuffle.h"
+#include "bingo/voices.h"
 #include "caller90/choosegame90.h"
 #include "caller90/value_text.h"
 
@@ -88,7 +89,7 @@ void Bingo90::FillPool() {
   for (int n = 1; n <= 90; ++n) List1.AddItem(std::to_string(n));
 }
 
-void Bingo90::RandomItUp() { caller75::TwoPassShuffle(List1); }
+void Bingo90::RandomItUp() { bingo::TwoPassShuffle(List1); }
 
 void Bingo90::CallANumberButton_Click() {
   GETPreviousNumber();
@@ -202,10 +203,7 @@ void Bingo90::ShowPREVBigNumber() {
 // ---- Voices, language and mute ------------------------------------------------------------------------
 
 std::string Bingo90::VoiceFile(const std::string& language, const std::string& number) {
-  if (ExactNumber(number, 1, 90) < 0) return "";
-  if (language == "English") return "EnglishNumbers/" + number + "EN.WAV";
-  if (language == "French") return "FrenchNumbers/" + number + "FR.WAV";
-  return "";
+  return bingo::VoiceFile90(ExactNumber(number, 1, 90), language);
 }
 
 void Bingo90::Speak(const std::string& language) {

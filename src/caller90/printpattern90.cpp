@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "caller75/shuffle.h"
+#include "bingo/shuffle.h"
 #include "caller90/value_text.h"
 
 forms::FormRef<caller90::PrintPattern90> PrintPattern90{"PrintPattern90"};
@@ -47,7 +47,7 @@ void PrintPattern90::CardReload() {
   for (int k = 0; k < 30; ++k) CardList.AddItem(std::to_string(k));
 }
 
-void PrintPattern90::RandomItUp() { caller75::TwoPassShuffle(CardList); }
+void PrintPattern90::RandomItUp() { bingo::TwoPassShuffle(CardList); }
 
 void PrintPattern90::GenerateCardButton_Click() { PickACard(); }
 

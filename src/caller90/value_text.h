@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "bingo/numbers.h"
 #include "forms/forms.h"
 
 namespace caller90 {
 
-// The number whose plain decimal text (no sign, blank or leading zero) is exactly `text`, when it lies
-// from lo to hi; -1 for any other text ("X", "07", " 7", "").
-int ExactNumber(const std::string& text, int lo, int hi);
+using bingo::ExactNumber;
 
 // Hides every picture of the set in ascending order, then shows picture k when the set has one.
 void ShowOnly(forms::ControlArray<forms::Image>& set, int k);

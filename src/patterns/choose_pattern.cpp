@@ -4,10 +4,12 @@
 
 #include "caller75/bingo1.h"
 #include "caller75/columns.h"
-#include "patterns/catalogue.h"
+#include "bingo/catalogue.h"
 #include "patterns/choosegame.h"
 
 namespace patterns {
+
+using namespace bingo;
 
 namespace {
 
@@ -24,7 +26,7 @@ void ChooseGame::Image3_Click() {
   caller75::bingo1& caller = *::bingo1;
   // 1. The whole pool in board order; the pattern shuffles it once it has pruned it.
   caller.List1.Clear();
-  for (const auto& name : caller75::NumberNames()) caller.List1.AddItem(name);
+  for (const auto& name : bingo::NumberNames()) caller.List1.AddItem(name);
   // 2. Nothing called. The count picture shows the new count at once, not the last game's.
   caller.List2.Clear();
   caller.numcount.Caption = "0";

@@ -10,7 +10,7 @@
 
 namespace {
 
-using caller75::NumberNames;
+using bingo::NumberNames;
 using orvik_test::CallerTest;
 using orvik_test::PressKey;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using caller75::NumberNames;
+using bingo::NumberNames;
 
 std::vector<std::string> Pool() { return bingo1->List1.Items(); }
 

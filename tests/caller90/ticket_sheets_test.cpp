@@ -1,4 +1,4 @@
-// The thirty ticket sheets: the rules every sheet keeps, the Generate cycle, and printing the sheet shown.
+// The ticket-sheet window: the Generate cycle, and printing the sheet shown.
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <set>
 
 #include "assets/artwork.h"
-#include "caller90/ticket_sheets.h"
+#include "bingo/tickets90.h"
 #include "caller90_fixture.h"
 
 namespace {
@@ -15,56 +15,6 @@ using caller90::PrintPattern90;
 using caller90_test::Caller90Test;
 using caller90_test::Shown;
 using orvik_test::Click;
-
-// ---- The sheets themselves ----------------------------------------------------------------------------
-
-TEST(TicketSheets, EverySheetHoldsOneToNinetyInSixValidTicketsAndNoLayoutRepeats) {
-  const auto& sheets = caller90::TicketSheets();
-  std::set<std::vector<bool>> layouts;
-  std::set<std::vector<int>> distinctSheets;
-  for (int s = 0; s < caller90::kSheetCount; ++s) {
-    SCOPED_TRACE("sheet " + std::to_string(s));
-    std::vector<int> all;
-    for (int t = 0; t < caller90::kTicketsPerSheet; ++t) {
-      SCOPED_TRACE("ticket " + std::to_string(t));
-      const caller90::Ticket& ticket = sheets[s][t];
-      std::vector<bool> blanks;
-      for (int r = 0; r < caller90::kTicketRows; ++r) {
-        int inRow = 0;
-        for (int c = 0; c < caller90::kTicketColumns; ++c) {
-          const int n = ticket[r][c];
-          blanks.push_back(n == 0);
-          if (n == 0) continue;
-          ++inRow;
-          all.push_back(n);
-          EXPECT_GE(n, caller90::BandLow(c)) << "row " << r << " column " << c;
-          EXPECT_LE(n, caller90::BandHigh(c)) << "row " << r << " column " << c;
-        }
-        EXPECT_EQ(inRow, 5) << "row " << r;
-      }
-      for (int c = 0; c < caller90::kTicketColumns; ++c) {
-        int inColumn = 0;
-        for (int r = 0; r < caller90::kTicketRows; ++r) inColumn += ticket[r][c] != 0;
-        EXPECT_GE(inColumn, 1) << "column " << c;
-        EXPECT_LE(inColumn, 3) << "column " << c;
-      }
-      EXPECT_TRUE(layouts.insert(blanks).second) << "the same blanks as an earlier ticket";
-    }
-    std::vector<int> sorted = all;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<int> expected(90);
-    std::iota(expected.begin(), expected.end(), 1);
-    EXPECT_EQ(sorted, expected) << "1 to 90, each once";
-    distinctSheets.insert(all);
-  }
-  EXPECT_EQ(distinctSheets.size(), static_cast<size_t>(caller90::kSheetCount));
-  // The bands themselves: 1-9, 10-19, ..., 80-90.
-  EXPECT_EQ(caller90::BandLow(0), 1);
-  EXPECT_EQ(caller90::BandHigh(0), 9);
-  EXPECT_EQ(caller90::BandLow(4), 40);
-  EXPECT_EQ(caller90::BandHigh(4), 49);
-  EXPECT_EQ(caller90::BandHigh(8), 90);
-}
 
 // ---- The window ---------------------------------------------------------------------------------------
 

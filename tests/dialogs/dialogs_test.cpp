@@ -20,7 +20,7 @@
 
 namespace {
 
-using caller75::NumberNames;
+using bingo::NumberNames;
 
 class DialogsTest : public orvik_test::World {};
 

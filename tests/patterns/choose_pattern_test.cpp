@@ -213,7 +213,7 @@ TEST_F(ChoosePatternTest, ChoosingAgainShufflesAFullPoolAnew) {
   const std::vector<std::string> second = W().List1.Items();
   EXPECT_EQ(std::set<std::string>(first.begin(), first.end()), std::set<std::string>(second.begin(), second.end()));
   EXPECT_NE(first, second);
-  EXPECT_NE(second, std::vector<std::string>(caller75::NumberNames().begin(), caller75::NumberNames().end()));
+  EXPECT_NE(second, std::vector<std::string>(bingo::NumberNames().begin(), bingo::NumberNames().end()));
 }
 
 // ---- A kept board ---------------------------------------------------------------------------------------

@@ -71,14 +71,14 @@ class ChooserTest : public World {
       EXPECT_EQ((w.*col.excludedLamp).Visible, excluded);
       EXPECT_EQ((w.*col.calledLamp).Visible, !excluded);
       for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
-        const std::string& name = caller75::NumberNames()[static_cast<size_t>(k - 1)];
+        const std::string& name = bingo::NumberNames()[static_cast<size_t>(k - 1)];
         if (excluded) EXPECT_EQ(pool.count(name), 0u) << name;
         if (!excluded) EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name << " neither to call nor called";
       }
     }
     const bool calledView = w.ShowNumunCall.Visible;
     for (int k = 1; k <= 75; ++k) {
-      const std::string& name = caller75::NumberNames()[static_cast<size_t>(k - 1)];
+      const std::string& name = bingo::NumberNames()[static_cast<size_t>(k - 1)];
       const bool listed = calledView ? called.count(name) > 0 : pool.count(name) > 0;
       EXPECT_EQ(w.boardnum(k - 1).Visible, listed) << name;
     }

@@ -7,7 +7,7 @@
 #include "assets/artwork.h"
 #include "caller75/options.h"
 #include "chooser_fixture.h"
-#include "patterns/catalogue.h"
+#include "bingo/catalogue.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(ChooserWindowTest, EveryPictureIsDrawnAtItsControlsSize) {
 
 TEST_F(ChooserWindowTest, TheTwentyChoicePicturesAllDiffer) {
   std::set<std::vector<QRgb>> seen;
-  for (int id = 0; id < patterns::kPremadePatterns; ++id) {
+  for (int id = 0; id < bingo::kPremadePatterns; ++id) {
     QImage img = assets::RenderImage(C().ChoicePicture(id).Picture, QSize(70, 81));
     std::vector<QRgb> px;
     for (int y = 0; y < img.height(); ++y)

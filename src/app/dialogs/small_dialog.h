@@ -8,26 +8,18 @@
 #include <functional>
 #include <string>
 
+#include "assets/dialog_sizes.h"
 #include "forms/forms.h"
 
 namespace app {
 
-// A dialog's size as its design gives it, in twips: the area inside the frame, which its background picture
-// fills and its buttons lie in.
-struct DialogSize {
-  float width;
-  float height;
-
-  constexpr float ClientWidth() const { return width; }
-  constexpr float ClientHeight() const { return height; }
-};
-
-inline constexpr DialogSize kStartOverSize{6075, 4065};
-inline constexpr DialogSize kCalledNumberORDERSize{13110, 7770};
-inline constexpr DialogSize kHelpStuffSize{9525, 6990};
-inline constexpr DialogSize kShortCuts2Size{10440, 7395};
-inline constexpr DialogSize kAboutSize{11820, 6390};
-inline constexpr DialogSize kCustomSavedSize{6780, 5520};
+using assets::DialogSize;
+using assets::kAboutSize;
+using assets::kCalledNumberORDERSize;
+using assets::kCustomSavedSize;
+using assets::kHelpStuffSize;
+using assets::kShortCuts2Size;
+using assets::kStartOverSize;
 
 class SmallDialog : public forms::Form {
  protected:

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace caller90 {
+namespace bingo {
 
 inline constexpr int kSheetCount = 30;
 inline constexpr int kTicketsPerSheet = 6;
@@ -26,4 +26,4 @@ const std::array<TicketSheet, kSheetCount>& TicketSheets();
 inline constexpr int BandLow(int column) { return column == 0 ? 1 : column * 10; }
 inline constexpr int BandHigh(int column) { return column == 8 ? 90 : column * 10 + 9; }
 
-}  // namespace caller90
+}  // namespace bingo

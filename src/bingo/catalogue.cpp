@@ -1,10 +1,10 @@
 // The catalogue's table, and the lookups every reader goes through.
 
-#include "patterns/catalogue.h"
+#include "bingo/catalogue.h"
 
 #include <stdexcept>
 
-namespace patterns {
+namespace bingo {
 
 namespace {
 
@@ -79,13 +79,6 @@ constexpr std::array<PatternRow, kPremadePatterns> kCatalogue = {{
 
 }  // namespace
 
-bool ColumnSet::HoldsName(const std::string& name) const {
-  if (name.empty()) return false;
-  const std::string_view letters = "BINGO";
-  const size_t c = letters.find(name[0]);
-  return c != std::string_view::npos && Has(static_cast<int>(c));
-}
-
 std::string CallerCaption(const std::string& title) { return kCallerCaptionStart + title; }
 std::string TrackerCaption(const std::string& title) { return kTrackerCaptionStart + title; }
 
@@ -119,4 +112,4 @@ const PatternRow* FindByChoicePicture(const std::string& control) {
   return FindRow([&](const PatternRow& r) { return control == r.choicePicture; });
 }
 
-}  // namespace patterns
+}  // namespace bingo

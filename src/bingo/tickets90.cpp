@@ -1,11 +1,11 @@
-#include "caller90/ticket_sheets.h"
+#include "bingo/tickets90.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
 
-namespace caller90 {
+namespace bingo {
 
 namespace {
 
@@ -149,4 +149,4 @@ const std::array<TicketSheet, kSheetCount>& TicketSheets() {
   return sheets;
 }
 
-}  // namespace caller90
+}  // namespace bingo

@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "patterns/catalogue.h"
+#include "bingo/catalogue.h"
 
 namespace {
 
-using patterns::PatternCatalogue;
-using patterns::PatternRow;
+using bingo::PatternCatalogue;
+using bingo::PatternRow;
 
 // The titles whose card check compares the count of marked pattern cells with the cells to win.
 const std::set<std::string> kCountVerdict = {"BIG X",         "Four Corners", "Full Card",
@@ -46,7 +46,7 @@ TEST(CatalogueTest, AColumnThatIsNotCalledHoldsNoCellOfThePatternButTheFreeCentr
   for (const PatternRow& row : PatternCatalogue()) {
     SCOPED_TRACE(row.title);
     for (int k = 1; k <= 25; ++k) {
-      if (k != 13 && row.doNotCall.Has(patterns::ColumnOfCell(k))) EXPECT_FALSE(row.mask.Has(k)) << "cell " << k;
+      if (k != 13 && row.doNotCall.Has(bingo::ColumnOfCell(k))) EXPECT_FALSE(row.mask.Has(k)) << "cell " << k;
     }
   }
 }
@@ -96,17 +96,17 @@ TEST(CatalogueTest, TheLookupsFindEachRowByEveryKey) {
   };
   for (const auto& [caption, name] : captionToName) {
     SCOPED_TRACE(caption);
-    const PatternRow* byCaption = patterns::FindByCallerCaption(caption);
+    const PatternRow* byCaption = bingo::FindByCallerCaption(caption);
     ASSERT_NE(byCaption, nullptr);
     EXPECT_EQ(byCaption->gameName, name);
-    EXPECT_EQ(patterns::FindByGameName(name), byCaption);
-    EXPECT_EQ(patterns::FindByChoicePicture(byCaption->choicePicture), byCaption);
-    EXPECT_EQ(&patterns::PatternById(byCaption->id), byCaption);
+    EXPECT_EQ(bingo::FindByGameName(name), byCaption);
+    EXPECT_EQ(bingo::FindByChoicePicture(byCaption->choicePicture), byCaption);
+    EXPECT_EQ(&bingo::PatternById(byCaption->id), byCaption);
   }
-  EXPECT_EQ(patterns::FindByCallerCaption("Orvik Bingo Caller 5.0 - CUSTOM PATTERN"), nullptr);
-  EXPECT_EQ(patterns::FindByCallerCaption("Orvik Bingo Caller 5.0 - big x"), nullptr);
-  EXPECT_EQ(patterns::FindByGameName("(NR)Big X Game"), nullptr);
-  EXPECT_EQ(patterns::FindByChoicePicture("Image3"), nullptr);
+  EXPECT_EQ(bingo::FindByCallerCaption("Orvik Bingo Caller 5.0 - CUSTOM PATTERN"), nullptr);
+  EXPECT_EQ(bingo::FindByCallerCaption("Orvik Bingo Caller 5.0 - big x"), nullptr);
+  EXPECT_EQ(bingo::FindByGameName("(NR)Big X Game"), nullptr);
+  EXPECT_EQ(bingo::FindByChoicePicture("Image3"), nullptr);
 }
 
 }  // namespace

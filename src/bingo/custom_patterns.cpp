@@ -1,0 +1,123 @@
+#include "bingo/custom_patterns.h"
+
+#include "bingo/line_file.h"
+
+namespace bingo {
+
+const char* CellWordText(CellWord w) {
+  switch (w) {
+    case CellWord::Red: return "red";
+    case CellWord::Grey: return "grey";
+    case CellWord::Blue: break;
+  }
+  return "blue";
+}
+
+std::optional<CellWord> ParseCellWord(const std::string& text) {
+  for (CellWord w : {CellWord::Red, CellWord::Blue, CellWord::Grey})
+    if (text == CellWordText(w)) return w;
+  return std::nullopt;
+}
+
+CellSet CustomPatternWords::RedCells() const {
+  CellSet s;
+  for (int k = 1; k <= kCells; ++k) s = s.Set(k, At(k) == CellWord::Red);
+  return s;
+}
+
+ColumnSet CustomPatternWords::NotCalledColumns() const {
+  ColumnSet s;
+  for (int c = 0; c < 5; ++c) {
+    bool allGrey = true;
+    for (int row = 1; row <= 5; ++row) allGrey = allGrey && At(CellAt(c, row)) == CellWord::Grey;
+    s = s.Set(c, allGrey);
+  }
+  return s;
+}
+
+std::vector<std::string> CustomPatternWords::Lines() const {
+  std::vector<std::string> lines;
+  for (CellWord w : words) lines.emplace_back(CellWordText(w));
+  return lines;
+}
+
+PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines) {
+  if (lines.size() != static_cast<size_t>(kCells)) {
+    return {std::nullopt, "The pattern file holds " + std::to_string(lines.size()) +
+                              " lines where a pattern has 25 (one for each cell)."};
+  }
+  CustomPatternWords words;
+  for (int k = 1; k <= kCells; ++k) {
+    auto w = ParseCellWord(lines[static_cast<size_t>(k - 1)]);
+    if (!w) {
+      return {std::nullopt, "Line " + std::to_string(k) +
+                                " of the pattern file is not one of the words red, blue or grey."};
+    }
+    words.Set(k, *w);
+  }
+  return {words, {}};
+}
+
+PatternName CheckPatternName(const std::string& typed) {
+  const auto first = typed.find_first_not_of(" \t");
+  const auto last = typed.find_last_not_of(" \t");
+  PatternName n;
+  n.name = first == std::string::npos ? std::string() : typed.substr(first, last - first + 1);
+  const std::string& s = n.name;
+  if (s.empty()) {
+    n.problem = "Please Enter a File Name";
+  } else if (s.size() > kMaxPatternNameLength) {
+    n.problem = "A pattern name can be at most " + std::to_string(kMaxPatternNameLength) + " characters long.";
+  } else if (s.find_first_of("/\\:()") != std::string::npos) {
+    n.problem = "A pattern name cannot hold any of the characters / \\ : ( )";
+  } else if (s.front() == '.') {
+    n.problem = "A pattern name cannot start with a dot.";
+  } else if (s == "GameList" || s == "None") {
+    n.problem = "\"" + s + "\" is a name the program keeps for itself. Please choose another name.";
+  } else {
+    for (unsigned char ch : s) {
+      if (ch < 0x20 || ch == 0x7F) {
+        n.problem = "A pattern name cannot hold control characters.";
+        break;
+      }
+    }
+  }
+  return n;
+}
+
+std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
+
+PatternWordsRead ReadCustomPattern(const std::string& name) {
+  const PatternName checked = CheckPatternName(name);
+  if (!checked.Ok() || checked.name != name) {
+    return {std::nullopt, "\"" + name + "\" is not the name of a saved pattern."};
+  }
+  auto lines = ReadLineFile(CustomPatternFile(name));
+  if (!lines) {
+    return {std::nullopt, "The pattern \"" + name + "\" could not be read: the file " +
+                              forms::ProgramPath(CustomPatternFile(name)) + " is missing or cannot be read."};
+  }
+  PatternWordsRead read = ParsePatternLines(*lines);
+  if (!read.words) read.problem = "The pattern \"" + name + "\" cannot be used. " + read.problem;
+  return read;
+}
+
+forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words) {
+  forms::MakeDir(forms::ProgramPath(kCustomFolder));
+  return WriteLineFile(CustomPatternFile(name), words.Lines());
+}
+
+std::vector<std::string> ReadGameList() {
+  auto lines = ReadLineFile(kGameListFile);
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
+  std::vector<std::string> kept;
+  for (const auto& n : names)
+    if (!n.empty()) kept.push_back(n);
+  forms::MakeDir(forms::ProgramPath(kCustomFolder));
+  return WriteLineFile(kGameListFile, kept);
+}
+
+}  // namespace bingo

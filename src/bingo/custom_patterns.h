@@ -1,0 +1,79 @@
+#pragma once
+// The custom pattern store, in the folder "CustomGames" of the program's folder:
+//   - one pattern file "<name>.txt" a saved pattern: 25 lines, the CellWord of cells 1 to 25 in CellNumber
+//     order, each "red" (in the pattern), "blue" (not in the pattern) or "grey" (its column is not called);
+//   - the list file "GameList.txt": the saved names, one a line, in the order they were saved.
+// Every line ends with CR LF; both files are written whole.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bingo/cells.h"
+#include "forms/files.h"
+
+namespace bingo {
+
+inline constexpr const char* kCustomFolder = "CustomGames";
+inline constexpr const char* kGameListFile = "CustomGames/GameList.txt";
+
+enum class CellWord { Red, Blue, Grey };
+
+// "red", "blue", "grey".
+const char* CellWordText(CellWord w);
+// The word of an exact, case-sensitive text; nothing for any other.
+std::optional<CellWord> ParseCellWord(const std::string& text);
+
+// The 25 words of a custom pattern.
+struct CustomPatternWords {
+  std::array<CellWord, kCells> words;
+
+  CustomPatternWords() { words.fill(CellWord::Blue); }
+  CellWord At(int cell) const { return words[static_cast<size_t>(cell - 1)]; }
+  void Set(int cell, CellWord w) { words[static_cast<size_t>(cell - 1)] = w; }
+
+  // The cells in the pattern ("red").
+  CellSet RedCells() const;
+  // The columns not called: those whose five words are all "grey".
+  ColumnSet NotCalledColumns() const;
+  // The 25 lines of the pattern file.
+  std::vector<std::string> Lines() const;
+
+  bool operator==(const CustomPatternWords&) const = default;
+};
+
+// Reads the 25 words from the lines of a pattern file; on failure, a message for the host.
+struct PatternWordsRead {
+  std::optional<CustomPatternWords> words;
+  std::string problem;
+};
+PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
+
+// A name a host typed for a pattern, trimmed of blanks at both ends, and what is wrong with it (empty when it
+// can be used). A name must serve as a plain file name inside the store: not empty, at most 100
+// characters, no "/", "\", ":", control character, "(" or ")", not starting with a dot, and neither
+// "GameList" (the list file) nor "None" (the code of no pattern).
+struct PatternName {
+  std::string name;
+  std::string problem;
+  bool Ok() const { return problem.empty(); }
+};
+PatternName CheckPatternName(const std::string& typed);
+inline constexpr size_t kMaxPatternNameLength = 100;
+
+// The pattern file of a name, relative to the program's folder.
+std::string CustomPatternFile(const std::string& name);
+
+// Reads a saved pattern. A name that is no plain file name, a missing or unreadable file, or one that does
+// not hold exactly 25 CellWords gives a message and no words.
+PatternWordsRead ReadCustomPattern(const std::string& name);
+// Writes a pattern file whole, creating the store's folder when it is missing.
+forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words);
+
+// The names of the list file, in file order; a missing store or list file holds no names.
+std::vector<std::string> ReadGameList();
+// Rewrites the list file whole from the names, leaving out empty ones; creates the folder when missing.
+forms::WriteResult WriteGameList(const std::vector<std::string>& names);
+
+}  // namespace bingo

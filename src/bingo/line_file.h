@@ -1,0 +1,26 @@
+#pragma once
+// The program's line files: text files in its own folder holding one value a line, every line ended by
+// CR LF. They are read whole and written whole: a write goes to a temporary file beside the real one and
+// is renamed over it, so a failed write leaves the old file as it was.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/files.h"
+
+namespace bingo {
+
+// The lines of a file of the program's folder (`relative` as "CustomGames/GameList.txt"): split at every
+// CR LF (a lone LF ends a line too); the empty piece after the last line end is no line, and text after
+// the last line end is a last line of its own. Nothing when the file cannot be read.
+std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative);
+
+// Writes the lines, each followed by CR LF, whole or not at all.
+forms::WriteResult WriteLineFile(const std::string& relative, const std::vector<std::string>& lines);
+
+// A file larger than this is not read as a line file: none of the program's own files comes near it, so
+// such a file is damaged and is treated as one that cannot be read.
+inline constexpr long long kLineFileMaxBytes = 4 * 1024 * 1024;
+
+}  // namespace bingo

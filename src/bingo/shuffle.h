@@ -1,0 +1,21 @@
+#pragma once
+// The two-pass shuffle that every pool of the program is put through before a draw.
+
+#include "forms/services.h"
+
+namespace bingo {
+
+// Reseeds the generator from the clock once, then runs two identical passes over the list: for each index
+// i in ascending order, swaps item i with item floor(n x r), r the generator's next value and n the count
+// taken once before the passes. Draws exactly 2n values; an empty list draws none. Any list with
+// ListCount() and Swap(i, j) will do (a list box, a pool of the card sheets).
+template <class List>
+void TwoPassShuffle(List& list) {
+  forms::Randomize();
+  const int n = list.ListCount();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < n; ++i) list.Swap(i, forms::RandomPick(n));
+  }
+}
+
+}  // namespace bingo

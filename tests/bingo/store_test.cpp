@@ -1,0 +1,192 @@
+// The files of the game model: line files, custom patterns and their list, card files, voice file names.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "bingo/card_files.h"
+#include "bingo/custom_patterns.h"
+#include "bingo/line_file.h"
+#include "bingo/voices.h"
+#include "support/world.h"
+
+namespace {
+
+using bingo::CellWord;
+
+class StoreTest : public orvik_test::World {
+ protected:
+  QByteArray Bytes(const std::string& relative) {
+    QFile f(QString::fromStdString(PathIn(relative)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  void Put(const std::string& relative, const QByteArray& bytes) {
+    QFileInfo info(QString::fromStdString(PathIn(relative)));
+    forms::MakeDir(info.absolutePath().toStdString());
+    QFile f(info.absoluteFilePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+};
+
+// ---- Line files -----------------------------------------------------------------------------------------
+
+TEST_F(StoreTest, LineFilesEndEveryLineWithCrLfAndReadBackTheSameLines) {
+  ASSERT_TRUE(bingo::WriteLineFile("list.txt", {"a", "", "b c"}));
+  EXPECT_EQ(Bytes("list.txt"), QByteArray("a\r\n\r\nb c\r\n"));
+  EXPECT_EQ(bingo::ReadLineFile("list.txt"), (std::vector<std::string>{"a", "", "b c"}));
+  ASSERT_TRUE(bingo::WriteLineFile("empty.txt", {}));
+  EXPECT_EQ(Bytes("empty.txt"), QByteArray());
+  EXPECT_EQ(bingo::ReadLineFile("empty.txt"), std::vector<std::string>{});
+  EXPECT_EQ(bingo::ReadLineFile("missing.txt"), std::nullopt);
+}
+
+TEST_F(StoreTest, AWriteThatCannotBeMadeIsReportedWithItsReasonAndLeavesNothingBehind) {
+  forms::MakeDir(PathIn("folder.txt"));  // a folder stands where the file would go
+  const forms::WriteResult r = bingo::WriteLineFile("folder.txt", {"new"});
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(PathIn("folder.txt"))).isDir());
+  EXPECT_FALSE(bingo::WriteLineFile("missing/x.txt", {"new"}));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathIn("missing"))));
+}
+
+TEST_F(StoreTest, AFileFarLargerThanAnyTheProgramWritesIsNotReadAsLines) {
+  Put("huge.txt", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'));
+  EXPECT_EQ(bingo::ReadLineFile("huge.txt"), std::nullopt);
+}
+
+// ---- Custom patterns ------------------------------------------------------------------------------------
+
+TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
+  bingo::CustomPatternWords w;
+  for (int k = 1; k <= 5; ++k) w.Set(k, CellWord::Red);          // column B in the pattern
+  for (int k = 11; k <= 15; ++k) w.Set(k, CellWord::Grey);       // column N not called
+  w.Set(16, CellWord::Grey);                                     // one grey cell does not leave G out
+  ASSERT_TRUE(bingo::WriteCustomPattern("Corner Run", w));       // the folder is made on the first save
+  QByteArray expected;
+  for (int k = 1; k <= 25; ++k) expected += QByteArray(k <= 5 ? "red" : (k >= 11 && k <= 16) ? "grey" : "blue") + "\r\n";
+  EXPECT_EQ(Bytes("CustomGames/Corner Run.txt"), expected);
+  const auto read = bingo::ReadCustomPattern("Corner Run");
+  ASSERT_TRUE(read.words.has_value()) << read.problem;
+  EXPECT_EQ(*read.words, w);
+  EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("1-5"));
+  EXPECT_EQ(read.words->NotCalledColumns(), bingo::ColumnSet::Parse("N"));
+}
+
+TEST_F(StoreTest, ABrokenPatternFileGetsAMessageAndNoWords) {
+  QByteArray good;
+  for (int k = 1; k <= 25; ++k) good += "blue\r\n";
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"short", good.left(good.size() - 6)},
+      {"long", good + "red\r\n"},
+      {"unknown word", QByteArray(good).replace(0, 4, "Blue")},
+      {"binary", QByteArray("\x00\x01\xff\r\n", 5).repeated(25)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/p.txt", c.bytes);
+    const auto read = bingo::ReadCustomPattern("p");
+    EXPECT_FALSE(read.words.has_value());
+    EXPECT_NE(read.problem.find("\"p\""), std::string::npos) << read.problem;
+  }
+  EXPECT_FALSE(bingo::ReadCustomPattern("never saved").words.has_value());
+  EXPECT_FALSE(bingo::ReadCustomPattern("../CustomGames/p").words.has_value());
+}
+
+TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
+  struct Case {
+    std::string typed;
+    std::string name;  // empty: refused
+  };
+  const Case cases[] = {
+      {"Lucky 7", "Lucky 7"},  {"  Lucky 7 ", "Lucky 7"}, {"x", "x"},         {std::string(100, 'a'), std::string(100, 'a')},
+      {"", ""},                {"   ", ""},              {"a/b", ""},        {"a\\b", ""},
+      {"C:x", ""},             {"..", ""},               {".hidden", ""},    {"tab\there", ""},
+      {"GameList", ""},        {"None", ""},             {"(W)Big", ""},     {"a)b", ""},
+      {std::string(101, 'a'), ""}, {std::string("nul\x01", 4), ""},
+  };
+  for (const Case& c : cases) {
+    const bingo::PatternName n = bingo::CheckPatternName(c.typed);
+    if (c.name.empty()) {
+      EXPECT_FALSE(n.Ok()) << '"' << c.typed << '"';
+    } else {
+      EXPECT_TRUE(n.Ok()) << '"' << c.typed << "\": " << n.problem;
+      EXPECT_EQ(n.name, c.name);
+    }
+  }
+  EXPECT_EQ(bingo::CheckPatternName("").problem, "Please Enter a File Name");
+}
+
+TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
+  EXPECT_TRUE(bingo::ReadGameList().empty());  // no folder yet
+  ASSERT_TRUE(bingo::WriteGameList({"a", "", "Big One", "a"}));
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("a\r\nBig One\r\na\r\n"));
+  EXPECT_EQ(bingo::ReadGameList(), (std::vector<std::string>{"a", "Big One", "a"}));
+  ASSERT_TRUE(bingo::WriteGameList({}));
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray());
+  EXPECT_TRUE(bingo::ReadGameList().empty());
+}
+
+// ---- Card files -----------------------------------------------------------------------------------------
+
+TEST(CardFiles, ACardIsWrittenAsTwentyFiveLinesWithFreeInTheCentre) {
+  const bingo::CardNumbers card = {7, 3, 12, 1, 15, 22, 30, 17, 25, 16, 40, 33, 0, 45, 38,
+                                   51, 60, 47, 58, 49, 66, 75, 62, 70, 64};
+  const auto lines = bingo::CardLines(card);
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  EXPECT_EQ(bytes.size(), 99u);
+  EXPECT_EQ(lines[12], "Free");
+  const auto back = bingo::ParseCardLines(lines);
+  ASSERT_TRUE(back.card.has_value()) << back.problem;
+  EXPECT_EQ(*back.card, card);
+}
+
+TEST(CardFiles, ALineThatIsNoNumberOfItsColumnIsRefused) {
+  const bingo::CardNumbers card = {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 31, 32, 0, 34, 35,
+                                   46, 47, 48, 49, 50, 61, 62, 63, 64, 65};
+  struct Case {
+    int line;  // 1 to 25
+    const char* text;
+  };
+  const Case cases[] = {{1, "16"}, {1, "0"}, {1, "01"}, {6, "15"}, {13, "free"}, {13, "33"},
+                        {25, "76"}, {25, ""}, {11, "Free"}, {3, "3 "}};
+  for (const Case& c : cases) {
+    auto lines = bingo::CardLines(card);
+    lines[static_cast<size_t>(c.line - 1)] = c.text;
+    const auto read = bingo::ParseCardLines(lines);
+    EXPECT_FALSE(read.card.has_value()) << "line " << c.line << " \"" << c.text << '"';
+    EXPECT_FALSE(read.problem.empty());
+  }
+  auto shortFile = bingo::CardLines(card);
+  shortFile.pop_back();
+  EXPECT_FALSE(bingo::ParseCardLines(shortFile).card.has_value());
+}
+
+TEST(CardFiles, CardNumbersAreSixDigitsFrom100000) {
+  for (const char* ok : {"100000", "123456", "999999"}) EXPECT_TRUE(bingo::IsCardNumber(ok)) << ok;
+  for (const char* bad : {"", "99999", "012345", "1234567", "12345a", " 12345", "../123", "-12345"})
+    EXPECT_FALSE(bingo::IsCardNumber(bad)) << bad;
+  EXPECT_EQ(bingo::CardFile("123456"), "GeneratedCards/123456.txt");
+}
+
+// ---- Voices ---------------------------------------------------------------------------------------------
+
+TEST(VoiceFileNames, EachLanguageHasItsFolderAndEnding) {
+  EXPECT_EQ(bingo::VoiceFile75("B1", "English"), "EnglishNumbers/B1.WAV");
+  EXPECT_EQ(bingo::VoiceFile75("N42", "French"), "FrenchNumbers/N42fr.WAV");
+  EXPECT_EQ(bingo::VoiceFile75("O75", "Spanish"), "SpanishNumbers/O75SP.WAV");
+  EXPECT_EQ(bingo::VoiceFile90(42, "English"), "EnglishNumbers/42EN.WAV");
+  EXPECT_EQ(bingo::VoiceFile90(7, "French"), "FrenchNumbers/7FR.WAV");
+  EXPECT_EQ(bingo::VoiceFile90(91, "English"), "");
+  EXPECT_EQ(bingo::VoiceFile90(42, "Spanish"), "");
+}
+
+}  // namespace
