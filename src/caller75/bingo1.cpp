@@ -184,8 +184,7 @@ void bingo1::Form_Load() {
     b->Visible = false;
   GameChosenTXT.Text = "None";
   blankbingocard.Visible = true;
-  for (forms::Image* b : {&NoB, &NoI, &NoN, &NoG, &NoO}) b->Visible = false;
-  for (int n = 1; n <= 25; ++n) RedCell(n).Visible = false;
+  ShowPattern(bingo::CellSet(), bingo::ColumnSet());
 
   // 14. No previous number.
   Label6.Visible = false;
@@ -257,16 +256,13 @@ void bingo1::Form_Load() {
 void bingo1::NormalPlacement() {
   // 1. Board lamps.
   for (int k = 0; k <= 74; ++k) boardnum(k).Move(3360 + 720.0f * (k % 15), 1320 + 720.0f * (k / 15));
-  // 2. Pattern cells.
-  for (int n = 1; n <= 25; ++n) RedCell(n).Move(10200 + 360.0f * ((n - 1) / 5), 6210 + 360.0f * ((n - 1) % 5));
+  // 2. The pattern card: cells, bars and the blank card.
+  MoveCardTo(CardLayout());
   // 3.
   turnmuteoff.Move(12360, 7200);
   turnmuteon.Move(12360, 7200);
   ExitButton.Move(13560, 7200);
   Image17.Move(12500, 4965);
-  forms::Image* bars[] = {&NoB, &NoI, &NoN, &NoG, &NoO};
-  for (int c = 0; c < 5; ++c) bars[c]->Move(10200 + 360.0f * c, 6210);
-  blankbingocard.Move(10200, 5760);
   BoardOpt.Move(6240, 4965);
   ShowNumunCall.Move(6240, 6600);
   ShowNumCall.Move(6240, 6600);

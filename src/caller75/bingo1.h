@@ -6,13 +6,14 @@
 #include <array>
 #include <string>
 
+#include "app/pattern_card.h"
 #include "app/resizer/resizer.h"
 #include "bingo/numbers.h"
 #include "forms/forms.h"
 
 namespace caller75 {
 
-class bingo1 : public forms::Form {
+class bingo1 : public forms::Form, public app::PatternCard {
  public:
   bingo1();
 
@@ -73,10 +74,7 @@ class bingo1 : public forms::Form {
   // ---- Pattern card ----
   forms::Image PatternBoardBack;
   forms::ControlArray<forms::Image> patternbanner{"patternbanner"};
-  forms::Image blankbingocard;
-  forms::Image Red1, Red2, Red3, Red4, Red5, Red6, Red7, Red8, Red9, Red10, Red11, Red12, Red13;
-  forms::Image Red14, Red15, Red16, Red17, Red18, Red19, Red20, Red21, Red22, Red23, Red24, Red25;
-  forms::Image NoB, NoI, NoN, NoG, NoO;
+  // The cells Red1 .. Red25, the bars NoB .. NoO and blankbingocard come with app::PatternCard.
 
   // ---- Right column ----
   forms::Image Image17, NormalBoardViewButton, BoardOpt2, ShowBigPattern;
@@ -111,8 +109,8 @@ class bingo1 : public forms::Form {
   // ---- Lookups over the families above ----
   // The big current-number picture of number k (1 to 75).
   forms::Image& BigNumber(int k) { return *big_[static_cast<size_t>(k - 1)]; }
-  // The pattern cell Red<k> (1 to 25).
-  forms::Image& RedCell(int k) { return *red_[static_cast<size_t>(k - 1)]; }
+  // Where the design places the pattern card.
+  static const Layout& CardLayout();
 
   // ---- Layout ----
   void NormalPlacement();
@@ -199,11 +197,31 @@ class bingo1 : public forms::Form {
   void CallEvenOnlyButton_Click();
   void CallODDOnlyButton_Click();
   void RestoreAllNumbersButton_Click();
-  // Takes column c (B 0 .. O 4) out of the game, as its exclude button does.
+  // Takes column c (B 0 .. O 4) out of the game, as its exclude buttons do, or puts it back, as its
+  // re-allow buttons do.
   void ExcludeColumn(int c);
+  void AllowColumn(int c);
   // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
   // called view.
   void RefreshBoard();
+
+  // ---- A column's state on this window ----
+  // The controls that hold whether a column (B 0 .. O 4) is called.
+  enum ColumnHolders : unsigned {
+    kStateText = 1,  // DonotcallBtxt and its twins: "OFF" in play, "ON" (or the editor's "ONCustom") out
+    kFirstPair = 2,  // donotcallBbutton (in play) and YesCallBButton, below the board
+    kSidePair = 4,   // donotcallBbutton2 (in play) and YesCallBButton2, beside the board row
+    kLamps = 8,      // dontcallbOFF (in play) and dontcallbON
+    kBar = 16,       // NoB over the pattern card, shown while out
+    kAllHolders = 31,
+  };
+  // Shows column c in play or out of play on the chosen holders; the state text of a column out of play
+  // becomes `outText`.
+  void ShowColumn(int c, bool inPlay, unsigned holders = kAllHolders, const std::string& outText = "ON");
+  // The pool loses every name of the columns, the rest keeping their order.
+  void RemoveColumnsFromPool(const bingo::ColumnSet& columns);
+  // The names of column c that are neither called nor in the pool go back into it, in board order.
+  void ReturnColumnToPool(int c);
 
   // ---- Views and the bottom bar ----
   void RemoveOtherStuffButton_Click();
@@ -242,13 +260,9 @@ class bingo1 : public forms::Form {
   void ShowFinishedGameDialog();
   void SetBarFace(bool options);
 
-  void ExcludeColumnBySidePair(int c);
-  void AllowColumn(int c);
-  void AllowColumnBySidePair(int c);
   void CheckForCalled(int c);
   void KeepParity(int keep);
   std::array<forms::Image*, 75> big_{};
-  std::array<forms::Image*, 25> red_{};
 };
 
 using bingo::NumberNames;

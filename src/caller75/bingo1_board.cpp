@@ -24,14 +24,8 @@ void bingo1::NumberBoardShow() {
   for (int i = 0; i <= 74; ++i) boardnum(i).Move(3360 + 720.0f * (i % 15), 1320 + 720.0f * (i / 15));
   if (!ShowNumunCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = true; });
   if (!ShowNumCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = false; });
-  for (const Column& c : Columns()) (this->*c.excludedLamp).Visible = false;
-  for (const Column& c : Columns()) (this->*c.calledLamp).Visible = true;
-  for (const Column& c : Columns()) {
-    if ((this->*c.state).Text == "ON") {
-      (this->*c.calledLamp).Visible = false;
-      (this->*c.excludedLamp).Visible = true;
-    }
-  }
+  // The lamps follow the state texts: only a column the caller itself left out ("ON") shows as out.
+  for (const Column& c : Columns()) ShowColumn(c.index, (this->*c.state).Text != "ON", kLamps);
 }
 
 namespace {

@@ -14,6 +14,11 @@ constexpr forms::OleColor kWhite = forms::vbWhite;
 
 }  // namespace
 
+const bingo1::Layout& bingo1::CardLayout() {
+  static const Layout layout{10200, 6210, 10200, 5760, "bingo1.", Stacking::MiddleColumnInFront};
+  return layout;
+}
+
 void bingo1::Design() {
   Caption = "Orvik Bingo Caller 5.0 - 75 Number Version";
   SetDesign(14640, 9015, forms::BorderStyle::Sizable, /*minButton=*/true, /*maxButton=*/true, /*centred=*/true);
@@ -196,21 +201,7 @@ void bingo1::Design() {
     if (id == 18) member(patternbanner, id, 9960, 4965, 2235, 750);
     else member(patternbanner, id, 16680 + 198.0f * id, 4965, 2235, 750);
   }
-  forms::Image* reds[] = {&Red1,  &Red2,  &Red3,  &Red4,  &Red5,  &Red6,  &Red7,  &Red8,  &Red9,
-                          &Red10, &Red11, &Red12, &Red13, &Red14, &Red15, &Red16, &Red17, &Red18,
-                          &Red19, &Red20, &Red21, &Red22, &Red23, &Red24, &Red25};
-  auto redCell = [&](int n) {
-    red_[static_cast<size_t>(n - 1)] = reds[n - 1];
-    img(*reds[n - 1], "Red" + std::to_string(n), 10200 + 360.0f * ((n - 1) / 5), 6210 + 360.0f * ((n - 1) % 5), 375,
-        375);
-  };
-  for (int n = 11; n <= 15; ++n) redCell(n);
-  forms::Image* bars[] = {&NoB, &NoI, &NoN, &NoG, &NoO};
-  const char* barNames[] = {"NoB", "NoI", "NoN", "NoG", "NoO"};
-  for (int c = 0; c < 5; ++c) img(*bars[c], barNames[c], 10200 + 360.0f * c, 6210, 375, 1815);
-  for (int n = 1; n <= 25; ++n)
-    if (n < 11 || n > 15) redCell(n);
-  img(blankbingocard, "blankbingocard", 10200, 5760, 1815, 2265);
+  PlaceCard(*this, CardLayout());
   img(PatternBoardBack, "PatternBoardBack", 9960, 4965, 2235, 3165);
 
   // ---- Right column.

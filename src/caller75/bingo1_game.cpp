@@ -1,6 +1,6 @@
 // Choosing the game pattern from the caller, and Reset Game, which starts the same game afresh.
 
-#include "caller75/columns.h"
+#include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
 
 namespace caller75 {
@@ -13,8 +13,8 @@ namespace {
 struct CustomPattern {
   std::string caption;
   std::string gameCode;
-  std::array<bool, 25> cells{};
-  std::array<bool, 5> excluded{};
+  bingo::CellSet cells;
+  bingo::ColumnSet excluded;
 };
 
 }  // namespace
@@ -31,8 +31,8 @@ void bingo1::ResetGame_Click() {
   if (shown == 20) {
     custom.caption = Caption;
     custom.gameCode = GameChosenTXT.Text;
-    for (int n = 1; n <= 25; ++n) custom.cells[static_cast<size_t>(n - 1)] = RedCell(n).Visible;
-    for (const Column& c : Columns()) custom.excluded[static_cast<size_t>(c.index)] = (this->*c.bar).Visible;
+    custom.cells = LitCells();
+    custom.excluded = BarredColumns();
   }
 
   ResetTheEntireProgram();
@@ -48,9 +48,9 @@ void bingo1::ResetGame_Click() {
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   w.patternbanner(20).Move(9960, 4965);
   w.patternbanner(20).Visible = true;
-  for (const Column& c : Columns())
-    if (custom.excluded[static_cast<size_t>(c.index)]) w.ExcludeColumn(c.index);
-  for (int n = 1; n <= 25; ++n) w.RedCell(n).Visible = custom.cells[static_cast<size_t>(n - 1)];
+  for (int c = 0; c < bingo::kColumns; ++c)
+    if (custom.excluded.Has(c)) w.ExcludeColumn(c);
+  w.ShowCells(custom.cells);
   w.RandomItUp();
 }
 

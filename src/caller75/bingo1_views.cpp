@@ -29,20 +29,8 @@ void bingo1::NormalBoardViewButton_Click() {
   blankbingocard.Visible = true;
   // Each column's panel follows its state text; a column held by the custom pattern editor keeps its own.
   for (const auto& c : Columns()) {
-    if ((this->*c.state).Text == "OFF") {
-      (this->*c.allow).Visible = false;
-      (this->*c.exclude).Visible = true;
-      (this->*c.calledLamp).Visible = true;
-      (this->*c.excludedLamp).Visible = false;
-    }
-  }
-  for (const auto& c : Columns()) {
-    if ((this->*c.state).Text == "ON") {
-      (this->*c.allow).Visible = true;
-      (this->*c.exclude).Visible = false;
-      (this->*c.calledLamp).Visible = false;
-      (this->*c.excludedLamp).Visible = true;
-    }
+    const std::string& state = (this->*c.state).Text;
+    if (state == "OFF" || state == "ON") ShowColumn(c.index, state == "OFF", kFirstPair | kLamps);
   }
   Image17.Visible = true;
 }

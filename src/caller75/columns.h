@@ -1,12 +1,11 @@
 #pragma once
 // The five columns of the 75-ball caller and every control that holds a column's state on the caller
-// window: the state text ("OFF" in play, "ON" excluded), the first button pair below the board, the side
+// window (bingo1::ShowColumn writes them; tests read them): the state text ("OFF" in play, "ON" excluded), the first button pair below the board, the side
 // pair beside the board row, the two indicator lamps and the bar over the small pattern card.
 
 #include <array>
 
 #include "caller75/bingo1.h"
-#include "caller75/options.h"
 
 namespace caller75 {
 
@@ -21,12 +20,9 @@ struct Column {
   forms::Image bingo1::*calledLamp;    // red, shown while in play
   forms::Image bingo1::*excludedLamp;  // green, shown while excluded
   forms::Image bingo1::*bar;
-  forms::Image options::*mirrorBar;
-  forms::Image options::*mirrorExclude;
-  forms::Image options::*mirrorAllow;
 
-  int FirstNumber() const { return 15 * index + 1; }
-  int LastNumber() const { return 15 * index + 15; }
+  int FirstNumber() const { return bingo::FirstNumberOf(index); }
+  int LastNumber() const { return bingo::LastNumberOf(index); }
 };
 
 const std::array<Column, 5>& Columns();

@@ -4,31 +4,30 @@
 
 #include <array>
 
+#include "app/pattern_card.h"
 #include "forms/forms.h"
 
 namespace caller75 {
 
-class options : public forms::Form {
+class options : public forms::Form, public app::PatternCard {
  public:
   options();
 
   forms::ControlArray<forms::Image> patternbanner{"patternbanner"};
-  forms::Image Red1, Red2, Red3, Red4, Red5, Red6, Red7, Red8, Red9, Red10, Red11, Red12, Red13;
-  forms::Image Red14, Red15, Red16, Red17, Red18, Red19, Red20, Red21, Red22, Red23, Red24, Red25;
-  forms::Image NoB, NoI, NoN, NoG, NoO;
-  forms::Image blankbingocard, PatternBoardBack;
+  // Shows column c (B 0 .. O 4) in play or out of play: its bar and its button pair; a column out of play
+  // also darkens its cells.
+  void ShowColumn(int c, bool inPlay);
+
+  // The cells Red1 .. Red25, the bars NoB .. NoO and blankbingocard come with app::PatternCard.
+  forms::Image PatternBoardBack;
   forms::Image donotcallBbutton, donotcallibutton, donotcallnbutton, donotcallgbutton, donotcallobutton;
   forms::Image YesCallBButton, YesCallIButton, YesCallNButton, YesCallGButton, YesCallOButton;
   forms::Image ShowNormalBoard, ShowSimpleBoard, ChooseGameButton, GoBackButton;
   forms::ControlArray<forms::Image> speedsetting{"speedsetting"};
   forms::ControlArray<forms::Image> speedselected{"speedselected"};
 
-  // The pattern cell Red<k> (1 to 25).
-  forms::Image& RedCell(int k) { return *red_[static_cast<size_t>(k - 1)]; }
-
  private:
   void Design();
-  std::array<forms::Image*, 25> red_{};
 };
 
 }  // namespace caller75

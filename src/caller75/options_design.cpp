@@ -18,19 +18,7 @@ void options::Design() {
 
   for (int id = 0; id <= 20; ++id)
     Add(patternbanner, id, 4440, 120, 2235, 750).Pic("bingo1.patternbanner/" + std::to_string(id)).Stretch = true;
-  forms::Image* reds[] = {&Red1,  &Red2,  &Red3,  &Red4,  &Red5,  &Red6,  &Red7,  &Red8,  &Red9,
-                          &Red10, &Red11, &Red12, &Red13, &Red14, &Red15, &Red16, &Red17, &Red18,
-                          &Red19, &Red20, &Red21, &Red22, &Red23, &Red24, &Red25};
-  for (int k = 1; k <= 25; ++k) {
-    red_[static_cast<size_t>(k - 1)] = reds[k - 1];
-    img(*reds[k - 1], "Red" + std::to_string(k), "bingo1.Red" + std::to_string(k), 4695 + 360.0f * ((k - 1) / 5),
-        1365 + 360.0f * ((k - 1) % 5), 375, 375);
-  }
-  forms::Image* bars[] = {&NoB, &NoI, &NoN, &NoG, &NoO};
-  const char* barNames[] = {"NoB", "NoI", "NoN", "NoG", "NoO"};
-  for (int c = 0; c < 5; ++c)
-    img(*bars[c], barNames[c], std::string("bingo1.") + barNames[c], 4695 + 360.0f * c, 1365, 375, 1815);
-  img(blankbingocard, "blankbingocard", "bingo1.blankbingocard", 4695, 900, 1815, 2265);
+  PlaceCard(*this, {4695, 1365, 4695, 900, "bingo1.", Stacking::CellsInFront});
   img(PatternBoardBack, "PatternBoardBack", "bingo1.PatternBoardBack", 3000, 120, 3690, 3165);
 
   forms::Image* allow[] = {&YesCallBButton, &YesCallIButton, &YesCallNButton, &YesCallGButton, &YesCallOButton};
@@ -53,6 +41,19 @@ void options::Design() {
         true;
     Add(speedselected, i, 3890, 1035 + 450.0f * i, 525, 390).Pic("bingo1.SpeedSelectedSlider").Stretch = true;
   }
+}
+
+void options::ShowColumn(int c, bool inPlay) {
+  forms::Image* exclude[] = {&donotcallBbutton, &donotcallibutton, &donotcallnbutton, &donotcallgbutton,
+                             &donotcallobutton};
+  forms::Image* allow[] = {&YesCallBButton, &YesCallIButton, &YesCallNButton, &YesCallGButton, &YesCallOButton};
+  ColumnBar(c).Visible = !inPlay;
+  if (!inPlay) {
+    for (int k = 1; k <= bingo::kCells; ++k)
+      if (bingo::ColumnOfCell(k) == c) RedCell(k).Visible = false;
+  }
+  exclude[c]->Visible = inPlay;
+  allow[c]->Visible = !inPlay;
 }
 
 }  // namespace caller75

@@ -3,7 +3,6 @@
 // pattern, that other windows call by name.
 
 #include "caller75/bingo1.h"
-#include "caller75/columns.h"
 #include "bingo/catalogue.h"
 #include "patterns/choosegame.h"
 
@@ -38,18 +37,15 @@ void ChooseGame::Image3_Click() {
   // 4.
   GameChosen.Text = "None";
   caller.GameChosenTXT.Text = "None";
-  // 5.
-  for (const caller75::Column& col : caller75::Columns()) (caller.*col.bar).Visible = false;
+  // 5, 7, 8. Every column in play on its bar, its first button pair and its lamps; the state texts and the
+  // side pairs are the pattern's to write.
+  for (int c = 0; c < kColumns; ++c)
+    caller.ShowColumn(c, /*inPlay=*/true, caller75::bingo1::kBar | caller75::bingo1::kFirstPair |
+                                              caller75::bingo1::kLamps);
   // 6. A fresh board in the view in force: every lamp lit in the uncalled view, none in the called view.
   caller.RefreshBoard();
-  // 7. Every column in play: the first pair shows its exclude button...
-  for (const caller75::Column& col : caller75::Columns()) (caller.*col.allow).Visible = false;
-  for (const caller75::Column& col : caller75::Columns()) (caller.*col.exclude).Visible = true;
-  // 8. ...and the column its called lamp.
-  for (const caller75::Column& col : caller75::Columns()) (caller.*col.calledLamp).Visible = true;
-  for (const caller75::Column& col : caller75::Columns()) (caller.*col.excludedLamp).Visible = false;
   // 9. An empty pattern card.
-  for (int k = 1; k <= 25; ++k) caller.RedCell(k).Visible = false;
+  caller.ShowCells(CellSet());
 }
 
 // ---- The common procedure of the twenty premade patterns ---------------------------------------------
@@ -62,10 +58,7 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   ::bingo1->Caption = CallerCaption(row.title);
 
   // 3. The preview card.
-  ResetRedBlocks();
-  for (int c = 0; c < 5; ++c) ColumnBar(c).Visible = false;
-  for (int k = 1; k <= 25; ++k)
-    if (row.Preview().Has(k)) RedCell(k).Visible = true;
+  ShowPattern(row.Preview(), ColumnSet());
 
   // 4. The chooser's banner: all hidden, then this pattern's shown at its place.
   for (int i = 0; i <= 20; ++i) {
@@ -86,7 +79,7 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   // 7. A fresh game, unless the next game-list entry keeps the board.
   const bool keepBoard = NextGameKeepsBoard(caller);
   if (keepBoard) {
-    for (int k = 1; k <= 25; ++k) caller.RedCell(k).Visible = false;
+    caller.ShowCells(CellSet());
   } else {
     Image3_Click();
   }
@@ -97,64 +90,38 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   GameTypeLBL.Caption = row.codeLabel;
 
   // 9. The caller's card shows one form of the pattern.
-  for (int k = 1; k <= 25; ++k)
-    if (row.callerCard.Has(k)) caller.RedCell(k).Visible = true;
+  caller.ShowCells(row.callerCard);
 
   // The columns the last game left out, when its board is kept: those whose bar is shown (the bars are
   // written by every way a column leaves or rejoins play, and no window view hides them).
-  ColumnSet lastGameOut;
-  if (keepBoard) {
-    for (const caller75::Column& col : caller75::Columns())
-      if ((caller.*col.bar).Visible) lastGameOut = lastGameOut.With(col.index);
-  }
+  const ColumnSet lastGameOut = keepBoard ? caller.BarredColumns() : ColumnSet();
   // The columns this game leaves out: the pattern's own. No Pattern on a kept board keeps those the last game
   // left out, and says so on every holder of the column.
   const ColumnSet out = departures.writeCallerBars ? row.doNotCall : row.doNotCall.Union(lastGameOut);
 
-  // 10. The column bars.
-  if (departures.writeCallerBars) {
-    for (const caller75::Column& col : caller75::Columns()) (caller.*col.bar).Visible = out.Has(col.index);
+  // 10, 11, 13, 14. Every column's state text and side pair, and its bar unless the pattern leaves the bars
+  // alone; a column out of play also shows it on its first pair and its lamps. Its names leave the pool.
+  using Caller = caller75::bingo1;
+  for (int c = 0; c < kColumns; ++c) {
+    unsigned holders = Caller::kStateText | Caller::kSidePair;
+    if (departures.writeCallerBars) holders |= Caller::kBar;
+    if (out.Has(c)) holders |= Caller::kFirstPair | Caller::kLamps;
+    caller.ShowColumn(c, !out.Has(c), holders);
   }
-
-  // 11. Columns out of play: not-called lamp, the pool without their names, the first pair's re-allow button.
-  for (const caller75::Column& col : caller75::Columns()) {
-    if (!out.Has(col.index)) continue;
-    (caller.*col.excludedLamp).Visible = true;
-    (caller.*col.calledLamp).Visible = false;
-    (caller.*col.allow).Visible = true;
-    (caller.*col.exclude).Visible = false;
-  }
-  for (int i = caller.List1.ListCount() - 1; i >= 0; --i)
-    if (out.HoldsName(caller.List1.List(i))) caller.List1.RemoveItem(i);
+  caller.RemoveColumnsFromPool(out);
   if (departures.keepIAndGInPlay) {
-    caller.YesCallIButton.Visible = false;
-    caller.YesCallGButton.Visible = false;
-    caller.donotcallibutton.Visible = true;
-    caller.donotcallgbutton.Visible = true;
+    caller.ShowColumn(1, /*inPlay=*/true, Caller::kFirstPair);
+    caller.ShowColumn(3, /*inPlay=*/true, Caller::kFirstPair);
   }
   // On a kept board a column that the last game left out and this pattern calls comes back into play: its
   // numbers not yet called go back into the pool, as the caller's own re-allow button does it.
-  for (const caller75::Column& col : caller75::Columns())
-    if (lastGameOut.Has(col.index) && !out.Has(col.index)) (caller.*col.allow).DoClick();
+  for (int c = 0; c < kColumns; ++c)
+    if (lastGameOut.Has(c) && !out.Has(c)) caller.AllowColumn(c);
   // The board shows the view in force: the columns left out go dark in the uncalled view, while in the called
   // view a kept board's called numbers stay lit.
   caller.RefreshBoard();
 
   // 12. The hidden pattern sheet's cells wait for the pattern sheet.
-
-  // 13. The state texts.
-  for (const caller75::Column& col : caller75::Columns()) (caller.*col.state).Text = out.Has(col.index) ? "ON" : "OFF";
-
-  // 14. The second pairs.
-  for (const caller75::Column& col : caller75::Columns()) {
-    (caller.*col.sideExclude).Visible = true;
-    (caller.*col.sideAllow).Visible = false;
-  }
-  for (const caller75::Column& col : caller75::Columns()) {
-    if (!out.Has(col.index)) continue;
-    (caller.*col.sideAllow).Visible = true;
-    (caller.*col.sideExclude).Visible = false;
-  }
 
   // 15.
   caller.RandomItUp();

@@ -11,8 +11,7 @@ namespace patterns {
 
 void ChooseGame::Form_Load() {
   // 1. An empty preview card.
-  ResetRedBlocks();
-  for (int c = 0; c < 5; ++c) ColumnBar(c).Visible = false;
+  ShowPattern(bingo::CellSet(), bingo::ColumnSet());
   // 2.
   Label21.Visible = false;
   // 3. Every banner parked at its place, hidden.
@@ -34,9 +33,7 @@ void ChooseGame::GoBackButton_Click() {
 
 void ChooseGame::UnloadAllForms(const forms::Form& keep) { app::UnloadAllForms(keep); }
 
-void ChooseGame::ResetRedBlocks() {
-  for (int k = 1; k <= 25; ++k) RedCell(k).Visible = false;
-}
+void ChooseGame::ResetRedBlocks() { ShowCells(bingo::CellSet()); }
 
 void ChooseGame::SetupTheAlreadySavedGames() {
   CustomGameList.Clear();

@@ -7,11 +7,12 @@
 #include <array>
 #include <string>
 
+#include "app/pattern_card.h"
 #include "forms/forms.h"
 
 namespace patterns {
 
-class ChooseGame : public forms::Form {
+class ChooseGame : public forms::Form, public app::PatternCard {
  public:
   ChooseGame();
 
@@ -24,11 +25,7 @@ class ChooseGame : public forms::Form {
   forms::Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10;
   forms::Label Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20;
 
-  // ---- The preview card: the column bars lie in front of the cells, the cells in front of the blank card ----
-  forms::Image NoB, NoI, NoN, NoG, NoO;
-  forms::Image Red1, Red2, Red3, Red4, Red5, Red6, Red7, Red8, Red9, Red10, Red11, Red12, Red13;
-  forms::Image Red14, Red15, Red16, Red17, Red18, Red19, Red20, Red21, Red22, Red23, Red24, Red25;
-  forms::Image blankbingocard;
+  // ---- The preview card (Red1 .. Red25, NoB .. NoO, blankbingocard) comes with app::PatternCard ----
 
   // ---- The banner of the pattern in play, inside its panel ----
   forms::ControlArray<forms::Image> patternbanner{"patternbanner"};
@@ -47,10 +44,6 @@ class ChooseGame : public forms::Form {
   forms::Label Label21;
 
   // ---- Lookups over the families above ----
-  // The preview cell Red<k> (1 to 25).
-  forms::Image& RedCell(int k) { return *red_[static_cast<size_t>(k - 1)]; }
-  // The column bar over column c (0 B to 4 O).
-  forms::Image& ColumnBar(int c) { return *bars_[static_cast<size_t>(c)]; }
   // The choice picture and its description of a premade PatternId (0 to 19).
   forms::Image& ChoicePicture(int id) { return *choice_[static_cast<size_t>(id)]; }
   forms::Label& ChoiceLabel(int id) { return *label_[static_cast<size_t>(id)]; }
@@ -115,8 +108,6 @@ class ChooseGame : public forms::Form {
   void GoBackButton_Click();
 
   void Design();
-  std::array<forms::Image*, 25> red_{};
-  std::array<forms::Image*, 5> bars_{};
   std::array<forms::Image*, 20> choice_{};
   std::array<forms::Label*, 20> label_{};
 };

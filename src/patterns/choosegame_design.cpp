@@ -31,22 +31,8 @@ void ChooseGame::Design() {
   }
   img(Image4, "Image4", 3960, 6120, 4815, 1650);
 
-  // ---- The preview card: column bars, then the cells, then the blank card.
-  forms::Image* bars[] = {&NoB, &NoI, &NoN, &NoG, &NoO};
-  const char* barNames[] = {"NoB", "NoI", "NoN", "NoG", "NoO"};
-  for (int c = 0; c < 5; ++c) {
-    bars_[static_cast<size_t>(c)] = bars[c];
-    img(*bars[c], barNames[c], 12720 + 360.0f * c, 2610, 375, 1815);
-  }
-  forms::Image* reds[] = {&Red1,  &Red2,  &Red3,  &Red4,  &Red5,  &Red6,  &Red7,  &Red8,  &Red9,
-                          &Red10, &Red11, &Red12, &Red13, &Red14, &Red15, &Red16, &Red17, &Red18,
-                          &Red19, &Red20, &Red21, &Red22, &Red23, &Red24, &Red25};
-  for (int k = 1; k <= 25; ++k) {
-    red_[static_cast<size_t>(k - 1)] = reds[k - 1];
-    img(*reds[k - 1], "Red" + std::to_string(k), 12720 + 360.0f * ((k - 1) / 5), 2610 + 360.0f * ((k - 1) % 5), 375,
-        375);
-  }
-  img(blankbingocard, "blankbingocard", 12720, 2160, 1815, 2265);
+  // ---- The preview card: the column bars lie in front of the cells, the cells in front of the blank card.
+  PlaceCard(*this, {12720, 2610, 12720, 2160, "ChooseGame.", Stacking::BarsInFront});
 
   // ---- The twenty choices: a picture, and under it its description (white, transparent, Arial 8.25 bold,
   // centred, 975 wide; the first one left-aligned and 1095 wide). The pictures lie in front of the

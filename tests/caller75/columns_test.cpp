@@ -5,6 +5,7 @@
 #include <set>
 
 #include "caller75/columns.h"
+#include "caller75/options.h"
 #include "caller_fixture.h"
 
 namespace {
