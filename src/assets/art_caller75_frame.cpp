@@ -50,7 +50,9 @@ const QSizeF kWindow(14685, 8955);
   p.restore();
 });
 
-[[maybe_unused]] const bool kLeftBar = Single("BackbarLeft", 3495, 8100, [](QPainter& p, const QRectF& r) {
+const QSizeF kBar(3495, 8100);
+
+[[maybe_unused]] const bool kLeftBar = Single("BackbarLeft", kBar.width(), kBar.height(), [](QPainter& p, const QRectF& r) {
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   for (int i = 0; i <= 8; ++i) g.setColorAt(i / 8.0, LeftBarColour(8100.0 * i / 8));
   p.fillRect(r, g);
@@ -111,7 +113,14 @@ void LanguagePanel(QPainter& p, const QRectF& r) {
   HeaderPanel(p, r, "Call Numbers In", QColor(25, 55, 150), QColor(255, 230, 90), 0.36);
 }
 
-[[maybe_unused]] const bool kLanguagePanel = Single("Image14", 3315, 1140, LanguagePanel);
+// The panel stands in a box of its own at the top of the window, whose white ground would show at the panel's
+// rounded corners: under the panel lies what the window shows round the box, the left bar on the grid.
+[[maybe_unused]] const bool kLanguagePanel = Single("Image14", 3315, 1140, [](QPainter& p, const QRectF& r) {
+  DrawBackdrops(p, r, QRectF(2890, 0, 3315, 1140),
+                {{Name("Image1"), QRectF(QPointF(0, 0), kWindow)},
+                 {Name("BackbarLeft"), QRectF(QPointF(0, 0), kBar)}});
+  LanguagePanel(p, r);
+});
 
 // The language menu's backdrop: the panel's heading at its top (covered by the panel itself), then the heading
 // over the list of languages.

@@ -13,25 +13,21 @@ namespace {
 
 using namespace kit;
 
-constexpr QSizeF kBackground{14985, 8475};
+constexpr QSizeF kBackground{14985, 8475};  // 999 x 565 pixels
 constexpr QSizeF kSheet{11760, 6960};
 
+// The window's backdrop stands at its own size in the top-left corner of the client area, unscaled, whatever
+// size the window asks for: the blue tiles, and down the left the darker panel whose top carries the
+// instruction and in which the buttons stand. The sheet area right of the panel is plain tiles until a sheet
+// is generated.
 [[maybe_unused]] const bool kBack = Register("printpattern90.background", kBackground, [](QPainter& p, const QRectF& r) {
-  // The darker panel down the left carries the instruction at its top.
-  TilesWithSidePanel(p, r, kBackground, r.width() / 24.0, 3000);
-  FitText(p, Part(r, kBackground, 180, 300, 2640, 3900), "Click\nGENERATE\nBINGO CARDS\nTo Make\nA Card.", Sans(40),
-          QColor(255, 225, 60), Qt::AlignCenter, 0, true);
-  // The title over the sheet area, and the frame the sheets stand in.
-  FitText(p, Part(r, kBackground, 3300, 120, 11400, 600), "90 Number Bingo Ticket Sheets", Serif(40),
-          QColor(255, 225, 60), Qt::AlignCenter, 0, true);
-  QRectF area = Part(r, kBackground, 3120, 840, 11760, 6960);
+  const QRectF own(r.topLeft(), kBackground / 15.0);  // 15 twips a pixel
   p.save();
-  p.setPen(QPen(QColor(255, 255, 255, 90), 1, Qt::DashLine));
-  p.setBrush(QColor(0, 0, 40, 70));
-  p.drawRect(area.adjusted(2, 2, -2, -2));
+  p.setClipRect(r, Qt::IntersectClip);
+  TilesWithSidePanel(p, own, kBackground, own.width() / 24.0, 3000);
+  FitText(p, Part(own, kBackground, 150, 240, 2700, 2880), "Click\nGENERATE\nBINGO CARDS\nTo Make\nA Card.", Sans(40),
+          QColor(255, 225, 60), Qt::AlignCenter, 0, true);
   p.restore();
-  FitText(p, area.adjusted(area.width() * 0.2, area.height() * 0.4, -area.width() * 0.2, -area.height() * 0.4),
-          "The ticket sheet shows here", Sans(30, false), QColor(255, 255, 255, 120));
 });
 
 [[maybe_unused]] const bool kButtons = [] {

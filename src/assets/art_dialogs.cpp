@@ -51,13 +51,22 @@ bool Shown(const std::string& name, DialogSize window, double left, double top, 
   });
 }
 
-// A glossy button with its word, the word at most `textFraction` of the face's height.
-void Face(QPainter& p, const QRectF& r, const QColor& base, const QString& word, qreal textFraction = 0.5) {
-  Button(p, r, base, "", Qt::white, 0.35);
-  const qreal m = std::max(1.0, std::min(r.width(), r.height()) * 0.04);
-  const QRectF body = r.adjusted(m, m, -m, -m);
+// A glossy button with its word filling the whole of its control, so that all the host can click looks like
+// the button: the border's outer edge lies on the control's edge. The word is at most `textFraction` of the
+// face's height.
+void Face(QPainter& p, const QRectF& r, const QColor& base, const QString& word, qreal textFraction) {
+  const qreal border = std::max(1.0, std::min(r.width(), r.height()) * 0.03);
+  const QRectF body = r.adjusted(border / 2, border / 2, -border / 2, -border / 2);
+  ButtonBody(p, body, base, std::min(body.width(), body.height()) * 0.35, border);
   FitText(p, body.adjusted(body.width() * 0.08, body.height() * 0.12, -body.width() * 0.08, -body.height() * 0.12),
           word, Sans(10, true), TextOn(base), Qt::AlignCenter, textFraction * r.height(), true);
+}
+
+// Registers the picture of a dialog's button at its design place and size (twips): the face and its word.
+bool ButtonPicture(const std::string& name, DialogSize window, double left, double top, double width, double height,
+                   const QColor& base, const QString& word, qreal textFraction = 0.5) {
+  return Shown(name, window, left, top, width, height,
+               [=](QPainter& p, const QRectF& r) { Face(p, r, base, word, textFraction); });
 }
 
 // The title band across the top of a dialog: dark, fading down, with the words in gold.
@@ -153,12 +162,9 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
     FitText(p, QRectF(16, 110, r.width() - 32, 42), "Would You Like To Play Again?", Sans(26), Qt::white,
             Qt::AlignCenter, 26, true);
   });
-  Shown("StartOver.YesButton", size, 960, 2400, 1845, 720,
-        [](QPainter& p, const QRectF& r) { Face(p, r, kGreen, "Yes"); });
-  Shown("StartOver.NoButton", size, 3360, 2400, 1845, 720,
-        [](QPainter& p, const QRectF& r) { Face(p, r, kOrange, "No"); });
-  Shown("StartOver.Exit", size, 1200, 3240, 3690, 720,
-        [](QPainter& p, const QRectF& r) { Face(p, r, kRed, "Exit The Program", 0.6); });
+  ButtonPicture("StartOver.YesButton", size, 960, 2400, 1845, 720, kGreen, "Yes");
+  ButtonPicture("StartOver.NoButton", size, 3360, 2400, 1845, 720, kOrange, "No");
+  ButtonPicture("StartOver.Exit", size, 1200, 3240, 3690, 720, kRed, "Exit The Program", 0.6);
   return true;
 }();
 
@@ -190,8 +196,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
     }
     p.restore();
   });
-  Shown("CalledNumberORDER.GoBackButton", size, 5640, 6600, 1920, 1125,
-        [](QPainter& p, const QRectF& r) { Face(p, r, kBlue, "Go Back"); });
+  ButtonPicture("CalledNumberORDER.GoBackButton", size, 5640, 6600, 1920, 1125, kBlue, "Go Back");
   return true;
 }();
 
@@ -206,8 +211,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
             Qt::AlignLeft | Qt::AlignVCenter, 0, true);
     TextPane(p, QRectF(3, 62, r.width() - 6, r.height() - 65));
   });
-  Shown("HelpStuff.GoBackButton", size, 7560, 120, 1920, 1125,
-        [](QPainter& p, const QRectF& r) { Face(p, r.adjusted(0, 0, -4, -r.height() * 0.32), kBlue, "Go Back"); });
+  ButtonPicture("HelpStuff.GoBackButton", size, 7560, 120, 1920, 1125, kBlue, "Go Back");
   return true;
 }();
 
@@ -238,8 +242,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
                                          "while the caller window is in front.",
             Sans(15, false), QColor(210, 225, 255), Qt::AlignLeft | Qt::AlignVCenter, 15, true);
   });
-  Shown("ShortCuts2.GoBackButton", size, 8400, 6120, 1920, 1125,
-        [](QPainter& p, const QRectF& r) { Face(p, r.adjusted(4, 2, -8, -4), kBlue, "Go Back"); });
+  ButtonPicture("ShortCuts2.GoBackButton", size, 8400, 6120, 1920, 1125, kBlue, "Go Back");
   return true;
 }();
 
@@ -263,8 +266,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
     Panel(p, badge, QColor(255, 225, 90), QColor(200, 140, 10), badge.height() * 0.45, QColor(90, 55, 0));
     FitText(p, badge.adjusted(4, 2, -4, -2), "V 5.0", Serif(20), QColor(70, 35, 0));
   });
-  Shown("about.ExitButton", size, 10680, 5450, 1035, 885,
-        [](QPainter& p, const QRectF& r) { Face(p, r.adjusted(0, 0, -2, -2), kRed, "Close"); });
+  ButtonPicture("about.ExitButton", size, 10680, 5450, 1035, 885, kRed, "Close");
   return true;
 }();
 
@@ -304,8 +306,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
     FitText(p, QRectF(20, 238, r.width() - 40, 40), "Press OK to continue.", Sans(24), Qt::white, Qt::AlignCenter, 24,
             true);
   });
-  Shown("CustomSaved.OkButton", size, 2280, 4320, 2325, 900,
-        [](QPainter& p, const QRectF& r) { Face(p, r.adjusted(0, 0, 0, -2), kGreen, "OK"); });
+  ButtonPicture("CustomSaved.OkButton", size, 2280, 4320, 2325, 900, kGreen, "OK");
   return true;
 }();
 

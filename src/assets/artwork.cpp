@@ -106,6 +106,21 @@ QPixmap Render(const std::string& name, QSize pixels) {
   return pm;
 }
 
+void DrawBackdrops(QPainter& p, const QRectF& r, const QRectF& place, std::initializer_list<Backdrop> backdrops) {
+  if (place.width() <= 0 || place.height() <= 0) return;
+  const qreal sx = r.width() / place.width(), sy = r.height() / place.height();
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  for (const Backdrop& b : backdrops) {
+    // At the size the window draws it, on whole pixels, so that it lines up with the window's own.
+    const QSize size(qRound(b.place.width() * sx), qRound(b.place.height() * sy));
+    const QPoint at(qRound(r.left() + (b.place.left() - place.left()) * sx),
+                    qRound(r.top() + (b.place.top() - place.top()) * sy));
+    p.drawPixmap(at, Render(b.name, size));
+  }
+  p.restore();
+}
+
 void ClearCache() { R().cache.clear(); }
 
 std::vector<std::string> RegisteredNames() {

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSizeF>
+#include <QRectF>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,17 @@ QSizeF NaturalSize(const std::string& name);
 // The picture at a size in pixels; a name without artwork gives a marked placeholder.
 QPixmap Render(const std::string& name, QSize pixels);
 QImage RenderImage(const std::string& name, QSize pixels);
+
+// A backdrop picture of a window and its place on that window, in twips.
+struct Backdrop {
+  std::string name;
+  QRectF place;
+};
+
+// Draws into `r` what a window's backdrops show at `place` (twips) on that window, the first backdrop lowest,
+// each as the window draws it. A picture that stands in a box with a plain ground of its own draws this under
+// itself, so that what it leaves clear (the corners round a rounded panel) shows the window around the box.
+void DrawBackdrops(QPainter& p, const QRectF& r, const QRectF& place, std::initializer_list<Backdrop> backdrops);
 
 // Forgets every drawn picture, so that the next use draws afresh.
 void ClearCache();

@@ -100,26 +100,18 @@ void Panel(QPainter& p, const QRectF& box, const QColor& top, const QColor& bott
   p.restore();
 }
 
-void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& text, const QColor& textColor,
-            qreal radiusFactor) {
+void ButtonBody(QPainter& p, const QRectF& body, const QColor& base, qreal radius, qreal borderWidth) {
   p.save();
-  qreal m = std::max(1.0, std::min(box.width(), box.height()) * 0.04);
-  QRectF r = box.adjusted(m, m, -m, -m);
-  qreal radius = std::min(r.width(), r.height()) * radiusFactor;
-  // Drop shadow.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(r.translated(m * 0.6, m * 0.8), radius, radius);
-  // Body.
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  QLinearGradient g(body.topLeft(), body.bottomLeft());
   g.setColorAt(0, Lighter(base, 35));
   g.setColorAt(0.5, base);
   g.setColorAt(1, Darker(base, 35));
   p.setBrush(g);
-  p.setPen(QPen(Darker(base, 55), std::max(1.0, m * 0.7)));
-  p.drawRoundedRect(r, radius, radius);
+  p.setPen(QPen(Darker(base, 55), borderWidth));
+  p.drawRoundedRect(body, radius, radius);
   // Gloss on the upper half.
-  QRectF gloss(r.left() + r.width() * 0.04, r.top() + r.height() * 0.05, r.width() * 0.92, r.height() * 0.42);
+  QRectF gloss(body.left() + body.width() * 0.04, body.top() + body.height() * 0.05, body.width() * 0.92,
+               body.height() * 0.42);
   QLinearGradient gg(gloss.topLeft(), gloss.bottomLeft());
   gg.setColorAt(0, QColor(255, 255, 255, 120));
   gg.setColorAt(1, QColor(255, 255, 255, 10));
@@ -127,6 +119,20 @@ void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& t
   p.setBrush(gg);
   p.drawRoundedRect(gloss, radius * 0.8, radius * 0.8);
   p.restore();
+}
+
+void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& text, const QColor& textColor,
+            qreal radiusFactor) {
+  qreal m = std::max(1.0, std::min(box.width(), box.height()) * 0.04);
+  QRectF r = box.adjusted(m, m, -m, -m);
+  qreal radius = std::min(r.width(), r.height()) * radiusFactor;
+  // Drop shadow.
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 90));
+  p.drawRoundedRect(r.translated(m * 0.6, m * 0.8), radius, radius);
+  p.restore();
+  ButtonBody(p, r, base, radius, std::max(1.0, m * 0.7));
   QRectF textBox = r.adjusted(r.width() * 0.07, r.height() * 0.1, -r.width() * 0.07, -r.height() * 0.1);
   FitText(p, textBox, text, Sans(10, true), textColor, Qt::AlignCenter, 0, true);
 }

@@ -28,6 +28,9 @@ QColor Darker(const QColor& c, int percent);
 // A rounded glossy button filling the box, with its text fitted inside.
 void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& text,
             const QColor& textColor = Qt::white, qreal radiusFactor = 0.22);
+// The face of a glossy button on `body`: the rounded body with its gradient and a border of `borderWidth`
+// centred on its edge, and the gloss on its upper half. No shadow, no text.
+void ButtonBody(QPainter& p, const QRectF& body, const QColor& base, qreal radius, qreal borderWidth);
 // A rounded panel with a vertical gradient and a thin border.
 void Panel(QPainter& p, const QRectF& box, const QColor& top, const QColor& bottom, qreal radius,
            const QColor& border = QColor(10, 20, 60));

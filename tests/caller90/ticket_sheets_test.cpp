@@ -8,6 +8,7 @@
 #include "assets/artwork.h"
 #include "bingo/tickets90.h"
 #include "caller90_fixture.h"
+#include "forms/widgets_p.h"
 
 namespace {
 
@@ -161,13 +162,84 @@ TEST_F(TicketWindowTest, WithNoPrinterOrAFailedJobTheHostIsToldAndTheWindowStays
   EXPECT_EQ(forms::testing::PrintJobs(), 0);
 }
 
+// The window's backdrop at its own size: 999 x 565 pixels.
+QImage Backdrop() { return Rendered("printpattern90.background", QSize(999, 565)); }
+
 TEST_F(TicketWindowTest, PrintBeforeAnyGeneratePrintsTheInstructionPanelWithoutTheButtons) {
   PrintPattern90& w = OpenSheets();
   const QImage page = w.PrintedPage().Image().convertToFormat(QImage::Format_RGB32);
-  const QSize client(static_cast<int>(w.ScaleWidth() / 15), static_cast<int>(w.ScaleHeight() / 15));
-  EXPECT_EQ(page, Rendered("printpattern90.background", client).copy(0, 0, 784, 464));
+  EXPECT_EQ(page, Backdrop().copy(0, 0, 784, 464));
   EXPECT_TRUE(w.GenerateCardButton.Visible);
   EXPECT_TRUE(Shown(w.Bingo90Card).empty());
+}
+
+// ---- The window's look before any sheet is generated ---------------------------------------------------
+
+int Luma(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+bool IsGold(QRgb c) { return qRed(c) > 180 && qGreen(c) > 150 && qBlue(c) < 140; }
+// Light and colourless: white or grey words and lines, never the blue of the tiles.
+bool IsLight(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) > 110; }
+
+double MeanLuma(const QImage& img, const QRect& area) {
+  double sum = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) sum += Luma(img.pixel(x, y));
+  return sum / (area.width() * area.height());
+}
+
+int Count(const QImage& img, const QRect& area, bool (*test)(QRgb)) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += test(img.pixel(x, y));
+  return n;
+}
+
+QRect Pixels(const forms::Control& c) { return forms::PixelRect(c.Left, c.Top, c.Width, c.Height); }
+
+TEST_F(TicketWindowTest, TheBackdropStandsUnscaledInTheTopLeftCorner) {
+  PrintPattern90& w = OpenSheets();
+  const QImage window = forms::CaptureForm(w).Image().convertToFormat(QImage::Format_RGB32);
+  const QImage own = Backdrop();
+  // Everything right of the buttons is the backdrop, pixel for pixel from the corner, as far as the window reaches.
+  const QRect right = QRect(Pixels(w.GenerateCardButton).right() + 1, 0, own.width(), own.height()) & window.rect();
+  ASSERT_FALSE(right.isEmpty());
+  EXPECT_EQ(window.copy(right), own.copy(right));
+  // Asked for at the window's size, the picture is still the same picture, cut.
+  EXPECT_EQ(Rendered("printpattern90.background", window.size()), own.copy(window.rect()));
+}
+
+TEST_F(TicketWindowTest, TheBackdropShowsTheInstructionPanelAndPlainTilesWhereTheSheetWillStand) {
+  PrintPattern90& w = OpenSheets();
+  const QImage back = Backdrop();
+  const QRect sheet = Pixels(w.Bingo90Card(0));
+  const QRect generate = Pixels(w.GenerateCardButton);
+  // The panel from the left edge to a little right of the buttons (its gold edge lies further right).
+  const QRect panel(0, 0, generate.right() + 8, back.height());
+  const QRect tiles(sheet.left(), 0, back.width() - sheet.left(), back.height());
+
+  // The panel is darker than the tiles; the instruction is at its top, above the first button.
+  EXPECT_LT(MeanLuma(back, panel.adjusted(0, generate.top(), 0, 0)), 0.6 * MeanLuma(back, tiles));
+  const QRect aboveButtons(0, 0, panel.width(), generate.top());
+  EXPECT_GT(Count(back, aboveButtons.adjusted(0, 0, 0, -aboveButtons.height() / 2), IsGold), 300)
+      << "the instruction starts in the top of the panel";
+  EXPECT_EQ(Count(back, panel.adjusted(0, generate.top(), 0, 0), IsGold), 0) << "and ends above the buttons";
+
+  // Each button has the panel round it.
+  for (forms::Image* button : {&w.GenerateCardButton, &w.PrintOutCardButton, &w.ExitButton}) {
+    SCOPED_TRACE(button->Name);
+    const QRect b = Pixels(*button);
+    EXPECT_TRUE(panel.contains(b));
+    EXPECT_LT(Luma(back.pixel(b.left() - 3, b.center().y())), 60);
+    EXPECT_LT(Luma(back.pixel(b.right() + 3, b.center().y())), 60);
+  }
+
+  // Right of the panel only tiles: no words, no title, no frame. The tiles under the sheet's place are as
+  // light as those above it.
+  EXPECT_EQ(Count(back, tiles, IsGold), 0);
+  EXPECT_EQ(Count(back, tiles, IsLight), 0);
+  const QRect above(tiles.left(), 0, tiles.width(), sheet.top());
+  const QRect under(tiles.left(), sheet.top(), tiles.width(), sheet.top());
+  EXPECT_NEAR(MeanLuma(back, under), MeanLuma(back, above), 0.1 * MeanLuma(back, above));
 }
 
 }  // namespace

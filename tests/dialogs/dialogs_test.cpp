@@ -304,4 +304,29 @@ TEST_F(DialogsTest, EveryPictureTheDialogsNameIsDrawn) {
   }
 }
 
+// What the host can click is all button: the picture of every button of every dialog, drawn at its control's
+// size, is painted solid up to each of its four edges.
+TEST_F(DialogsTest, EveryButtonIsDrawnOverTheWholeOfItsControl) {
+  int buttons = 0;
+  for (const Dialog& d : AllDialogs()) {
+    forms::Form& f = d.handle->Get();
+    for (forms::Control* c : f.Controls()) {
+      auto* button = dynamic_cast<forms::Image*>(c);
+      if (button == nullptr || !button->Click) continue;
+      SCOPED_TRACE(f.Name() + "." + button->Name);
+      ++buttons;
+      ASSERT_TRUE(button->Stretch) << "the picture is drawn at the control's size";
+      const QRect area = forms::PixelRect(button->Left, button->Top, button->Width, button->Height);
+      const QImage picture = assets::RenderImage(button->Picture, area.size());
+      const QPoint middle(picture.width() / 2, picture.height() / 2);
+      for (const QPoint edge : {QPoint(middle.x(), 0), QPoint(middle.x(), picture.height() - 1), QPoint(0, middle.y()),
+                                QPoint(picture.width() - 1, middle.y())}) {
+        EXPECT_GE(qAlpha(picture.pixel(edge)), 250) << "clear at " << edge.x() << "," << edge.y() << " of "
+                                                    << picture.width() << "x" << picture.height();
+      }
+    }
+  }
+  EXPECT_EQ(buttons, 8);
+}
+
 }  // namespace
