@@ -14,11 +14,11 @@ void Welcome::Design() {
 
   Add(Choose75NumberBingo, "Choose75NumberBingo", 600, 1320, 10215, 2640)
       .Pic("welcome.choose75")
-      .OnClick([] { ::Welcome->Choose75NumberBingo_Click(); });
+      .OnClick([this] { Choose75NumberBingo_Click(); });
   Add(Choose90NumberBingoButton, "Choose90NumberBingoButton", 600, 4440, 10215, 2640)
       .Pic("welcome.choose90")
-      .OnClick([] { ::Welcome->Choose90NumberBingoButton_Click(); });
-  Add(Exit, "Exit", 3240, 7440, 4890, 900).Pic("welcome.exit").OnClick([] { ::Welcome->Exit_Click(); });
+      .OnClick([this] { Choose90NumberBingoButton_Click(); });
+  Add(Exit, "Exit", 3240, 7440, 4890, 900).Pic("welcome.exit").OnClick([this] { Exit_Click(); });
   Add(Image1, "Image1", 9600, 7560, 1755, 855).Pic("welcome.image1");
 
   for (forms::Image* img : {&Choose75NumberBingo, &Choose90NumberBingoButton, &Exit, &Image1}) img->Stretch = true;

@@ -16,86 +16,72 @@ bingo1::bingo1() : forms::Form("bingo1") {
 
 void bingo1::BindEvents() {
   Resizer1.Resised = [this] { Resizer1_Resised(); };
-  struct Binding {
-    forms::Image* control;
-    void (bingo1::*handler)();
-  };
-  const Binding columnClicks[] = {
-      {&donotcallBbutton, &bingo1::donotcallBbutton_Click},   {&donotcallibutton, &bingo1::donotcallibutton_Click},
-      {&donotcallnbutton, &bingo1::donotcallnbutton_Click},   {&donotcallgbutton, &bingo1::donotcallgbutton_Click},
-      {&donotcallobutton, &bingo1::donotcallobutton_Click},   {&donotcallBbutton2, &bingo1::donotcallBbutton2_Click},
-      {&donotcallibutton2, &bingo1::donotcallibutton2_Click}, {&donotcallnbutton2, &bingo1::donotcallnbutton2_Click},
-      {&donotcallgbutton2, &bingo1::donotcallgbutton2_Click}, {&donotcallobutton2, &bingo1::donotcallobutton2_Click},
-      {&YesCallBButton, &bingo1::YesCallBButton_Click},       {&YesCallIButton, &bingo1::YesCallIButton_Click},
-      {&YesCallNButton, &bingo1::YesCallNButton_Click},       {&YesCallGButton, &bingo1::YesCallGButton_Click},
-      {&YesCallOButton, &bingo1::YesCallOButton_Click},       {&YesCallBButton2, &bingo1::YesCallBButton2_Click},
-      {&YesCalliButton2, &bingo1::YesCalliButton2_Click},     {&YesCallnButton2, &bingo1::YesCallnButton2_Click},
-      {&YesCallgButton2, &bingo1::YesCallgButton2_Click},     {&YesCalloButton2, &bingo1::YesCalloButton2_Click},
-      {&CallEvenOnlyButton, &bingo1::CallEvenOnlyButton_Click}, {&CallODDOnlyButton, &bingo1::CallODDOnlyButton_Click},
-      {&RestoreAllNumbersButton, &bingo1::RestoreAllNumbersButton_Click},
-  };
-  const Binding clicks[] = {
-      {&CallANumberButton, &bingo1::CallANumberButton_Click},
-      {&Image16, &bingo1::Image16_Click},
-      {&TurnAutoCallerONButton, &bingo1::TurnAutoCallerONButton_Click},
-      {&TurnAutoCallerOFFButton, &bingo1::TurnAutoCallerOFFButton_Click},
-      {&SpeedUpButton, &bingo1::SpeedUpButton_Click},
-      {&SpeedDownButton, &bingo1::SpeedDownButton_Click},
-      {&ShowNumCall, &bingo1::ShowNumCall_Click},
-      {&ShowNumunCall, &bingo1::ShowNumUnCall_Click},
-      {&PickLanguage, &bingo1::PickLanguage_Click},
-      {&CloseMenuButton, &bingo1::CloseMenuButton_Click},
-      {&ENChoose, &bingo1::ENChoose_Click},
-      {&FRChoose, &bingo1::FRChoose_Click},
-      {&SPChoose, &bingo1::SPChoose_Click},
-      {&turnmuteon, &bingo1::turnmuteon_Click},
-      {&turnmuteoff, &bingo1::turnmuteoff_Click},
-      {&RemoveOtherStuffButton, &bingo1::RemoveOtherStuffButton_Click},
-      {&NormalBoardViewButton, &bingo1::NormalBoardViewButton_Click},
-      {&OptionsButton, &bingo1::OptionsButton_Click},
-      {&ShortcutsButton, &bingo1::ShortcutsButton_Click},
-      {&Image8, &bingo1::Image8_Click},
-      {&ResetGame, &bingo1::ResetGame_Click},
-      {&Image17, &bingo1::Image17_Click},
-      {&HelpButton, &bingo1::HelpButton_Click},
-      {&Image15, &bingo1::Image15_Click},
-      {&shortcuts, &bingo1::shortcuts_Click},
-      {&ExitButton, &bingo1::ExitButton_Click},
-  };
-  for (const Binding& b : columnClicks) {
-    auto handler = b.handler;
-    b.control->OnClick([this, handler] { (this->*handler)(); });
-  }
-  for (const Binding& b : clicks) {
-    auto handler = b.handler;
-    b.control->OnClick([this, handler] { (this->*handler)(); });
-  }
-  boardnum.OnClick([this](int index) { boardnum_Click(index); });
   AutoCall.OnTimer = [this] { AutoCall_Timer(); };
+  boardnum.OnClick([this](int index) { boardnum_Click(index); });
+  donotcallBbutton.OnClick([this] { donotcallBbutton_Click(); });
+  donotcallibutton.OnClick([this] { donotcallibutton_Click(); });
+  donotcallnbutton.OnClick([this] { donotcallnbutton_Click(); });
+  donotcallgbutton.OnClick([this] { donotcallgbutton_Click(); });
+  donotcallobutton.OnClick([this] { donotcallobutton_Click(); });
+  donotcallBbutton2.OnClick([this] { donotcallBbutton2_Click(); });
+  donotcallibutton2.OnClick([this] { donotcallibutton2_Click(); });
+  donotcallnbutton2.OnClick([this] { donotcallnbutton2_Click(); });
+  donotcallgbutton2.OnClick([this] { donotcallgbutton2_Click(); });
+  donotcallobutton2.OnClick([this] { donotcallobutton2_Click(); });
+  YesCallBButton.OnClick([this] { YesCallBButton_Click(); });
+  YesCallIButton.OnClick([this] { YesCallIButton_Click(); });
+  YesCallNButton.OnClick([this] { YesCallNButton_Click(); });
+  YesCallGButton.OnClick([this] { YesCallGButton_Click(); });
+  YesCallOButton.OnClick([this] { YesCallOButton_Click(); });
+  YesCallBButton2.OnClick([this] { YesCallBButton2_Click(); });
+  YesCalliButton2.OnClick([this] { YesCalliButton2_Click(); });
+  YesCallnButton2.OnClick([this] { YesCallnButton2_Click(); });
+  YesCallgButton2.OnClick([this] { YesCallgButton2_Click(); });
+  YesCalloButton2.OnClick([this] { YesCalloButton2_Click(); });
+  CallEvenOnlyButton.OnClick([this] { CallEvenOnlyButton_Click(); });
+  CallODDOnlyButton.OnClick([this] { CallODDOnlyButton_Click(); });
+  RestoreAllNumbersButton.OnClick([this] { RestoreAllNumbersButton_Click(); });
+  CallANumberButton.OnClick([this] { CallANumberButton_Click(); });
+  Image16.OnClick([this] { Image16_Click(); });
+  TurnAutoCallerONButton.OnClick([this] { TurnAutoCallerONButton_Click(); });
+  TurnAutoCallerOFFButton.OnClick([this] { TurnAutoCallerOFFButton_Click(); });
+  SpeedUpButton.OnClick([this] { SpeedUpButton_Click(); });
+  SpeedDownButton.OnClick([this] { SpeedDownButton_Click(); });
+  ShowNumCall.OnClick([this] { ShowNumCall_Click(); });
+  ShowNumunCall.OnClick([this] { ShowNumUnCall_Click(); });
+  PickLanguage.OnClick([this] { PickLanguage_Click(); });
+  CloseMenuButton.OnClick([this] { CloseMenuButton_Click(); });
+  ENChoose.OnClick([this] { ENChoose_Click(); });
+  FRChoose.OnClick([this] { FRChoose_Click(); });
+  SPChoose.OnClick([this] { SPChoose_Click(); });
+  turnmuteon.OnClick([this] { turnmuteon_Click(); });
+  turnmuteoff.OnClick([this] { turnmuteoff_Click(); });
+  RemoveOtherStuffButton.OnClick([this] { RemoveOtherStuffButton_Click(); });
+  NormalBoardViewButton.OnClick([this] { NormalBoardViewButton_Click(); });
+  OptionsButton.OnClick([this] { OptionsButton_Click(); });
+  ShortcutsButton.OnClick([this] { ShortcutsButton_Click(); });
+  Image8.OnClick([this] { Image8_Click(); });
+  ResetGame.OnClick([this] { ResetGame_Click(); });
+  Image17.OnClick([this] { Image17_Click(); });
+  HelpButton.OnClick([this] { HelpButton_Click(); });
+  Image15.OnClick([this] { Image15_Click(); });
+  shortcuts.OnClick([this] { shortcuts_Click(); });
+  ExitButton.OnClick([this] { ExitButton_Click(); });
 }
 
 void bingo1::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
-  struct Key {
-    int code;
-    void (bingo1::*handler)();
-  };
-  static const Key keys[] = {
-      {67, &bingo1::CallANumberButton_Click},       // C
-      {71, &bingo1::Image17_Click},                 // G
-      {82, &bingo1::Image16_Click},                 // R
-      {65, &bingo1::TurnAutoCallerONButton_Click},  // A
-      {79, &bingo1::TurnAutoCallerOFFButton_Click}, // O
-      {77, &bingo1::ResetGame_Click},               // M
-      {83, &bingo1::RemoveOtherStuffButton_Click},  // S
-      {86, &bingo1::NormalBoardViewButton_Click},   // V
-  };
-  for (const Key& k : keys) {
-    if (KeyCode == k.code) {
-      (this->*k.handler)();
-      KeyCode = 0;
-      return;
-    }
+  switch (KeyCode) {
+    case 67: CallANumberButton_Click(); break;        // C
+    case 71: Image17_Click(); break;                  // G
+    case 82: Image16_Click(); break;                  // R
+    case 65: TurnAutoCallerONButton_Click(); break;   // A
+    case 79: TurnAutoCallerOFFButton_Click(); break;  // O
+    case 77: ResetGame_Click(); break;                // M
+    case 83: RemoveOtherStuffButton_Click(); break;   // S
+    case 86: NormalBoardViewButton_Click(); break;    // V
+    default: return;
   }
+  KeyCode = 0;
 }
 
 void bingo1::Form_Load() {

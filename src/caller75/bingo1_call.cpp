@@ -230,27 +230,12 @@ void bingo1::AutoCall_Timer() {
 void bingo1::TurnAutoCallerONButton_Click() { app::SwitchAutoCallerOn(*this); }
 
 void bingo1::TurnAutoCallerOFFButton_Click() {
-  AutoCall.Enabled = false;
-  Label5.Caption = "Autocaller Is OFF";
-  TurnAutoCallerONButton.Visible = true;
-  TurnAutoCallerOFFButton.Visible = false;
+  app::SwitchAutoCallerOff(*this);
   countdowninterval.Caption = "Autocaller is OFF";
-  AutoCallTimerBack.Visible = false;
-  countdowninterval.Visible = false;
-  countdownnumber.ForEach([](forms::Image& p) { p.Visible = false; });
 }
 
-void bingo1::SpeedUpButton_Click() {
-  if (AutoTimerInterval.Caption == "2") return;
-  AutoTimerInterval.Caption = std::to_string(std::atoi(AutoTimerInterval.Caption->c_str()) - 1);
-  AdjustAutoCallerSpeedSlider();
-}
-
-void bingo1::SpeedDownButton_Click() {
-  if (AutoTimerInterval.Caption == "20") return;
-  AutoTimerInterval.Caption = std::to_string(std::atoi(AutoTimerInterval.Caption->c_str()) + 1);
-  AdjustAutoCallerSpeedSlider();
-}
+void bingo1::SpeedUpButton_Click() { app::StepAutoCallerSpeed(*this, -1); }
+void bingo1::SpeedDownButton_Click() { app::StepAutoCallerSpeed(*this, +1); }
 
 // ---- Voice settings -----------------------------------------------------------------------------------
 
@@ -278,14 +263,7 @@ void bingo1::ENChoose_Click() { ChooseLanguage("English"); }
 void bingo1::FRChoose_Click() { ChooseLanguage("French"); }
 void bingo1::SPChoose_Click() { ChooseLanguage("Spanish"); }
 
-void bingo1::turnmuteon_Click() {
-  turnmuteon.Visible = false;
-  turnmuteoff.Visible = true;
-}
-
-void bingo1::turnmuteoff_Click() {
-  turnmuteon.Visible = true;
-  turnmuteoff.Visible = false;
-}
+void bingo1::turnmuteon_Click() { app::SwitchSound(*this, /*on=*/false); }
+void bingo1::turnmuteoff_Click() { app::SwitchSound(*this, /*on=*/true); }
 
 }  // namespace caller75

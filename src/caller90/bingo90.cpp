@@ -235,15 +235,8 @@ void Bingo90::PickLanguageFR_Click() {
   Label2.Caption = "French";
 }
 
-void Bingo90::turnmuteon_Click() {
-  turnmuteoff.Visible = true;
-  turnmuteon.Visible = false;
-}
-
-void Bingo90::turnmuteoff_Click() {
-  turnmuteoff.Visible = false;
-  turnmuteon.Visible = true;
-}
+void Bingo90::turnmuteon_Click() { app::SwitchSound(*this, /*on=*/false); }
+void Bingo90::turnmuteoff_Click() { app::SwitchSound(*this, /*on=*/true); }
 
 // ---- Auto-caller --------------------------------------------------------------------------------------
 
@@ -279,33 +272,11 @@ void Bingo90::AdjustAutoCallerSpeedSlider() {
   }
 }
 
-void Bingo90::StepInterval(int step) {
-  AutoCall.Enabled = false;
-  AutoTimerInterval.Caption = std::to_string(Val(AutoTimerInterval.Caption) + step);
-  AdjustAutoCallerSpeedSlider();
-}
-
-void Bingo90::SpeedUpButton_Click() {
-  if (AutoTimerInterval.Caption == "2") return;
-  StepInterval(-1);
-}
-
-void Bingo90::SpeedDownButton_Click() {
-  if (AutoTimerInterval.Caption == "20") return;
-  StepInterval(+1);
-}
+void Bingo90::SpeedUpButton_Click() { app::StepAutoCallerSpeed(*this, -1); }
+void Bingo90::SpeedDownButton_Click() { app::StepAutoCallerSpeed(*this, +1); }
 
 void Bingo90::TurnAutoCallerONButton_Click() { app::SwitchAutoCallerOn(*this); }
-
-void Bingo90::TurnAutoCallerOFFButton_Click() {
-  AutoCall.Enabled = false;
-  Label5.Caption = "Autocaller Is OFF";
-  TurnAutoCallerONButton.Visible = true;
-  TurnAutoCallerOFFButton.Visible = false;
-  ShowAll(countdownnumber, false);
-  AutoCallTimerBack.Visible = false;
-  countdowninterval.Visible = false;
-}
+void Bingo90::TurnAutoCallerOFFButton_Click() { app::SwitchAutoCallerOff(*this); }
 
 void Bingo90::Resizer1_Resised() {
   // The resizer has put the slider back at its recorded place; seat it on the current interval's tick.

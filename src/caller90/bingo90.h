@@ -164,7 +164,6 @@ class Bingo90 : public forms::Form {
   // English, the count at zero.
   void StartNewGame();
   // Moves the interval one second shorter (-1) or longer (+1) and shows it.
-  void StepInterval(int step);
   void SetBoard(bool lit);
   void LightNumbersOf(const forms::ListBox& list);
   void FillPool();

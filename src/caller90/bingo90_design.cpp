@@ -13,21 +13,21 @@ void Bingo90::Design() {
   Add(Resizer1, "Resizer1", 4800, 5400, 480, 495);
   Resizer1.ResizeFont = false;
   Resizer1.KeepRatio = false;
-  Resizer1.Resised = [] { ::Bingo90->Resizer1_Resised(); };
+  Resizer1.Resised = [this] { Resizer1_Resised(); };
 
   Add(AutoCall, "AutoCall");
   AutoCall.Interval = 1000;
-  AutoCall.OnTimer = [] { ::Bingo90->AutoCall_Timer(); };
+  AutoCall.OnTimer = [this] { AutoCall_Timer(); };
 
   Add(List2, "List2", 16320, 480, 735, 2790);
   Add(List1, "List1", 15240, 1200, 735, 2010);
 
   Add(HelpButton, "HelpButton", 12600, 600, 1920, 570)
       .Pic("caller90.help")
-      .OnClick([] { ::Bingo90->HelpButton_Click(); });
+      .OnClick([this] { HelpButton_Click(); });
   Add(AboutButton, "AboutButton", 12600, 50, 1920, 570)
       .Pic("caller90.about")
-      .OnClick([] { ::Bingo90->AboutButton_Click(); });
+      .OnClick([this] { AboutButton_Click(); });
 
   Add(RedRow3, "RedRow3", 7245, 7900, 4635, 660).Pic("caller90.redrow");
   Add(RedRow2, "RedRow2", 7245, 7280, 4635, 660).Pic("caller90.redrow");
@@ -43,7 +43,7 @@ void Bingo90::Design() {
 
   Add(PickLanguageFR, "PickLanguageFR", 4440, 480, 2010, 405)
       .Pic("caller90.tryfrench")
-      .OnClick([] { ::Bingo90->PickLanguageFR_Click(); });
+      .OnClick([this] { PickLanguageFR_Click(); });
 
   for (int i = 0; i <= 18; ++i) {
     Add(AutoCallCountInterval, i, 5640, 6720, 825, 750).Pic("caller90.interval." + std::to_string(i + 2));
@@ -58,10 +58,10 @@ void Bingo90::Design() {
 
   Add(SpeedUpButton, "SpeedUpButton", 6465, 5640, 630, 285)
       .Pic("caller90.speedup")
-      .OnClick([] { ::Bingo90->SpeedUpButton_Click(); });
+      .OnClick([this] { SpeedUpButton_Click(); });
   Add(SpeedDownButton, "SpeedDownButton", 6465, 8520, 630, 285)
       .Pic("caller90.speeddown")
-      .OnClick([] { ::Bingo90->SpeedDownButton_Click(); });
+      .OnClick([this] { SpeedDownButton_Click(); });
 
   for (int k = 0; k <= 20; ++k) {
     Add(countdownnumber, k, 11400, 480, 810, 495).Pic("caller90.countdown." + std::to_string(k));
@@ -71,7 +71,7 @@ void Bingo90::Design() {
   Add(CountdownTimelbl, "CountdownTimelbl", 9240, 5400, 375, 255).Text("9");
   Add(ChooseGameButton, "ChooseGameButton", 12480, 5760, 1920, 1470)
       .Pic("caller90.choosegame")
-      .OnClick([] { ::Bingo90->ChooseGameButton_Click(); });
+      .OnClick([this] { ChooseGameButton_Click(); });
   Add(PatternBoardBack, "PatternBoardBack", 7080, 5640, 4995, 3165).Pic("caller90.gamepanel");
 
   Add(countdowninterval, "countdowninterval", 9120, 480, 2295, 495)
@@ -81,7 +81,7 @@ void Bingo90::Design() {
 
   Add(ShowNumunCall, "ShowNumunCall", 3480, 7320, 1920, 1470)
       .Pic("caller90.showuncalled")
-      .OnClick([] { ::Bingo90->ShowNumUnCall_Click(); });
+      .OnClick([this] { ShowNumUnCall_Click(); });
 
   for (int k = 0; k <= 90; ++k) {
     Add(BigPREVNum, k, 240, 3120, 2790, 2460).Pic("caller90.bigprev." + std::to_string(k));
@@ -94,7 +94,7 @@ void Bingo90::Design() {
       .Align(forms::vbCenter);
   Add(PickLanguageEN, "PickLanguageEN", 4440, 480, 2010, 405)
       .Pic("caller90.tryenglish")
-      .OnClick([] { ::Bingo90->PickLanguageEN_Click(); });
+      .OnClick([this] { PickLanguageEN_Click(); });
   Add(Label2, "Label2", 3240, 480, 1200, 375)
       .Text("English")
       .Face("Arial", 14.25f, true)
@@ -109,19 +109,19 @@ void Bingo90::Design() {
 
   Add(TurnAutoCallerONButton, "TurnAutoCallerONButton", 1680, 6720, 1485, 1005)
       .Pic("caller90.autoon")
-      .OnClick([] { ::Bingo90->TurnAutoCallerONButton_Click(); });
+      .OnClick([this] { TurnAutoCallerONButton_Click(); });
   Add(TurnAutoCallerOFFButton, "TurnAutoCallerOFFButton", 1680, 6720, 1485, 1005)
       .Pic("caller90.autooff")
-      .OnClick([] { ::Bingo90->TurnAutoCallerOFFButton_Click(); });
+      .OnClick([this] { TurnAutoCallerOFFButton_Click(); });
   Add(RepeatNumberButton, "RepeatNumberButton", 0, 6720, 1485, 1005)
       .Pic("caller90.repeat")
-      .OnClick([] { ::Bingo90->RepeatNumberButton_Click(); });
+      .OnClick([this] { RepeatNumberButton_Click(); });
   Add(ResetGame, "ResetGame", 0, 7830, 1485, 1005)
       .Pic("caller90.resetgame")
-      .OnClick([] { ::Bingo90->ResetGame_Click(); });
+      .OnClick([this] { ResetGame_Click(); });
   Add(RESETEVERYTHINGBUTTON, "RESETEVERYTHINGBUTTON", 1680, 7800, 1485, 1005)
       .Pic("caller90.reseteverything")
-      .OnClick([] { ::Bingo90->RESETEVERYTHINGBUTTON_Click(); });
+      .OnClick([this] { RESETEVERYTHINGBUTTON_Click(); });
 
   Add(PREVNUMBERLBL, "PREVNUMBERLBL", 480, 3480, 2055, 1575)
       .Text("X")
@@ -130,7 +130,7 @@ void Bingo90::Design() {
       .Align(forms::vbCenter);
   Add(CallANumberButton, "CallANumberButton", 360, 5640, 2310, 960)
       .Pic("caller90.call")
-      .OnClick([] { ::Bingo90->CallANumberButton_Click(); });
+      .OnClick([this] { CallANumberButton_Click(); });
   Add(CurrentNumberLBL, "CurrentNumberLBL", 600, 480, 2055, 1575)
       .Text("X")
       .Face("Arial", 72, true)
@@ -150,16 +150,16 @@ void Bingo90::Design() {
 
   Add(turnmuteon, "turnmuteon", 12360, 8040, 1035, 885)
       .Pic("caller90.mute")
-      .OnClick([] { ::Bingo90->turnmuteon_Click(); });
+      .OnClick([this] { turnmuteon_Click(); });
   Add(ExitButton, "ExitButton", 13560, 8040, 1035, 885)
       .Pic("caller90.exit")
-      .OnClick([] { ::Bingo90->ExitButton_Click(); });
+      .OnClick([this] { ExitButton_Click(); });
   Add(turnmuteoff, "turnmuteoff", 12360, 8040, 1035, 885)
       .Pic("caller90.unmute")
-      .OnClick([] { ::Bingo90->turnmuteoff_Click(); });
+      .OnClick([this] { turnmuteoff_Click(); });
   Add(ShowNumCall, "ShowNumCall", 3480, 5760, 1920, 1470)
       .Pic("caller90.showcalled")
-      .OnClick([] { ::Bingo90->ShowNumCall_Click(); });
+      .OnClick([this] { ShowNumCall_Click(); });
   Add(V42SpeedBar, "V42SpeedBar", 5640, 5640, 1455, 3165).Pic("caller90.speedbar");
   Add(Image1, "Image1", 0, 0, 14715, 9030).Pic("caller90.background");
 }

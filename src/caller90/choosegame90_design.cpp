@@ -20,23 +20,23 @@ void ChooseGame90::Design() {
 
   Add(OneLine, "OneLine", 720, 120, 11640, 2250)
       .Pic("choosegame90.oneline")
-      .OnClick([] { ::ChooseGame90->OneLine_Click(); });
+      .OnClick([this] { OneLine_Click(); });
   Add(TwoLines, "TwoLines", 720, 2520, 11640, 2250)
       .Pic("choosegame90.twolines")
-      .OnClick([] { ::ChooseGame90->TwoLines_Click(); });
+      .OnClick([this] { TwoLines_Click(); });
   Add(FullHouse, "FullHouse", 720, 4920, 11640, 2250)
       .Pic("choosegame90.fullhouse")
-      .OnClick([] { ::ChooseGame90->FullHouse_Click(); });
+      .OnClick([this] { FullHouse_Click(); });
 
   Add(PrintBingoCardsButton, "PrintBingoCardsButton", 240, 7680, 3330, 1140)
       .Pic("choosegame90.print")
-      .OnClick([] { ::ChooseGame90->PrintBingoCardsButton_Click(); });
+      .OnClick([this] { PrintBingoCardsButton_Click(); });
   Add(ResetPatternButton, "ResetPatternButton", 9000, 7680, 1920, 1125)
       .Pic("choosegame90.reset")
-      .OnClick([] { ::ChooseGame90->ResetPatternButton_Click(); });
+      .OnClick([this] { ResetPatternButton_Click(); });
   Add(GoBackButton, "GoBackButton", 11040, 7680, 1920, 1125)
       .Pic("choosegame90.goback")
-      .OnClick([] { ::ChooseGame90->GoBackButton_Click(); });
+      .OnClick([this] { GoBackButton_Click(); });
 }
 
 }  // namespace caller90

@@ -17,13 +17,13 @@ void PrintPattern90::Design() {
   }
   Add(GenerateCardButton, "GenerateCardButton", 240, 4920, 2565, 810)
       .Pic("printpattern90.generate")
-      .OnClick([] { ::PrintPattern90->GenerateCardButton_Click(); });
+      .OnClick([this] { GenerateCardButton_Click(); });
   Add(PrintOutCardButton, "PrintOutCardButton", 240, 6120, 2565, 810)
       .Pic("printpattern90.print")
-      .OnClick([] { ::PrintPattern90->PrintOutCardButton_Click(); });
+      .OnClick([this] { PrintOutCardButton_Click(); });
   Add(ExitButton, "ExitButton", 960, 7320, 1035, 885)
       .Pic("printpattern90.exit")
-      .OnClick([] { ::PrintPattern90->ExitButton_Click(); });
+      .OnClick([this] { ExitButton_Click(); });
   Add(CardList, "CardList", 1200, 8760, 2175, 1425);
   Add(CurrentNumberLBL, "CurrentNumberLBL", 3720, 8880, 735, 255).Text("Label1");
   Add(CardCountLBL, "CardCountLBL", 3720, 9240, 735, 255).Text("0");

@@ -4,6 +4,7 @@
 #include "patterns/choosegame.h"
 
 #include "app/unload_all.h"
+#include "bingo/custom_patterns.h"
 #include "caller75/bingo1.h"
 #include "caller75/options.h"
 
@@ -36,19 +37,10 @@ void ChooseGame::UnloadAllForms(const forms::Form& keep) { app::UnloadAllForms(k
 void ChooseGame::ResetRedBlocks() { ShowCells(bingo::CellSet()); }
 
 void ChooseGame::SetupTheAlreadySavedGames() {
+  // Without the folder or the list file there are no saved patterns yet: the list stays empty and the
+  // chooser opens all the same.
   CustomGameList.Clear();
-  // The list file holds one name a line, each ended by CR LF. Without the folder or the file there are no
-  // saved patterns yet: the list stays empty and the chooser opens all the same. The empty piece after the
-  // last line end is no name and is not listed.
-  auto text = forms::ReadAllText(forms::ProgramPath("CustomGames/GameList.txt"));
-  if (!text) return;
-  std::string::size_type start = 0;
-  while (start < text->size()) {
-    auto end = text->find("\r\n", start);
-    if (end == std::string::npos) end = text->size();
-    CustomGameList.AddItem(text->substr(start, end - start));
-    start = end + 2;
-  }
+  for (const std::string& name : bingo::ReadGameList()) CustomGameList.AddItem(name);
 }
 
 // ---- The caller's banners ------------------------------------------------------------------------------

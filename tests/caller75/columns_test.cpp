@@ -195,6 +195,24 @@ TEST_F(ColumnsTest, RestoreAfterTheEndLetsTheHostCallAgainAndShowsTheCountAfresh
   EXPECT_EQ(W().numcount.Caption, "1");
 }
 
+TEST_F(ColumnsTest, RestoreAfterARefilledPoolLeavesTheCallButtonWorking) {
+  // Four columns out, the last one called dry: the button goes off.
+  for (forms::Image* b : {&W().donotcallibutton, &W().donotcallnbutton, &W().donotcallgbutton, &W().donotcallobutton})
+    orvik_test::Click(*b);
+  for (int i = 0; i < 15; ++i) orvik_test::Click(W().CallANumberButton);
+  ASSERT_EQ(W().List1.ListCount(), 0);
+  EXPECT_FALSE(W().CallANumberButton.Enabled);
+  // Re-allowing a column refills the pool; the button stays off until something turns it on.
+  orvik_test::Click(W().YesCallIButton);
+  EXPECT_EQ(W().List1.ListCount(), 15);
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().RestoreAllNumbersButton);
+  EXPECT_EQ(W().List1.ListCount(), 75);
+  EXPECT_TRUE(W().CallANumberButton.Enabled);
+  orvik_test::Click(W().CallANumberButton);
+  EXPECT_EQ(W().List2.ListCount(), 1);
+}
+
 TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   orvik_test::Click(W().donotcallnbutton);
   orvik_test::Click(W().donotcallgbutton);

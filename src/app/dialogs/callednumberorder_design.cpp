@@ -8,7 +8,7 @@ namespace app {
 void CalledNumberORDER::Design() {
   Frame("Orvik Bingo Caller  - All Called Numbers In Order", kCalledNumberORDERSize);
 
-  AddButton(GoBackButton, "GoBackButton", 5640, 6600, 1920, 1125, [] { ::CalledNumberORDER->GoBackButton_Click(); });
+  AddButton(GoBackButton, "GoBackButton", 5640, 6600, 1920, 1125, [this] { GoBackButton_Click(); });
 
   // Five rows of fifteen, filled row by row from the top left.
   for (int i = 0; i < kPlaces; ++i) {

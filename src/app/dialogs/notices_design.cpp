@@ -16,7 +16,7 @@ forms::Label& WhiteText(forms::Label& label, float size, int align) {
 void HelpStuff::Design() {
   Frame("Help!", kHelpStuffSize);
 
-  AddButton(GoBackButton, "GoBackButton", 7560, 120, 1920, 1125, [] { ::HelpStuff->GoBackButton_Click(); });
+  AddButton(GoBackButton, "GoBackButton", 7560, 120, 1920, 1125, [this] { GoBackButton_Click(); });
 
   struct Line {
     forms::Label* label;
@@ -51,7 +51,7 @@ void HelpStuff::Design() {
 void ShortCuts2::Design() {
   Frame("Keyboard Shortcuts Explained", kShortCuts2Size);
 
-  AddButton(GoBackButton, "GoBackButton", 8400, 6120, 1920, 1125, [] { ::ShortCuts2->GoBackButton_Click(); });
+  AddButton(GoBackButton, "GoBackButton", 8400, 6120, 1920, 1125, [this] { GoBackButton_Click(); });
 }
 
 void about::Design() {
@@ -59,15 +59,15 @@ void about::Design() {
 
   WhiteText(Add(Label3, "Label3", 1440, 1440, 8895, 375).Text("Read about Orvik Bingo Caller: README.md"), 15.75f,
             forms::vbCenter)
-      .OnClick([] { ::about->Label3_Click(); });
+      .OnClick([this] { Label3_Click(); });
   AddPicture(Image1, "Image1", 0, 5480, 1755, 855);
-  AddButton(ExitButton, "ExitButton", 10680, 5450, 1035, 885, [] { ::about->ExitButton_Click(); });
+  AddButton(ExitButton, "ExitButton", 10680, 5450, 1035, 885, [this] { ExitButton_Click(); });
 }
 
 void CustomSaved::Design() {
   Frame("You Game Has Been Saved!", kCustomSavedSize);
 
-  AddButton(OkButton, "OkButton", 2280, 4320, 2325, 900, [] { ::CustomSaved->OKButton_Click(); });
+  AddButton(OkButton, "OkButton", 2280, 4320, 2325, 900, [this] { OKButton_Click(); });
 }
 
 }  // namespace app
