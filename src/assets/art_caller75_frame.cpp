@@ -126,6 +126,7 @@ void LanguagePanel(QPainter& p, const QRectF& r) {
 // over the list of languages.
 [[maybe_unused]] const bool kMenuBack = Single("LangaugeMenu1", 3315, 4530, [](QPainter& p, const QRectF& r) {
   const QSizeF menu(3315, 4530);
+  p.fillRect(r, QColor(8, 20, 70));  // the menu's own ground, under the rounded corners
   Panel(p, r, QColor(25, 50, 130), QColor(8, 20, 70), r.width() * 0.04, QColor(150, 180, 255));
   LanguagePanel(p, At(r, menu, 0, 0, 3315, 1140));
   QRectF heading = At(r, menu, 120, 1200, 3075, 420);

@@ -50,7 +50,9 @@ void bingo1::Design() {
   Add(LangaugeMenu, "LangaugeMenu", 2880, 0, 3330, 4575);
   LangaugeMenu.BorderStyle = 1;
   LangaugeMenu.Appearance = 0;
-  LangaugeMenu.BackColor = forms::vbWindowBackground;
+  // The menu's ground is the deep blue at the foot of its backdrop, so nothing light shows round the
+  // rounded corners of its last entry.
+  LangaugeMenu.BackColor = forms::RGB(8, 20, 70);
   imgIn(LangaugeMenu, SPChoose, "SPChoose", 0, 3120, 3315, 735);
   imgIn(LangaugeMenu, CloseMenuButton, "CloseMenuButton", 0, 3840, 3315, 735);
   imgIn(LangaugeMenu, ENChoose, "ENChoose", 0, 1680, 3315, 735);

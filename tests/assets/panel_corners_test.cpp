@@ -74,4 +74,22 @@ TEST_F(PanelCornersTest, TheLanguagePanelsCornersShowTheWindowRoundThePanel) {
   }
 }
 
+TEST_F(PanelCornersTest, TheOpenLanguageMenuShowsNoWhiteRoundItsEntries) {
+  bingo1->Show();
+  orvik_test::Click(bingo1->PickLanguage);
+  ASSERT_TRUE(bingo1->LangaugeMenu.Visible);
+  const QImage menu = forms::Capture(bingo1->LangaugeMenu).Image().convertToFormat(QImage::Format_RGB32);
+  // Round the entries, in a ring three pixels deep along the menu's edge, nothing is near white.
+  const int w = menu.width(), h = menu.height();
+  int white = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (x >= 3 && x < w - 3 && y >= 3 && y < h - 3) continue;
+      const QRgb seen = menu.pixel(x, y);
+      white += std::min({qRed(seen), qGreen(seen), qBlue(seen)}) >= 200 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(white, 0) << "white specks round the open menu";
+}
+
 }  // namespace
