@@ -173,19 +173,19 @@ bool PrinterObject::EndDoc() {
 }
 
 bool PrinterObject::PrintForm(Form& form) {
-  KillDoc();
-  PaintPicture(CaptureForm(form), 0, 0);
-  return EndDoc();
+  PrinterObject job;
+  job.PaintPicture(CaptureForm(form), 0, 0);
+  return job.EndDoc();
 }
 
 bool PrinterObject::PrintFitted(const Picture& pic) {
-  KillDoc();
-  pages_.emplace_back();
+  PrinterObject job;
+  job.pages_.emplace_back();
   Op op;
   op.kind = Op::PictureFitted;
   op.image = pic.Image();
-  pages_.back().push_back(std::move(op));
-  return EndDoc();
+  job.pages_.back().push_back(std::move(op));
+  return job.EndDoc();
 }
 
 }  // namespace forms

@@ -31,10 +31,11 @@ class PrinterObject {
   bool EndDoc();
   // Abandons the document being collected.
   void KillDoc();
-  // Prints a window's client area at its own size.
-  bool PrintForm(Form& form);
+  // Prints a window's client area at its own size. Each of these two is a print job of its own: a document
+  // being collected on any printer object is left as it is.
+  static bool PrintForm(Form& form);
   // Prints a picture scaled to fill the printable page, keeping its proportions.
-  bool PrintFitted(const Picture& pic);
+  static bool PrintFitted(const Picture& pic);
 
   // The printable page in twips.
   float PageWidth() const;
