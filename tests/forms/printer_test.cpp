@@ -116,6 +116,83 @@ class PrinterTest : public orvik_test::World {
   }
 };
 
+TEST_F(PrinterTest, ThePageIsTheTestPrintersA4WithItsPrintableAreaInside) {
+  const double a4Width = 210 / 25.4 * 1440, a4Height = 297 / 25.4 * 1440;
+  // Whatever the printer, a layout can be made: with none, or one that fails, the page is a default set-up's.
+  const std::function<void()> printers[] = {[this] { forms::testing::PrintToPdf(PathIn("page.pdf")); },
+                                            [] { forms::testing::NoPrinter(); },
+                                            [] { forms::testing::FailingPrinter(); }};
+  for (const auto& choose : printers) {
+    choose();
+    EXPECT_NEAR(forms::Printer.PageWidth(), a4Width, 1);
+    EXPECT_NEAR(forms::Printer.PageHeight(), a4Height, 1);
+    const forms::PageArea area = forms::Printer.PrintableArea();
+    EXPECT_GT(area.Left, 0) << "a printer cannot mark the very edge of the sheet";
+    EXPECT_GT(area.Top, 0);
+    EXPECT_LE(area.Left + area.Width, forms::Printer.PageWidth());
+    EXPECT_LE(area.Top + area.Height, forms::Printer.PageHeight());
+    EXPECT_GT(area.Width, forms::Printer.PageWidth() * 0.9f);
+    EXPECT_GT(area.Height, forms::Printer.PageHeight() * 0.9f);
+  }
+  EXPECT_FALSE(forms::FileExists(PathIn("page.pdf"))) << "asking for the page prints nothing";
+  auto sheets = PrintedBy("page.pdf", [] {
+    forms::Printer.PaintPicture(Solid(10, 10), 0, 0);
+    return forms::Printer.EndDoc();
+  });
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_NEAR(sheets[0].width, forms::Printer.PageWidth(), kTolerance);
+  EXPECT_NEAR(sheets[0].height, forms::Printer.PageHeight(), kTolerance);
+}
+
+TEST_F(PrinterTest, APictureIsPlacedFromThePrintableAreasCorner) {
+  struct Case {
+    float x, y, width, height;  // as asked, in twips
+    int pixelsWide, pixelsHigh;
+    double expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 100, 50, 1500, 750},            // at the corner, at its own size (15 twips a pixel)
+      {1440, 2880, 2880, 1440, 100, 50, 2880, 1440},  // an inch across and two down, scaled
+      {7200, 360, 0, 0, 40, 80, 600, 1200},
+  };
+  forms::testing::PrintToPdf(PathIn("placed.pdf"));
+  const forms::PageArea area = forms::Printer.PrintableArea();
+  auto sheets = PrintedBy("placed.pdf", [&] {
+    for (const Case& c : cases) forms::Printer.PaintPicture(Solid(c.pixelsWide, c.pixelsHigh), c.x, c.y, c.width, c.height);
+    return forms::Printer.EndDoc();
+  });
+  ASSERT_EQ(sheets.size(), 1u);
+  ASSERT_EQ(sheets[0].pictures.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const SheetRect& r = sheets[0].pictures[i];
+    EXPECT_NEAR(r.left, area.Left + cases[i].x, kTolerance);
+    EXPECT_NEAR(r.top, area.Top + cases[i].y, kTolerance);
+    EXPECT_NEAR(r.width, cases[i].expectedWidth, kTolerance);
+    EXPECT_NEAR(r.height, cases[i].expectedHeight, kTolerance);
+  }
+}
+
+TEST_F(PrinterTest, AFittedPictureFillsThePrintableAreaKeepingItsProportions) {
+  const QSize shapes[] = {{400, 100}, {100, 800}, {784, 464}, {30, 40}};
+  forms::testing::PrintToPdf(PathIn("fitted.pdf"));
+  const forms::PageArea area = forms::Printer.PrintableArea();
+  for (QSize shape : shapes) {
+    SCOPED_TRACE(testing::Message() << shape.width() << " x " << shape.height());
+    auto sheets = PrintedBy("fitted.pdf", [&] { return forms::Printer.PrintFitted(Solid(shape.width(), shape.height())); });
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_EQ(sheets[0].pictures.size(), 1u);
+    const SheetRect& r = sheets[0].pictures[0];
+    EXPECT_NEAR(r.left, area.Left, kTolerance);
+    EXPECT_NEAR(r.top, area.Top, kTolerance);
+    EXPECT_LE(r.width, area.Width + kTolerance);
+    EXPECT_LE(r.height, area.Height + kTolerance);
+    // It touches two opposite sides of the area and keeps its shape.
+    EXPECT_NEAR(std::max(r.width / area.Width, r.height / area.Height), 1.0, 0.005);
+    EXPECT_NEAR(r.width / r.height, static_cast<double>(shape.width()) / shape.height(), 0.01);
+  }
+}
+
 // A small window to print.
 class Note : public forms::Form {
  public:
