@@ -158,8 +158,7 @@ void Form::ResizeClient(float widthTwips, float heightTwips) {
     // A client area squeezed to nothing is reported as such.
     clientW_ = std::max(0.0f, widthTwips <= 0 ? 0.0f : static_cast<float>(shown.width()) * kTwipsPerPixel);
     clientH_ = std::max(0.0f, heightTwips <= 0 ? 0.0f : static_cast<float>(shown.height()) * kTwipsPerPixel);
-    Form_Resize();
-    for (auto& f : resizeListeners_) f();
+    RaiseResize();
     return;
   }
   // A hidden window gets its resize event when shown; report it now.
@@ -218,8 +217,12 @@ void Form::HandleResize() {
   }
   clientW_ = w;
   clientH_ = h;
-  Form_Resize();
-  for (auto& f : resizeListeners_) f();
+  RaiseResize();
+}
+
+void Form::RaiseResize() {
+  runtime::RunHandler([this] { Form_Resize(); });
+  for (auto& f : resizeListeners_) runtime::RunHandler(f);
 }
 
 void Form::Show() {
@@ -251,8 +254,7 @@ void Form::Show() {
     // A window reports its first resize when it is first shown.
     clientW_ = static_cast<float>(window_->width()) * kTwipsPerPixel;
     clientH_ = static_cast<float>(window_->height()) * kTwipsPerPixel;
-    Form_Resize();
-    for (auto& f : resizeListeners_) f();
+    RaiseResize();
   }
 }
 

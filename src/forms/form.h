@@ -95,6 +95,8 @@ class Form : public PropOwner, public Container {
  private:
   friend class FormRefBase;
   void ApplyFrame();
+  // Runs the window's resize procedure and every resize listener.
+  void RaiseResize();
   std::string name_;
   FormWindow* window_ = nullptr;
   std::vector<Control*> all_;

@@ -207,6 +207,19 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   }
 }
 
+void runtime::ReportFailedHandler(const std::string& what) {
+  // While the report is on screen its modal loop goes on running timers; one that fails again meanwhile is
+  // written to the log instead of piling up boxes.
+  static bool showing = false;
+  if (showing) {
+    qWarning("Something went wrong: %s", what.c_str());
+    return;
+  }
+  showing = true;
+  MsgBox("Something went wrong: " + what + "\r\n\r\nThe program goes on.", vbOKOnly | vbCritical);
+  showing = false;
+}
+
 // ---- Desktop ------------------------------------------------------------------------------------------
 
 void OpenUrl(const std::string& url) {
