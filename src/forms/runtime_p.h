@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "forms/testing.h"
 
 namespace forms::runtime {
@@ -39,6 +41,9 @@ State& S();
 
 // A window was unloaded: when none is loaded any more once the current event is over, the process ends.
 void WindowUnloaded();
+
+// The file the default sound plays from, made on first use.
+QString DefaultSoundFile();
 
 // Tells the user that a handler failed, and that the program goes on.
 void ReportFailedHandler(const std::string& what);
