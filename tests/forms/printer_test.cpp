@@ -84,7 +84,9 @@ std::vector<PdfSheet> ReadPdf(const std::string& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray pdf = file.readAll();
   std::vector<PdfSheet> sheets;
-  QRegularExpression page(R"(/Type /Page\n(?:[^>]*\n)*?/Contents (\d+) 0 R\n(?:[^>]*\n)*?/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
+  // A page object: its content stream and its sheet size, a line each.
+  QRegularExpression page(R"(/Type /Page\n(?:[^>]*\n)*?/Contents (\d+) 0 R\n)"
+                          R"((?:[^>]*\n)*?/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
   for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
     auto m = it.next();
     PdfSheet s;
@@ -158,7 +160,9 @@ TEST_F(PrinterTest, APictureIsPlacedFromThePrintableAreasCorner) {
   forms::testing::PrintToPdf(PathIn("placed.pdf"));
   const forms::PageArea area = forms::Printer.PrintableArea();
   auto sheets = PrintedBy("placed.pdf", [&] {
-    for (const Case& c : cases) forms::Printer.PaintPicture(Solid(c.pixelsWide, c.pixelsHigh), c.x, c.y, c.width, c.height);
+    for (const Case& c : cases) {
+      forms::Printer.PaintPicture(Solid(c.pixelsWide, c.pixelsHigh), c.x, c.y, c.width, c.height);
+    }
     return forms::Printer.EndDoc();
   });
   ASSERT_EQ(sheets.size(), 1u);
@@ -179,7 +183,8 @@ TEST_F(PrinterTest, AFittedPictureFillsThePrintableAreaKeepingItsProportions) {
   const forms::PageArea area = forms::Printer.PrintableArea();
   for (QSize shape : shapes) {
     SCOPED_TRACE(testing::Message() << shape.width() << " x " << shape.height());
-    auto sheets = PrintedBy("fitted.pdf", [&] { return forms::Printer.PrintFitted(Solid(shape.width(), shape.height())); });
+    auto sheets =
+        PrintedBy("fitted.pdf", [&] { return forms::Printer.PrintFitted(Solid(shape.width(), shape.height())); });
     ASSERT_EQ(sheets.size(), 1u);
     ASSERT_EQ(sheets[0].pictures.size(), 1u);
     const SheetRect& r = sheets[0].pictures[0];
