@@ -37,7 +37,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
       int code = KeyCodeFromQt(ke->key());
       int shift = ShiftFromQt(ke->modifiers());
       if (code != 0) {
-        form->HandleKeyDown(code, shift);
+        runtime::RunHandler([&] { form->HandleKeyDown(code, shift); });
         if (code == 0) {
           ke->accept();
           return true;

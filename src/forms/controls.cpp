@@ -10,6 +10,7 @@
 #include "forms/artwork_hook.h"
 #include "forms/container.h"
 #include "forms/form.h"
+#include "forms/runtime_p.h"
 #include "forms/widgets_p.h"
 
 namespace forms {
@@ -56,7 +57,7 @@ void Control::Move(float left, float top, float width, float height) {
 void Control::DoClick() {
   if (Click) {
     auto f = Click;  // the routine may unload the window that holds this control
-    f();
+    runtime::RunHandler(f);
   }
 }
 
@@ -234,7 +235,7 @@ void Timer::Tick() {
   Form* f = ParentForm();
   if (f != nullptr && !f->Loaded()) return;
   auto handler = OnTimer;
-  handler();
+  runtime::RunHandler(handler);
 }
 
 // ---- TextBox ------------------------------------------------------------------------------------------
@@ -246,7 +247,7 @@ void TextBox::CreateWidget() {
     Text.SetQuietly(t.toStdString());
     if (Change) {
       auto f = Change;
-      f();
+      runtime::RunHandler(f);
     }
   });
 }
@@ -345,7 +346,7 @@ void ListBox::CreateWidget() {
     listIndex_ = list->row(item);
     if (OnClickItem) {
       auto f = OnClickItem;
-      f();
+      runtime::RunHandler(f);
     }
   });
 }

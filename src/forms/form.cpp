@@ -48,17 +48,45 @@ const std::vector<FormRefBase*>& AllFormHandles() { return Handles(); }
 
 FormRefBase::FormRefBase(const char* name) : name_(name) { Handles().push_back(this); }
 
+namespace {
+// The fresh windows one touch may make: the first, and one more when the first one's load unloaded it.
+constexpr int kFreshWindowsPerTouch = 2;
+
+// Counts one up for as long as it lives, however its scope is left.
+class CountWhileAlive {
+ public:
+  explicit CountWhileAlive(int& count) : count_(count) { ++count_; }
+  ~CountWhileAlive() { --count_; }
+  CountWhileAlive(const CountWhileAlive&) = delete;
+  CountWhileAlive& operator=(const CountWhileAlive&) = delete;
+
+ private:
+  int& count_;
+};
+}  // namespace
+
 Form& FormRefBase::Get() {
-  if (current_ == nullptr) {
+  if (current_ != nullptr) return *current_;
+  if (loadsRunning_ == 0) freshThisTouch_ = 0;  // a new touch, not one made by a load of this window
+  while (current_ == nullptr && freshThisTouch_ < kFreshWindowsPerTouch) {
     Form* f = Create();
+    ++freshThisTouch_;
+    newest_ = f;
     f->handle_ = this;
     // Registered before its load runs, so that a load reaching its own window again finds this one.
     current_ = f;
     f->loaded_ = true;
     LoadedList().push_back(f);
+    CountWhileAlive running(loadsRunning_);
     f->RunLoad();
   }
-  return *current_;
+  // Every load unloaded its window: the touch goes to the last one made, which lives until the event is over.
+  return current_ != nullptr ? *current_ : *newest_;
+}
+
+void FormRefBase::Show() {
+  Form& f = Get();
+  if (f.Loaded()) f.Show();
 }
 
 // ---- Form ---------------------------------------------------------------------------------------------
@@ -130,8 +158,7 @@ void Form::ResizeClient(float widthTwips, float heightTwips) {
     // A client area squeezed to nothing is reported as such.
     clientW_ = std::max(0.0f, widthTwips <= 0 ? 0.0f : static_cast<float>(shown.width()) * kTwipsPerPixel);
     clientH_ = std::max(0.0f, heightTwips <= 0 ? 0.0f : static_cast<float>(shown.height()) * kTwipsPerPixel);
-    Form_Resize();
-    for (auto& f : resizeListeners_) f();
+    RaiseResize();
     return;
   }
   // A hidden window gets its resize event when shown; report it now.
@@ -190,14 +217,19 @@ void Form::HandleResize() {
   }
   clientW_ = w;
   clientH_ = h;
-  Form_Resize();
-  for (auto& f : resizeListeners_) f();
+  RaiseResize();
+}
+
+void Form::RaiseResize() {
+  runtime::RunHandler([this] { Form_Resize(); });
+  for (auto& f : resizeListeners_) runtime::RunHandler(f);
 }
 
 void Form::Show() {
   if (!loaded_) {
-    // Shown through a stale reference: go through the handle so that a fresh window is created.
-    if (handle_ != nullptr) handle_->Get().Show();
+    // Shown through a stale reference: go through the handle so that a fresh window is created (unless its
+    // load unloads it again).
+    if (handle_ != nullptr) handle_->Show();
     return;
   }
   bool first = !everShown_;
@@ -222,8 +254,7 @@ void Form::Show() {
     // A window reports its first resize when it is first shown.
     clientW_ = static_cast<float>(window_->width()) * kTwipsPerPixel;
     clientH_ = static_cast<float>(window_->height()) * kTwipsPerPixel;
-    Form_Resize();
-    for (auto& f : resizeListeners_) f();
+    RaiseResize();
   }
 }
 

@@ -95,6 +95,8 @@ class Form : public PropOwner, public Container {
  private:
   friend class FormRefBase;
   void ApplyFrame();
+  // Runs the window's resize procedure and every resize listener.
+  void RaiseResize();
   std::string name_;
   FormWindow* window_ = nullptr;
   std::vector<Control*> all_;
@@ -111,6 +113,11 @@ class Form : public PropOwner, public Container {
 };
 
 // The handle of a window: reaches the loaded window, creating and loading it on first touch.
+//
+// A load may unload its own window (say, when its data cannot be read). The touch then goes on against one more
+// fresh window; if that one's load unloads it too, the touch reaches that last window, unloaded, which stays alive
+// until the current event is over as every unloaded window does. A touch therefore always reaches a live window
+// and never loads more than two.
 class FormRefBase {
  public:
   explicit FormRefBase(const char* name);
@@ -127,7 +134,7 @@ class FormRefBase {
   void Unload() {
     if (current_ != nullptr) current_->Unload();
   }
-  void Show() { Get().Show(); }
+  void Show();
   void Hide() {
     if (current_ != nullptr) current_->Hide();
   }
@@ -139,6 +146,9 @@ class FormRefBase {
   friend class Form;
   const char* name_;
   Form* current_ = nullptr;
+  int loadsRunning_ = 0;  // loads of this handle's windows under way (a load may touch the handle again)
+  int freshThisTouch_ = 0;  // windows made since the touch from outside the loads began
+  Form* newest_ = nullptr;  // the last window made, alive at least until the current event is over
 };
 
 template <class T>

@@ -77,8 +77,79 @@ void PrinterObject::KillDoc() {
   cursorY_ = 0;
 }
 
-float PrinterObject::PageWidth() const { return 12240.0f; }
-float PrinterObject::PageHeight() const { return 15840.0f; }
+namespace {
+
+constexpr int kTwipsPerInch = 1440;  // a twip is a dot of a 1440-dpi device
+
+// The page of a default set-up: A4, with an edge of a quarter of an inch all round that the printer cannot
+// mark, as desktop printers have. The test printer has it, and so has a computer with no printer at all.
+QPageLayout DefaultSetUpPage() {
+  const double edge = 25.4 / 4;
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(edge, edge, edge, edge),
+                     QPageLayout::Millimeter);
+}
+
+// The printer a job goes to, with its page set up: the system's default printer on its default paper, or in
+// tests the PDF file standing in for it. Null where there is no printer to go to.
+std::unique_ptr<QPrinter> OpenPrinter() {
+  auto& s = runtime::S();
+  if (s.testing) {
+    if (s.printTarget.empty() || s.printTarget == "<none>" || s.printTarget == "<fail>") return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(s.printTarget));
+    printer->setPageLayout(DefaultSetUpPage());
+    return printer;
+  }
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return nullptr;
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  // Its own paper, printable as far as it can mark: the coordinates start at the first spot it can reach.
+  printer->setPageSize(info.defaultPageSize());
+  const QPageLayout layout = printer->pageLayout();
+  printer->setPageMargins(layout.minimumMargins(), layout.units());
+  return printer;
+}
+
+QPageLayout CurrentPage() {
+  auto printer = OpenPrinter();
+  return printer != nullptr ? printer->pageLayout() : DefaultSetUpPage();
+}
+
+// The sheet in twips, turned as printed. Taken from its size in millimetres, which is exact for A4 and Letter
+// alike (the size in points is rounded to whole points).
+QSize SheetInTwips(const QPageLayout& page) {
+  const QSizeF mm = page.pageSize().size(QPageSize::Millimeter);
+  const QSize twips(qRound(mm.width() * kTwipsPerInch / 25.4), qRound(mm.height() * kTwipsPerInch / 25.4));
+  return page.orientation() == QPageLayout::Landscape ? twips.transposed() : twips;
+}
+
+void ReportNoPrinter() {
+  MsgBox("No printer is set up on this computer.\r\n\r\nInstall a printer, make it the default printer and try "
+         "again. Nothing was printed.",
+         vbOKOnly | vbExclamation);
+}
+
+void ReportPrintFailed() {
+  MsgBox("The printer could not print the page.\r\n\r\nCheck that the printer is switched on, has paper and is "
+         "ready, then try again.",
+         vbOKOnly | vbExclamation);
+}
+
+}  // namespace
+
+float PrinterObject::PageWidth() const { return static_cast<float>(SheetInTwips(CurrentPage()).width()); }
+
+float PrinterObject::PageHeight() const { return static_cast<float>(SheetInTwips(CurrentPage()).height()); }
+
+PageArea PrinterObject::PrintableArea() const {
+  const QPageLayout page = CurrentPage();
+  const QSize sheet = SheetInTwips(page);
+  const QMargins edge = page.marginsPixels(kTwipsPerInch);
+  return {static_cast<float>(edge.left()), static_cast<float>(edge.top()),
+          static_cast<float>(sheet.width() - edge.left() - edge.right()),
+          static_cast<float>(sheet.height() - edge.top() - edge.bottom())};
+}
 
 bool PrinterObject::EndDoc() {
   auto pages = std::move(pages_);
@@ -87,42 +158,21 @@ bool PrinterObject::EndDoc() {
   if (pages.empty()) return true;
 
   auto& s = runtime::S();
-  std::unique_ptr<QPrinter> printer;
-  bool simulateFailure = false;
-  if (s.testing) {
-    if (s.printTarget == "<none>" || s.printTarget.empty()) {
-      MsgBox("No printer is set up on this computer.\r\n\r\nInstall a printer, make it the default printer and try "
-             "again. Nothing was printed.",
-             vbOKOnly | vbExclamation);
-      return false;
-    }
-    if (s.printTarget == "<fail>") {
-      simulateFailure = true;
-    } else {
-      printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(QString::fromStdString(s.printTarget));
-    }
-  } else {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-      MsgBox("No printer is set up on this computer.\r\n\r\nInstall a printer, make it the default printer and try "
-             "again. Nothing was printed.",
-             vbOKOnly | vbExclamation);
-      return false;
-    }
-    printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  }
-
-  QPainter p;
-  if (simulateFailure || !p.begin(printer.get())) {
-    MsgBox("The printer could not print the page.\r\n\r\nCheck that the printer is switched on, has paper and is "
-           "ready, then try again.",
-           vbOKOnly | vbExclamation);
+  const bool simulateFailure = s.testing && s.printTarget == "<fail>";
+  std::unique_ptr<QPrinter> printer = OpenPrinter();
+  if (printer == nullptr && !simulateFailure) {
+    ReportNoPrinter();
     return false;
   }
-  const double scale = printer->resolution() / 1440.0;  // device dots per twip
-  const QRectF paper = printer->pageLayout().paintRectPixels(printer->resolution());
+
+  // The painter's origin is the printable area's top-left corner (the printer does not print the full page).
+  QPainter p;
+  if (simulateFailure || !p.begin(printer.get())) {
+    ReportPrintFailed();
+    return false;
+  }
+  const double scale = printer->resolution() / static_cast<double>(kTwipsPerInch);  // device dots per twip
+  const QRectF printable = printer->pageLayout().paintRectPixels(printer->resolution());
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) printer->newPage();
     for (const Op& op : pages[i]) {
@@ -134,7 +184,7 @@ bool PrinterObject::EndDoc() {
           break;
         }
         case Op::PictureFitted: {
-          QSizeF target = QSizeF(op.image.size()).scaled(paper.size(), Qt::KeepAspectRatio);
+          QSizeF target = QSizeF(op.image.size()).scaled(printable.size(), Qt::KeepAspectRatio);
           p.drawImage(QRectF(QPointF(0, 0), target), op.image);
           break;
         }
@@ -163,9 +213,7 @@ bool PrinterObject::EndDoc() {
   }
   bool ok = p.end() && printer->printerState() != QPrinter::Error;
   if (!ok) {
-    MsgBox("The printer could not print the page.\r\n\r\nCheck that the printer is switched on, has paper and is "
-           "ready, then try again.",
-           vbOKOnly | vbExclamation);
+    ReportPrintFailed();
     return false;
   }
   ++s.printJobs;
@@ -173,19 +221,19 @@ bool PrinterObject::EndDoc() {
 }
 
 bool PrinterObject::PrintForm(Form& form) {
-  KillDoc();
-  PaintPicture(CaptureForm(form), 0, 0);
-  return EndDoc();
+  PrinterObject job;
+  job.PaintPicture(CaptureForm(form), 0, 0);
+  return job.EndDoc();
 }
 
 bool PrinterObject::PrintFitted(const Picture& pic) {
-  KillDoc();
-  pages_.emplace_back();
+  PrinterObject job;
+  job.pages_.emplace_back();
   Op op;
   op.kind = Op::PictureFitted;
   op.image = pic.Image();
-  pages_.back().push_back(std::move(op));
-  return EndDoc();
+  job.pages_.back().push_back(std::move(op));
+  return job.EndDoc();
 }
 
 }  // namespace forms

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 #include "forms/testing.h"
 
@@ -38,5 +41,25 @@ State& S();
 
 // A window was unloaded: when none is loaded any more once the current event is over, the process ends.
 void WindowUnloaded();
+
+// The file the default sound plays from, made on first use.
+QString DefaultSoundFile();
+
+// Tells the user that a handler failed, and that the program goes on.
+void ReportFailedHandler(const std::string& what);
+
+// Runs a handler the event loop called for: a click, a key, a timer tick, a list choice, a text change, a
+// resize, the close box. Nothing it throws reaches the event loop: the user is told what failed and the
+// program goes on.
+template <class Handler>
+void RunHandler(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ReportFailedHandler(e.what());
+  } catch (...) {
+    ReportFailedHandler("an error of unknown kind");
+  }
+}
 
 }  // namespace forms::runtime

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QTemporaryFile>
@@ -96,55 +97,59 @@ int RandomPick(int n) {
 
 namespace {
 
-// The default sound: a short two-note chime, made once per run in a private temporary file.
-QString DefaultSoundFile() {
-  static QTemporaryFile* file = nullptr;
-  if (file == nullptr) {
-    file = new QTemporaryFile(QCoreApplication::instance());
-    file->setFileTemplate(QDir::tempPath() + "/orvik-chime-XXXXXX.wav");
-    if (file->open()) {
-      const int rate = 22050;
-      const int samples = rate * 35 / 100;
-      QByteArray pcm;
-      pcm.resize(samples * 2);
-      for (int i = 0; i < samples; ++i) {
-        double t = static_cast<double>(i) / rate;
-        double freq = i < samples / 2 ? 880.0 : 660.0;
-        double env = std::exp(-6.0 * t);
-        auto v = static_cast<qint16>(12000.0 * env * std::sin(2 * M_PI * freq * t));
-        pcm[2 * i] = static_cast<char>(v & 0xFF);
-        pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
-      }
-      auto le32 = [](QByteArray& b, quint32 v) {
-        for (int k = 0; k < 4; ++k) b.append(static_cast<char>((v >> (8 * k)) & 0xFF));
-      };
-      auto le16 = [](QByteArray& b, quint16 v) {
-        b.append(static_cast<char>(v & 0xFF));
-        b.append(static_cast<char>((v >> 8) & 0xFF));
-      };
-      QByteArray wav("RIFF");
-      le32(wav, static_cast<quint32>(36 + pcm.size()));
-      wav.append("WAVEfmt ");
-      le32(wav, 16);
-      le16(wav, 1);
-      le16(wav, 1);
-      le32(wav, rate);
-      le32(wav, rate * 2);
-      le16(wav, 2);
-      le16(wav, 16);
-      wav.append("data");
-      le32(wav, static_cast<quint32>(pcm.size()));
-      wav.append(pcm);
-      file->write(wav);
-      file->flush();
-    }
+// Writes the default sound, a short two-note chime, into an open file.
+void WriteChime(QIODevice& file) {
+  const int rate = 22050;
+  const int samples = rate * 35 / 100;
+  QByteArray pcm;
+  pcm.resize(samples * 2);
+  for (int i = 0; i < samples; ++i) {
+    double t = static_cast<double>(i) / rate;
+    double freq = i < samples / 2 ? 880.0 : 660.0;
+    double env = std::exp(-6.0 * t);
+    auto v = static_cast<qint16>(12000.0 * env * std::sin(2 * M_PI * freq * t));
+    pcm[2 * i] = static_cast<char>(v & 0xFF);
+    pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
   }
-  return file->fileName();
+  auto le32 = [](QByteArray& b, quint32 v) {
+    for (int k = 0; k < 4; ++k) b.append(static_cast<char>((v >> (8 * k)) & 0xFF));
+  };
+  auto le16 = [](QByteArray& b, quint16 v) {
+    b.append(static_cast<char>(v & 0xFF));
+    b.append(static_cast<char>((v >> 8) & 0xFF));
+  };
+  QByteArray wav("RIFF");
+  le32(wav, static_cast<quint32>(36 + pcm.size()));
+  wav.append("WAVEfmt ");
+  le32(wav, 16);
+  le16(wav, 1);
+  le16(wav, 1);
+  le32(wav, rate);
+  le32(wav, rate * 2);
+  le16(wav, 2);
+  le16(wav, 16);
+  wav.append("data");
+  le32(wav, static_cast<quint32>(pcm.size()));
+  wav.append(pcm);
+  file.write(wav);
 }
 
-QSoundEffect* g_playing = nullptr;
+// The sound playing now. It belongs to the application object and goes with it; the pointer then reads null.
+QPointer<QSoundEffect> g_playing;
 
 }  // namespace
+
+// Made once per run, in a private temporary file that lives until the process ends, whatever becomes of the
+// application object.
+QString runtime::DefaultSoundFile() {
+  static QTemporaryFile file(QDir::tempPath() + "/orvik-chime-XXXXXX.wav");
+  static const bool made = [] {
+    if (!file.open()) return false;
+    WriteChime(file);
+    return file.flush();
+  }();
+  return made ? file.fileName() : QString();
+}
 
 void PlaySound(const std::string& path) {
   bool exists = QFileInfo(QString::fromStdString(path)).isFile();
@@ -152,13 +157,14 @@ void PlaySound(const std::string& path) {
     S().sounds.push_back({path, !exists});
     return;
   }
+  if (QCoreApplication::instance() == nullptr) return;  // nothing plays without an application
   if (g_playing != nullptr) {
     g_playing->stop();
     g_playing->deleteLater();
     g_playing = nullptr;
   }
   auto* effect = new QSoundEffect(QCoreApplication::instance());
-  effect->setSource(QUrl::fromLocalFile(exists ? QString::fromStdString(path) : DefaultSoundFile()));
+  effect->setSource(QUrl::fromLocalFile(exists ? QString::fromStdString(path) : runtime::DefaultSoundFile()));
   effect->setVolume(1.0f);
   effect->play();
   g_playing = effect;
@@ -205,6 +211,19 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     case QMessageBox::No: return vbNo;
     default: return vbOK;
   }
+}
+
+void runtime::ReportFailedHandler(const std::string& what) {
+  // While the report is on screen its modal loop goes on running timers; one that fails again meanwhile is
+  // written to the log instead of piling up boxes.
+  static bool showing = false;
+  if (showing) {
+    qWarning("Something went wrong: %s", what.c_str());
+    return;
+  }
+  showing = true;
+  MsgBox("Something went wrong: " + what + "\r\n\r\nThe program goes on.", vbOKOnly | vbCritical);
+  showing = false;
 }
 
 // ---- Desktop ------------------------------------------------------------------------------------------

@@ -47,6 +47,7 @@ void SeedRandom(std::uint64_t seed) {
 
 const std::vector<SoundRequest>& Sounds() { return S().sounds; }
 void ClearSounds() { S().sounds.clear(); }
+std::string DefaultSoundPath() { return runtime::DefaultSoundFile().toStdString(); }
 
 const std::vector<std::string>& OpenedUrls() { return S().urls; }
 

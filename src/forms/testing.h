@@ -36,6 +36,8 @@ struct SoundRequest {
 };
 const std::vector<SoundRequest>& Sounds();
 void ClearSounds();
+// The file the default sound plays from (made on first use).
+std::string DefaultSoundPath();
 
 // Web pages opened.
 const std::vector<std::string>& OpenedUrls();

@@ -10,6 +10,7 @@
 #include "forms/container.h"
 #include "forms/font.h"
 #include "forms/form.h"
+#include "forms/runtime_p.h"
 
 namespace forms {
 
@@ -145,7 +146,7 @@ void FormWindow::Detach() {
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The window decides what its close box does; the widget itself never closes on its own.
   e->ignore();
-  if (form_ != nullptr) form_->HandleCloseBox();
+  if (form_ != nullptr) runtime::RunHandler([this] { form_->HandleCloseBox(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {

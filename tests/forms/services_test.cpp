@@ -1,8 +1,13 @@
 // The desktop's services: random numbers, files, sound, printing, capture.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <cstdio>
+#include <cstdlib>
 
+#include "forms/application.h"
+#include "forms/runtime_p.h"
 #include "support/world.h"
 
 namespace {
@@ -95,6 +100,46 @@ TEST_F(ServicesTest, AMissingSoundFileAsksForTheDefaultSoundAndChangesNothingEls
   EXPECT_EQ(sounds[1].path, PathIn("EnglishNumbers/B1.WAV"));
   EXPECT_TRUE(forms::testing::MessageBoxes().empty());
   EXPECT_FALSE(forms::DirExists(PathIn("EnglishNumbers")));
+}
+
+TEST_F(ServicesTest, TheDefaultSoundIsAWaveFileMadeOncePerRun) {
+  const std::string chime = forms::testing::DefaultSoundPath();
+  QFile f(QString::fromStdString(chime));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chime;
+  const QByteArray wav = f.readAll();
+  ASSERT_GT(wav.size(), 44);
+  EXPECT_EQ(wav.left(4), "RIFF");
+  EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
+  EXPECT_EQ(forms::testing::DefaultSoundPath(), chime);
+}
+
+// Plays a missing file for real, ends the application, makes another and plays it again: the default sound
+// must not hang on the first application object. Ends the process: 0 when all went well.
+[[noreturn]] void PlayTheDefaultSoundAcrossTwoApplications() {
+  const std::string missing = "/nowhere/EnglishNumbers/B1.WAV";
+  forms::runtime::S().testing = false;
+  forms::PlaySound(missing);
+  const std::string chime = forms::testing::DefaultSoundPath();
+  // The application ends, as at the end of the program. This process never goes back to main, so the
+  // application main made is ended where it lies.
+  QCoreApplication::instance()->~QCoreApplication();
+  forms::PlaySound(missing);  // with no application at all
+  static int argc = 1;
+  static char name[] = "again";
+  static char* argv[] = {name, nullptr};
+  new forms::Application(argc, argv);
+  forms::PlaySound(missing);
+  forms::PlaySound(missing);  // cuts off the one still playing
+  const bool same = forms::testing::DefaultSoundPath() == chime;
+  const bool there = QFile::exists(QString::fromStdString(chime));
+  std::fprintf(stderr, "same chime file: %d, still there: %d\n", same, there);
+  std::_Exit(same && there ? 0 : 1);
+}
+
+TEST(SoundDeathTest, TheDefaultSoundOutlivesTheApplicationObject) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, not a fork of this one
+  EXPECT_EXIT(PlayTheDefaultSoundAcrossTwoApplications(), ::testing::ExitedWithCode(0),
+              "same chime file: 1, still there: 1");
 }
 
 TEST_F(ServicesTest, PrintingWithNoPrinterReportsAndPrintsNothing) {

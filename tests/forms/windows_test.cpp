@@ -123,6 +123,78 @@ TEST_F(WindowsTest, TheProcessEndsOnlyWhenNoWindowIsLoaded) {
   EXPECT_TRUE(forms::testing::QuitRequested());
 }
 
+// A window whose load may unload it again (say, its data file is missing), and may then touch its own handle.
+int g_unloadingLoads = 0;  // how many loads, from the next one on, unload their window
+bool g_touchAfterUnloading = false;
+
+class Quitter : public forms::Form {
+ public:
+  Quitter() : forms::Form("Quitter") { Add(Label1, "Label1", 120, 120, 2000, 300).Text("design"); }
+  ~Quitter() override { ++g_destroyed; }
+  forms::Label Label1;
+
+ protected:
+  void Form_Load() override;
+};
+
+forms::FormRef<Quitter> QuitterWindow{"Quitter"};
+
+void Quitter::Form_Load() {
+  ++g_loads;
+  if (g_unloadingLoads == 0) return;
+  --g_unloadingLoads;
+  Unload();
+  if (g_touchAfterUnloading) QuitterWindow->Label1.Caption = "touched by the load";
+}
+
+TEST_F(WindowsTest, ATouchOfAWindowWhoseLoadUnloadsItReachesALiveWindowAndEnds) {
+  struct Case {
+    const char* what;
+    int unloadingLoads;
+    bool touchAfterUnloading;
+    bool loadedAfter;  // whether a fresh window stayed loaded
+  };
+  const Case cases[] = {
+      {"the first load unloads", 1, false, true},
+      {"the first load unloads and touches its own handle", 1, true, true},
+      {"every load unloads", 1000, false, false},
+      {"every load unloads and touches its own handle", 1000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_loads = 0;
+    g_destroyed = 0;
+    g_unloadingLoads = c.unloadingLoads;
+    g_touchAfterUnloading = c.touchAfterUnloading;
+    Quitter& reached = *QuitterWindow;
+    reached.Label1.Caption = "touched";
+    EXPECT_EQ(reached.Label1.Caption, "touched");
+    EXPECT_EQ(g_loads, 2) << "one fresh window more after the first unloaded itself, and no more";
+    EXPECT_EQ(QuitterWindow.Loaded(), c.loadedAfter);
+    EXPECT_EQ(reached.Loaded(), c.loadedAfter);
+    if (c.loadedAfter) {
+      EXPECT_EQ(QuitterWindow.IfLoaded(), &reached);
+      EXPECT_EQ(forms::LoadedForms(), std::vector<forms::Form*>{&reached});
+    } else {
+      EXPECT_TRUE(forms::LoadedForms().empty());
+    }
+    QuitterWindow.Unload();
+    forms::testing::FlushUnloaded();
+    EXPECT_EQ(g_destroyed, 2) << "every window made is gone once the event is over";
+  }
+}
+
+TEST_F(WindowsTest, ShowingAWindowWhoseEveryLoadUnloadsItLeavesNothingOnScreen) {
+  g_unloadingLoads = 1000;
+  g_touchAfterUnloading = false;
+  QuitterWindow.Show();
+  EXPECT_FALSE(QuitterWindow.Loaded());
+  EXPECT_TRUE(forms::LoadedForms().empty());
+  EXPECT_EQ(g_loads, 2);
+  forms::testing::FlushUnloaded();
+  EXPECT_EQ(g_destroyed, g_loads);
+}
+
 TEST_F(WindowsTest, TheCloseBoxUnloadsAWindowThatDoesNotSayOtherwise) {
   ProbeWindow->Show();
   ProbeWindow->Window()->close();
