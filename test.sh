@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test: the unit and window tests on Qt's offscreen platform, and the
-# end-to-end run of the real program in a private X server.
+# end-to-end runs of the real program in a private X server. Then the unit and window tests again, built
+# with AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end runs stay with the normal build).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,3 +9,8 @@ cd "$(dirname "$0")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DORVIK_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$(nproc)"
+ASAN_OPTIONS=abort_on_error=0:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -E '^e2e\.'
