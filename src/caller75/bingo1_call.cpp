@@ -7,6 +7,7 @@
 #include "app/auto_caller.h"
 #include "bingo/voices.h"
 #include "caller75/bingo1.h"
+#include "tracker/cardtracking.h"
 
 namespace caller75 {
 
@@ -80,6 +81,7 @@ void bingo1::CallANumberButton_Click() {
     Label1.Caption = drawn;
     Label6.Caption = drawn;
     List2.AddItem(drawn);
+    ::CardTracking->CalledNumList.AddItem(drawn);
     List1.RemoveItem(i);
 
     // 9, 10, 11. The announcement: Spanish, the silent display when muted, English or French.
