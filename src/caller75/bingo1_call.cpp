@@ -80,8 +80,8 @@ void bingo1::CallANumberButton_Click() {
     const std::string drawn = List1.List(i);
     Label1.Caption = drawn;
     Label6.Caption = drawn;
-    List2.AddItem(drawn);
     ::CardTracking->CalledNumList.AddItem(drawn);
+    List2.AddItem(drawn);
     List1.RemoveItem(i);
 
     // 9, 10, 11. The announcement: Spanish, the silent display when muted, English or French.
