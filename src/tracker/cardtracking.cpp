@@ -7,16 +7,10 @@
 
 namespace tracker {
 
-namespace {
-
-// The caller's small pattern card, read without creating the caller: a caller that is not loaded shows no
-// lit cell, as a fresh one would.
-bingo::CellSet CallerLitCells() {
+bingo::CellSet CardTracking::CallerLitCells() {
   const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
   return caller != nullptr ? caller->LitCells() : bingo::CellSet();
 }
-
-}  // namespace
 
 void CardTracking::BindEvents() {
   CheckCardButton.OnClick([this] { CheckCardButton_Click(); });

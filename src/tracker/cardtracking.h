@@ -109,6 +109,9 @@ class CardTracking : public forms::Form {
  private:
   void Design();
   void BindEvents();
+  // The cells lit on the caller's small pattern card. A caller that is not loaded is not created for this:
+  // it reads as a fresh one, with no cell lit.
+  static bingo::CellSet CallerLitCells();
   // The card number as typed, blanks around it left out.
   std::string TypedNumber();
   // Whitens the cells of the set (figures black); others keep their state.

@@ -2,8 +2,6 @@
 // the called numbers marked, the cells outside the pattern greyed, the free centre counted where the pattern
 // holds it, and the verdict written by count, by lines or by shape.
 
-#include <cstdlib>
-
 #include "bingo/card_files.h"
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
@@ -67,8 +65,7 @@ CardTracking::Pattern CardTracking::CurrentPattern() {
     if (caption == bingo::TrackerCaption(row.title)) return {row.mask, &bingo::JudgingOf(row.id)};
   if (caption == bingo::TrackerCaption(bingo::kCustomTitle)) {
     // The custom pattern is the one the caller's pattern card shows.
-    const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
-    return {caller != nullptr ? caller->LitCells() : bingo::CellSet(), &bingo::CustomJudging()};
+    return {CallerLitCells(), &bingo::CustomJudging()};
   }
   return {bingo::CellSet::All(), &bingo::JudgingOf(0)};
 }

@@ -203,6 +203,20 @@ TEST_F(TrackerTest, ExitDiscardsTheTrackerAndTheNextCallLoadsItHiddenFromTheCall
   EXPECT_EQ(T().CalledNumList.Items(), W().List2.Items()) << "each call once";
 }
 
+TEST_F(TrackerTest, ACheckAfterTheCallerIsClosedCreatesNoCallerAndCountsNothingCalled) {
+  Choose(1);
+  CallCells(CellsIn("1, 5, 7, 9, 17, 19, 21, 25"));
+  OpenTracker();
+  Click(W().ExitButton);
+  forms::testing::FlushUnloaded();
+  ASSERT_FALSE(bingo1.Loaded());
+  WriteCard("123456", Card());
+  Check("123456");
+  EXPECT_FALSE(bingo1.Loaded()) << "no hidden caller left behind";
+  EXPECT_EQ(Red(), std::set<int>{13});
+  EXPECT_EQ(Verdict(), "Not A Good Bingo");
+}
+
 // ---- Pictures ----------------------------------------------------------------------------------------------
 
 TEST_F(TrackerTest, EveryPictureIsDrawnAtItsControlsSize) {
