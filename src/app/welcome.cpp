@@ -3,6 +3,7 @@
 #include "app/unload_all.h"
 #include "caller75/bingo1.h"
 #include "caller90/bingo90.h"
+#include "tracker/cardtracking.h"
 
 forms::FormRef<app::Welcome> Welcome{"Welcome"};
 
@@ -17,6 +18,8 @@ void Welcome::Form_Load() {
 
 void Welcome::Choose75NumberBingo_Click() {
   ::bingo1->Show();
+  // The card tracker waits loaded behind the caller; it is not flashed on screen.
+  ::CardTracking.Get();
   ::Welcome->Hide();
 }
 

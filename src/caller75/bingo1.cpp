@@ -60,6 +60,7 @@ void bingo1::BindEvents() {
   NormalBoardViewButton.OnClick([this] { NormalBoardViewButton_Click(); });
   OptionsButton.OnClick([this] { OptionsButton_Click(); });
   ShortcutsButton.OnClick([this] { ShortcutsButton_Click(); });
+  CheckCardNumberButton.OnClick([this] { CheckCardNumberButton_Click(); });
   Image8.OnClick([this] { Image8_Click(); });
   ResetGame.OnClick([this] { ResetGame_Click(); });
   Image17.OnClick([this] { Image17_Click(); });

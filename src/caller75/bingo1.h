@@ -229,6 +229,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void NormalBoardViewButton_Click();
   void OptionsButton_Click();
   void ShortcutsButton_Click();
+  void CheckCardNumberButton_Click();
 
   // ---- Small windows ----
   void boardnum_Click(int Index);

@@ -7,6 +7,7 @@
 #include "app/auto_caller.h"
 #include "bingo/voices.h"
 #include "caller75/bingo1.h"
+#include "tracker/cardtracking.h"
 
 namespace caller75 {
 
@@ -79,6 +80,7 @@ void bingo1::CallANumberButton_Click() {
     const std::string drawn = List1.List(i);
     Label1.Caption = drawn;
     Label6.Caption = drawn;
+    ::CardTracking->CalledNumList.AddItem(drawn);
     List2.AddItem(drawn);
     List1.RemoveItem(i);
 

@@ -5,6 +5,7 @@
 #include "caller75/bingo1.h"
 #include "bingo/catalogue.h"
 #include "patterns/choosegame.h"
+#include "tracker/cardtracking.h"
 
 namespace patterns {
 
@@ -53,8 +54,10 @@ void ChooseGame::Image3_Click() {
 void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   const PatternRow& row = PatternById(id);
 
-  // 1, 2. The card tracker's count and caption wait for the card tracker; the caller's caption names the
-  // pattern.
+  // 1, 2. The card tracker's count (for the patterns that set one) and caption; the caller's caption names
+  // the pattern.
+  if (row.HasCellsToWin()) ::CardTracking->NumCountTXT.Text = row.CellsToWinText();
+  ::CardTracking->Caption = TrackerCaption(row.title);
   ::bingo1->Caption = CallerCaption(row.title);
 
   // 3. The preview card.

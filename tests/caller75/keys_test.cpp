@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <set>
+#include <string>
 
 #include "caller_fixture.h"
 #include "forms/widgets_p.h"
@@ -95,7 +97,10 @@ TEST_F(KeysTest, ResetEverythingStartsAFreshGameFromInsideTheCaller) {
   EXPECT_EQ(w.Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
   EXPECT_TRUE(w.patternbanner(0).Visible);
   forms::testing::FlushUnloaded();
-  EXPECT_EQ(forms::LoadedForms().size(), 2u) << "the caller and the board-options mirror";
+  std::set<std::string> loaded;
+  for (const forms::Form* f : forms::LoadedForms()) loaded.insert(f->Name());
+  EXPECT_EQ(loaded, (std::set<std::string>{"bingo1", "options", "CardTracking"}))
+      << "the caller, the board-options mirror and the card tracker that the calls loaded";
 }
 
 TEST_F(KeysTest, TheOptionsBarAndTheShortcutsStripSwap) {

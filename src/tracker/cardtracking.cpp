@@ -1,0 +1,105 @@
+// The card tracker window: its load, the states the card is put in as a whole, the copy of its pattern to and
+// from the caller's small pattern card, and leaving.
+
+#include "tracker/cardtracking.h"
+
+#include "caller75/bingo1.h"
+
+namespace tracker {
+
+bingo::CellSet CardTracking::CallerLitCells() {
+  const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
+  return caller != nullptr ? caller->LitCells() : bingo::CellSet();
+}
+
+void CardTracking::BindEvents() {
+  CheckCardButton.OnClick([this] { CheckCardButton_Click(); });
+  ExitButton.OnClick([this] { ExitButton_Click(); });
+  Command1.OnClick([this] { Command1_Click(); });
+}
+
+void CardTracking::Form_Load() {
+  // 1.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&Winner, &NotAGoodBingo, &WinOrNotLBL, &Command1,
+                                                                   &NumCountTXT, &NumToWinTXT, &Label1, &PatternChosenLBL})
+    c->Visible = false;
+  // 2.
+  HideLineForBingoWins();
+  // 3.
+  CopyCalledNumberList();
+  // 4, 5. Grey, but white where the caller's pattern card is lit.
+  BlankEverythingOut();
+  MatchUpThePatternCard();
+  // Enter in the number box checks the card.
+  KeyPreview = true;
+}
+
+void CardTracking::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
+  if (KeyCode != 13) return;
+  KeyCode = 0;
+  CheckCardButton_Click();
+}
+
+// ---- The card as a whole -------------------------------------------------------------------------------
+
+bingo::CellSet CardTracking::CellsColoured(forms::OleColor back) {
+  bingo::CellSet s;
+  for (int k = 1; k <= bingo::kCells; ++k) s = s.Set(k, Cell(k).BackColor == back);
+  return s;
+}
+
+void CardTracking::WhitenCells(const bingo::CellSet& cells) {
+  for (int k = 1; k <= bingo::kCells; ++k) {
+    if (!cells.Has(k)) continue;
+    Cell(k).ForeColor = forms::vbBlack;
+    Cell(k).BackColor = kWhiteCell;
+  }
+}
+
+void CardTracking::GreyOutside(const bingo::CellSet& cells) {
+  for (int k = 1; k <= bingo::kCells; ++k) {
+    if (cells.Has(k)) continue;
+    Cell(k).BackColor = kGreyCell;
+    Cell(k).ForeColor = kGreyCell;
+  }
+}
+
+void CardTracking::SetUpForPattern(const bingo::CellSet& cells) {
+  GreyOutside(cells);
+  WhitenCells(cells);
+}
+
+void CardTracking::ResetCard() { WhitenCells(bingo::CellSet::All()); }
+
+void CardTracking::BlankEverythingOut() { GreyOutside(bingo::CellSet()); }
+
+void CardTracking::MatchUpThePatternCard() { WhitenCells(CallerLitCells()); }
+
+void CardTracking::CopyFromCardTrackingPatternTOBingo1() {
+  const bingo::CellSet white = CellsColoured(kWhiteCell);
+  caller75::bingo1& caller = *::bingo1;
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (white.Has(k)) caller.RedCell(k).Visible = true;
+}
+
+void CardTracking::HideStuffYouDontWantOnForm() {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&NumberList, &CalledNumList, &PatternChosenLBL, &Label1,
+                                                                   &NumToWinTXT, &NumCountTXT, &NumOfCurrentCorrectTXT,
+                                                                   &Label2, &LineNumTXT})
+    c->Visible = false;
+}
+
+void CardTracking::HideLineForBingoWins() {
+  for (int i = 0; i < bingo::kWinLines; ++i) WinLine(i).Visible = false;
+}
+
+void CardTracking::CheckForWinnerBanner() {
+  Winner.Visible = false;
+  NotAGoodBingo.Visible = false;
+  if (WinOrNotLBL.Caption == "A Winner!") Winner.Visible = true;
+  if (WinOrNotLBL.Caption == "Not A Good Bingo") NotAGoodBingo.Visible = true;
+}
+
+void CardTracking::ExitButton_Click() { Unload(); }
+
+}  // namespace tracker

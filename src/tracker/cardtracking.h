@@ -1,0 +1,133 @@
+#pragma once
+// The card tracker: the host types the number of a generated card, the tracker puts the card's numbers on
+// its 5 x 5 card, marks the numbers called so far and says whether the card wins the pattern being played.
+//
+// The tracker learns the pattern from its own caption, "Orvik Bingo Caller - Card Tracker - " and the
+// pattern's title, which every premade pattern choice and the caller's Check Card button write. A cell's state
+// is its colours: white with black figures in the pattern and not called, red called, dark grey (figures too)
+// outside the pattern.
+
+#include <array>
+#include <string>
+
+#include "bingo/card_check.h"
+#include "bingo/cells.h"
+#include "forms/forms.h"
+
+namespace tracker {
+
+// The colours of a cell's states.
+inline constexpr forms::OleColor kWhiteCell = 0xFFFFFF;
+inline constexpr forms::OleColor kCalledCell = 0x0000FF;
+inline constexpr forms::OleColor kGreyCell = 0x404040;
+
+class CardTracking : public forms::Form {
+ public:
+  CardTracking();
+
+  // ---- The card: a frame holding the win lines, the column letters and the 25 cells ----
+  forms::Frame CardDemo;
+  forms::Line HorizontalLine1, HorizontalLine2, HorizontalLine3, HorizontalLine4, HorizontalLine5;
+  forms::Line VerticalLine1, VerticalLine2, VerticalLine3, VerticalLine4, VerticalLine5;
+  forms::Line DiagonalLine1, DiagonalLine2;
+  // Index 0 of each array is the column's letter; 1 to 5 are rows 1 to 5 (column N: rows 1, 2, 4, 5).
+  forms::ControlArray<forms::Label> C1NumLBLB{"C1NumLBLB"}, C1NumLBLI{"C1NumLBLI"}, C1NumLBLN{"C1NumLBLN"};
+  forms::ControlArray<forms::Label> C1NumLBLG{"C1NumLBLG"}, C1NumLBLO{"C1NumLBLO"};
+  forms::Label Card1Free;  // the free centre
+  forms::Line Line1;
+  forms::Shape Shape1, Shape2, Shape3, Shape4, Shape5;
+
+  // ---- The host's controls and the verdict ----
+  forms::TextBox CardNumberTXT;
+  forms::Image CheckCardButton, ExitButton;
+  forms::Label WinOrNotLBL;
+  forms::Image Winner, NotAGoodBingo;  // verdict pictures, below the window's visible area
+  forms::CommandButton Command1;       // hidden; its click is the check
+
+  // ---- State holders, out of sight ----
+  forms::ListBox NumberList;     // the values of the card file last read, in file order
+  forms::ListBox CalledNumList;  // the numbers called, copied from the caller at each check
+  forms::TextBox NumCountTXT;    // marked cells a card needs to win, as decimal text
+  forms::TextBox NumToWinTXT;
+  forms::TextBox NumOfCurrentCorrectTXT;  // marked cells of the last check
+  forms::TextBox LineNumTXT;              // complete lines of the last line-game check
+  forms::Label Label1, Label2, PatternChosenLBL;
+
+  // ---- Lookups over the card ----
+  // The label of cell k (1 to 25, column by column, 13 the free centre).
+  forms::Label& Cell(int k) { return *cells_[static_cast<size_t>(k - 1)]; }
+  // The line drawn over WinLines()[i].
+  forms::Line& WinLine(int i) { return *lines_[static_cast<size_t>(i)]; }
+  // The cells now white, red and grey.
+  bingo::CellSet CellsColoured(forms::OleColor back);
+
+  // ---- Setting the card up ----
+  // Lays the card out for a pattern: its cells white with black figures, every other cell grey.
+  void SetUpForPattern(const bingo::CellSet& cells);
+  void ResetCard();
+  void BlankEverythingOut();
+  void MatchUpThePatternCard();
+  void CopyFromCardTrackingPatternTOBingo1();
+  void HideStuffYouDontWantOnForm();
+  void HideLineForBingoWins();
+  void CheckForWinnerBanner();
+  void ExitButton_Click();
+
+  // ---- Loading and marking a card ----
+  void CopyCalledNumberList();
+  // Reads the card whose number is typed and puts it on the card; false (after telling the host why) when
+  // the number is no card number or its file is missing, unreadable or no card.
+  bool LoadGeneratedCard();
+  void PutNumbersOnCard();
+  void CheckForCalledNumbers();
+  void CheckTheCardForListMatches();
+  void CheckToSeeIfTheFREEisNeeded();
+
+  // ---- The check and its verdicts ----
+  void CheckCardButton_Click();
+  void Command1_Click();
+  void CheckCurrentNumbersToWin();
+  void CheckToSeeIfCardIsAWinner();
+  void WaysToWinOneLine();
+  void Count1TheLines();
+  void CheckTotalNumbersToWin();
+  void CheckNumOfTotalNumbers();
+
+  // The pattern the caption names: its cells and how a card is judged for it. A caption that names no
+  // pattern (the design caption) is judged as No Pattern.
+  struct Pattern {
+    bingo::CellSet cells;
+    const bingo::CardJudging* judging;
+  };
+  Pattern CurrentPattern();
+
+ protected:
+  void Form_Load() override;
+  // Enter in the number box checks the card.
+  void Form_KeyDown(int& KeyCode, int& Shift) override;
+
+ private:
+  void Design();
+  void BindEvents();
+  // The cells lit on the caller's small pattern card. A caller that is not loaded is not created for this:
+  // it reads as a fresh one, with no cell lit.
+  static bingo::CellSet CallerLitCells();
+  // The card number as typed, blanks around it left out.
+  std::string TypedNumber();
+  // Whitens the cells of the set (figures black); others keep their state.
+  void WhitenCells(const bingo::CellSet& cells);
+  // Greys every cell outside the set, figures too.
+  void GreyOutside(const bingo::CellSet& cells);
+  // Runs the check; false when no card could be read.
+  bool CheckCard();
+  // The verdict for the way the pattern is judged; the verdict label shows only when there is one.
+  void WriteVerdict(const Pattern& pattern);
+  void CheckShapeWinner(const std::vector<bingo::CellSet>& shapes);
+
+  std::array<forms::Label*, bingo::kCells> cells_{};
+  std::array<forms::Line*, bingo::kWinLines> lines_{};
+};
+
+}  // namespace tracker
+
+extern forms::FormRef<tracker::CardTracking> CardTracking;
