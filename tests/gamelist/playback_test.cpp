@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/dialogs/startover.h"
 #include "gamelist_fixture.h"
 
 namespace {
@@ -262,6 +263,20 @@ TEST_F(PlaybackTest, ResetGameKeepsTheListAndCannotBeReachedUnderStartNextGame) 
   StartNext();
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Four Corners");
   EXPECT_TRUE(W().WildNumberIcon.Visible);
+}
+
+TEST_F(PlaybackTest, ANewGameFromTheFinishedGameDialogKeepsTheList) {
+  PlayList({"Full Card Game", "Arrow Game"});
+  StartNext();
+  for (const std::string& name : bingo::NumberNames())
+    if (Pool().count(name)) Call(name);
+  ASSERT_TRUE(::StartOver.Loaded() && ::StartOver->Visible());
+  Click(::StartOver->YesButton);
+  EXPECT_TRUE(Called().empty());
+  EXPECT_TRUE(ModeOn());
+  EXPECT_EQ(W().NextGameLBL.Caption, "Arrow Game");
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Arrow");
 }
 
 TEST_F(PlaybackTest, ReopeningTheManagerShowsTheGamesNotYetStarted) {

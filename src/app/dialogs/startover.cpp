@@ -2,6 +2,7 @@
 
 #include "app/unload_all.h"
 #include "caller75/bingo1.h"
+#include "gamelist/playback.h"
 
 forms::FormRef<app::StartOver> StartOver{"StartOver"};
 
@@ -14,9 +15,11 @@ void StartOver::YesButton_Click() {
   // so the language chosen is written back afterwards. Only the language carries over.
   for (const char* language : {"English", "French", "Spanish"}) {
     if (::bingo1->Label2.Caption != language) continue;
+    const gamelist::QueuedGames queue = gamelist::QueuedGames::Of(*::bingo1);  // a game list goes on
     ::bingo1.Unload();
     ::bingo1->Show();
     ::bingo1->Label2.Caption = language;
+    queue.RestoreOn(*::bingo1);
     Unload();
     return;
   }
