@@ -95,7 +95,8 @@ TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceOnIt) {
   Click(M().StartwithWildNumberButton);
   ClickItem(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
-  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)4 Corners Game"}) << "a second click on the entry adds no second tag";
+  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)4 Corners Game"})
+      << "a second click on the entry adds no second tag";
   // After Reset Game List nothing is chosen until an entry is clicked again.
   Click(M().RemoveFromListButton);
   EXPECT_TRUE(Queued().empty());
