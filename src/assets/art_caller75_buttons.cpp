@@ -68,7 +68,7 @@ const QColor kGreen(0, 150, 60), kOrange(225, 120, 0), kRed(200, 30, 40), kBlue(
   PlainButton("OptionsButton", 1920, 450, kPurple, "OPTIONS", 0.55, 0.4);
   PlainButton("ShortcutsButton", 1920, 450, kBlue, "Shortcuts", 0.55, 0.4);
   const qreal option = 0.32;
-  PlainButton("WildNumberButton", 1815, 765, QColor(215, 160, 0), "Wild\nNumber", option);
+  PlainButton("WildNumberButton", 1815, 765, kPurple, "Wild\nNumber", option);
   PlainButton("CheckCardNumberButton", 3015, 765, kGreen, "Check Winning\nCard Number", option);
   PlainButton("RestoreAllNumbersButton", 2220, 765, kTeal, "Restore All\nNumbers", option);
   PlainButton("CallEvenOnlyButton", 2220, 765, kBlue, "Call Only\nEVEN #'s", option);

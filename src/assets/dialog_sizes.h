@@ -18,5 +18,8 @@ inline constexpr DialogSize kHelpStuffSize{9525, 6990};
 inline constexpr DialogSize kShortCuts2Size{10440, 7395};
 inline constexpr DialogSize kAboutSize{11820, 6390};
 inline constexpr DialogSize kCustomSavedSize{6780, 5520};
+inline constexpr DialogSize kGameManagerSize{11640, 7560};
+inline constexpr DialogSize kWildNumberBingoInfoSize{10515, 7185};
+inline constexpr DialogSize kShowWildNumbersSize{11610, 7545};
 
 }  // namespace assets

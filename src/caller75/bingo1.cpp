@@ -68,6 +68,9 @@ void bingo1::BindEvents() {
   Image15.OnClick([this] { Image15_Click(); });
   shortcuts.OnClick([this] { shortcuts_Click(); });
   ExitButton.OnClick([this] { ExitButton_Click(); });
+  StartNextGameButton.OnClick([this] { StartNextGameButton_Click(); });
+  WildNumberButton.OnClick([this] { WildNumberButton_Click(); });
+  Command2.OnClick([this] { Command2_Click(); });
 }
 
 void bingo1::Form_KeyDown(int& KeyCode, int& /*Shift*/) {

@@ -241,6 +241,23 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void Image17_Click();
   void ResetGame_Click();
 
+  // ---- Game list (src/gamelist/playback.cpp does the work) ----
+  void StartNextGameButton_Click();
+  void FindNextGame();
+  void CheckToSeeIfNextGameIsPremadeorCUSTOM();
+  void StartGameListGame();
+  void CheckNextGameForAddOns();
+  void ReloadJustTheNumberBoard();
+  void SetupNextGameAsCustom();
+  void TranslateBlocks2();
+
+  // ---- Wild numbers ----
+  void WildNumberButton_Click();
+  void CallWildNumber();
+  void Command2_Click();
+  void SearchForUnCalledNumbersForWILD();
+  void CopyWildNumbersToBigWindows();
+
   // ---- Resets and leaving ----
   void ResetTheEntireProgram();
   void Image8_Click();
@@ -259,6 +276,8 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void RepeatShown(int k, const std::string& language);
   void ChooseLanguage(const std::string& language);
   void ShowFinishedGameDialog();
+  // The wild steps of a call that drew a number while wild-number mode was armed.
+  void CallWithWildNumber();
   void SetBarFace(bool options);
 
   void CheckForCalled(int c);

@@ -83,6 +83,7 @@ void bingo1::CallANumberButton_Click() {
     ::CardTracking->CalledNumList.AddItem(drawn);
     List2.AddItem(drawn);
     List1.RemoveItem(i);
+    if (WildNumberIcon.Visible) CallWithWildNumber();
 
     // 9, 10, 11. The announcement: Spanish, the silent display when muted, English or French.
     CallASpanishNumberNOMUTE();

@@ -1,6 +1,7 @@
 // Choosing the game pattern from the caller, and Reset Game, which starts the same game afresh.
 
 #include "caller75/bingo1.h"
+#include "gamelist/playback.h"
 #include "patterns/choosegame.h"
 
 namespace caller75 {
@@ -35,7 +36,10 @@ void bingo1::ResetGame_Click() {
     custom.excluded = BarredColumns();
   }
 
+  // A game list being played goes on after the reset.
+  const gamelist::QueuedGames queue = gamelist::QueuedGames::Of(*this);
   ResetTheEntireProgram();
+  queue.RestoreOn(*::bingo1);
 
   // From here on the caller is the new window.
   if (shown < 20) {

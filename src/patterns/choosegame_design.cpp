@@ -105,7 +105,8 @@ void ChooseGame::Design() {
   // buttons open windows of their own.
   img(customgamebutton, "customgamebutton", 120, 120, 4080, 480);
   img(Image23, "Image23", 8040, 120, 4080, 480);
-  img(BingoGameManagerButton, "BingoGameManagerButton", 240, 6600, 3330, 1140);
+  img(BingoGameManagerButton, "BingoGameManagerButton", 240, 6600, 3330, 1140)
+      .OnClick([this] { BingoGameManagerButton_Click(); });
   img(GoBackButton, "GoBackButton", 10200, 6600, 1920, 1125).OnClick([this] { GoBackButton_Click(); });
   Add(CustomGameList, "CustomGameList", 12360, 4560, 2535, 3195).Face("Arial", 12, true);
 

@@ -2,6 +2,7 @@
 
 #include "app/unload_all.h"
 #include "caller75/bingo1.h"
+#include "gamelist/playback.h"
 
 forms::FormRef<app::StartOver> StartOver{"StartOver"};
 
@@ -11,12 +12,14 @@ StartOver::StartOver() : SmallDialog("StartOver") { Design(); }
 
 void StartOver::YesButton_Click() {
   // A fresh caller comes from reloading it: its load sets everything back, the language to English too,
-  // so the language chosen is written back afterwards. Only the language carries over.
+  // so the language chosen is written back afterwards. The language and a running game list carry over.
   for (const char* language : {"English", "French", "Spanish"}) {
     if (::bingo1->Label2.Caption != language) continue;
+    const gamelist::QueuedGames queue = gamelist::QueuedGames::Of(*::bingo1);
     ::bingo1.Unload();
     ::bingo1->Show();
     ::bingo1->Label2.Caption = language;
+    queue.RestoreOn(*::bingo1);
     Unload();
     return;
   }

@@ -1,0 +1,92 @@
+#include "gamelist/gamemanager.h"
+
+#include <cstdlib>
+
+#include "bingo/catalogue.h"
+#include "bingo/custom_patterns.h"
+#include "bingo/game_list.h"
+#include "caller75/bingo1.h"
+#include "gamelist/playback.h"
+
+forms::FormRef<gamelist::GameManager> GameManager{"GameManager"};
+
+namespace gamelist {
+
+GameManager::GameManager() : SmallDialog("GameManager") {
+  Design();
+  BindEvents();
+}
+
+void GameManager::BindEvents() {
+  GameList.OnClickItem = [this] { GameList_Click(); };
+  YourGameList.OnClickItem = [this] { YourGameList_Click(); };
+  ResetBoardButton.OnClick([this] { ResetBoardButton_Click(); });
+  StartwithWildNumberButton.OnClick([this] { StartwithWildNumberButton_Click(); });
+  RemoveFromListButton.OnClick([this] { RemoveFromListButton_Click(); });
+  GoBackButton.OnClick([this] { GoBackButton_Click(); });
+}
+
+void GameManager::Form_Load() {
+  // 1. The outer size.
+  SetWidth(11730);
+  SetHeight(7995);
+  // 2. The state labels start from their design texts.
+  GameNameChosenLNL.Visible = false;
+  AddOnLBLRESET.Visible = false;
+  AddOnLBLWILD.Visible = false;
+  // 3. The twenty premade games, position k naming PatternId k.
+  for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
+  // 4. The saved custom patterns in the order they were saved. Without the folder or the list file there are
+  // none; an empty line names no pattern and is left out.
+  for (const std::string& name : bingo::ReadGameList())
+    if (!name.empty()) GameList.AddItem(name);
+}
+
+void GameManager::GameList_Click() {
+  if (GameList.ListIndex() >= 0) YourGameList.AddItem(GameList.Text());
+}
+
+void GameManager::YourGameList_Click() {
+  GameNameChosenLNL.Caption = YourGameList.Text();
+  AddOnLBLRESET.Caption = "0";
+  AddOnLBLWILD.Caption = "0";
+}
+
+void GameManager::AddTag(forms::Label& presses, std::string_view tag) {
+  const int chosen = YourGameList.ListIndex();
+  if (GameNameChosenLNL.Caption->empty() || chosen < 0) return;
+  presses.Caption = std::to_string(std::atoi(presses.Caption->c_str()) + 1);
+  if (presses.Caption != "1") return;
+  YourGameList.SetList(chosen, bingo::WithTag(YourGameList.List(chosen), tag));
+}
+
+void GameManager::ResetBoardButton_Click() { AddTag(AddOnLBLRESET, bingo::kKeepBoardTag); }
+void GameManager::StartwithWildNumberButton_Click() { AddTag(AddOnLBLWILD, bingo::kWildTag); }
+
+void GameManager::RemoveFromListButton_Click() {
+  YourGameList.Clear();
+  GameNameChosenLNL.Caption = "";
+}
+
+void GameManager::ActivateGameListMode() {
+  caller75::bingo1& caller = *::bingo1;
+  caller.GameList.Clear();
+  if (YourGameList.ListCount() > 0) {
+    ShowGameListControls(caller, true);
+    for (const std::string& entry : YourGameList.Items()) caller.GameList.AddItem(entry);
+    caller.StartGameListGame();
+  } else {
+    // An empty queue leaves nothing of an earlier list behind: no next game, so no wild mark either.
+    ShowGameListControls(caller, false);
+    caller.NextGameLBL.Caption = "";
+  }
+}
+
+void GameManager::GoBackButton_Click() {
+  ActivateGameListMode();
+  Unload();
+  // No game starts: only the wild mark of the next game applies at once.
+  ::bingo1->CheckNextGameForAddOns();
+}
+
+}  // namespace gamelist

@@ -1,0 +1,205 @@
+// Playing a game list on the 75-ball caller: Start Next Game, the premade and custom roads, the board-only
+// reload before a custom game, the custom pattern from its file, and the end of the list.
+
+#include "gamelist/playback.h"
+
+#include "bingo/custom_patterns.h"
+#include "bingo/game_list.h"
+#include "caller75/columns.h"
+#include "patterns/choosegame.h"
+
+namespace gamelist {
+
+using bingo::GameListEntry;
+using caller75::bingo1;
+
+namespace {
+
+GameListEntry NextEntry(const bingo1& w) { return bingo::ReadGameListEntry(w.NextGameLBL.Caption); }
+
+// Reads a queued custom pattern into the caller's working controls: its name, its lines and the word of
+// each cell. A pattern that cannot be read is reported, and nothing of the caller changes.
+bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
+  const bingo::PatternWordsRead read = bingo::ReadCustomPattern(entry.name);
+  if (!read.words) {
+    forms::MsgBox("The game \"" + entry.name + "\" of the game list cannot be played, so it has been taken off the "
+                  "list.\n\n" + read.problem,
+                  forms::vbOKOnly | forms::vbExclamation, "Game List");
+    return false;
+  }
+  w.LoadGameNameTXT.Text = entry.name;
+  w.PatternList.Clear();
+  for (const std::string& line : read.words->Lines()) w.PatternList.AddItem(line);
+  for (int k = 1; k <= bingo::kCells; ++k) w.CustomBlock(k - 1).Caption = w.PatternList.List(k - 1);
+  return true;
+}
+
+// The entry started (or dropped) leaves the queue; the label shows the next one, or "None" after the last.
+void MoveOn(bingo1& w) {
+  if (w.GameList.ListCount() > 0) {
+    w.GameList.RemoveItem(0);
+    w.StartGameListGame();
+  }
+  if (w.GameList.ListCount() == 0) w.NextGameLBL.Caption = bingo::kNoNextGame;
+}
+
+// Once the queue is used up and the caller is on no pattern, the mode ends.
+void EndIfUsedUp(bingo1& w) {
+  if (w.GameList.ListCount() == 0 && w.NextGameLBL.Caption == bingo::kNoNextGame && w.patternbanner(0).Visible) {
+    w.Caption = bingo::CallerCaption(bingo::PatternById(0).title);
+    ShowGameListControls(w, false);
+  }
+}
+
+}  // namespace
+
+bool GameListModeOn(const bingo1& w) { return w.NextGameLBL.Visible; }
+
+void ShowGameListControls(bingo1& w, bool on) {
+  w.GameListBanner.Visible = on;
+  w.NextGameLBL.Visible = on;
+  w.StartNextGameButton.Visible = on;
+  w.Image15.Visible = !on;
+  w.HelpButton.Visible = !on;
+  // Reset Game lies under Start Next Game: hidden while the list runs, so that a click near their common
+  // edge cannot reach the one the host did not see.
+  w.ResetGame.Visible = !on;
+}
+
+// ---- One press of Start Next Game -----------------------------------------------------------------------
+
+void StartNextGame(bingo1& w) {
+  const GameListEntry entry = NextEntry(w);
+  // A custom pattern is read before anything changes: one that cannot be played is taken off the list and
+  // the game before goes on as it was.
+  if (entry.IsCustom() && !ReadQueuedPattern(w, entry)) {
+    MoveOn(w);
+  } else {
+    w.FindNextGame();
+    w.CheckToSeeIfNextGameIsPremadeorCUSTOM();
+  }
+  EndIfUsedUp(w);
+}
+
+void SetUpPremadeEntry(bingo1& w) {
+  // The chooser's procedure reads the label for "(NR)" itself, so the label still holds the entry here.
+  const GameListEntry entry = NextEntry(w);
+  if (entry.premade != nullptr) ::ChooseGame->ChoosePattern(entry.premade->id);
+  w.CheckNextGameForAddOns();
+}
+
+void SetUpCustomEntryAndMoveOn(bingo1& w) {
+  const GameListEntry entry = NextEntry(w);
+  if (entry.IsCustom()) {
+    w.PatternBlinker.Enabled = false;
+    w.PatternBlinkInterval.Caption = "0";
+    if (!entry.keepBoard) {
+      ::ChooseGame->NoPattern_Click();
+      w.ReloadJustTheNumberBoard();
+    }
+    w.SetupNextGameAsCustom();
+  } else if (entry.premade == nullptr) {
+    // "None": the list is used up. The caller goes back to no pattern with a fresh board.
+    ::ChooseGame->NoPattern_Click();
+    w.ReloadJustTheNumberBoard();
+  }
+  MoveOn(w);
+}
+
+void ShowFirstQueued(bingo1& w) {
+  if (w.GameList.ListCount() > 0) w.NextGameLBL.Caption = w.GameList.List(0);
+}
+
+void ApplyWildMark(bingo1& w) { w.WildNumberIcon.Visible = NextEntry(w).wild; }
+
+// ---- The board-only reload ------------------------------------------------------------------------------
+
+void ReloadJustTheNumberBoard(bingo1& w) {
+  // 1, 2, 3. Nothing called, no pool yet, every column shown in play below the board (in the normal view,
+  // which shows those buttons), no pattern code.
+  w.List2.Clear();
+  w.List1.Clear();
+  const bool normalView = w.NormalORSimpleTXT.Text != "simple";
+  for (const caller75::Column& c : caller75::Columns()) {
+    (w.*c.allow).Visible = false;
+    if (normalView) (w.*c.exclude).Visible = true;
+  }
+  w.GameChosenTXT.Text = "None";
+  // 4. A blank pattern card without bars.
+  w.blankbingocard.Visible = true;
+  w.ShowPattern(bingo::CellSet(), bingo::ColumnSet());
+  // 5. No previous number; and no current number, so that Repeat does not bring back the last game's.
+  w.LastNumberPlacement();
+  w.Label6.Caption = "";
+  w.Label1.Caption = "";
+  w.HideLastNumbers();
+  // 6, 7. Every column in play, the whole pool shuffled.
+  for (const caller75::Column& c : caller75::Columns()) w.ShowColumn(c.index, /*inPlay=*/true, bingo1::kStateText);
+  for (const std::string& name : bingo::NumberNames()) w.List1.AddItem(name);
+  w.RandomItUp();
+  // 8. A call button that the last game's end disabled calls the new game.
+  w.numcount.Caption = "0";
+  w.CallANumberButton.Enabled = true;
+  // 9. The auto-caller stops.
+  w.AutoCall.Enabled = false;
+  w.Label5.Caption = "Autocaller is OFF";
+  w.TurnAutoCallerONButton.Visible = true;
+  w.TurnAutoCallerOFFButton.Visible = false;
+  // 10, 11, 12.
+  w.NumberBoardShow();
+  w.ShowWideScreen();
+  w.CheckCallCount();
+  // 13. The countdown display.
+  w.AutoCallTimerBack.Visible = false;
+  w.countdowninterval.Visible = false;
+  w.countdownnumber.ForEach([](forms::Image& p) { p.Visible = false; });
+  // 14, 15, 16.
+  w.HideTools();
+  w.NormalPlacement();
+  w.CloseLanguageMenu();
+}
+
+// ---- The custom pattern of a queued game ----------------------------------------------------------------
+
+void SetupNextGameAsCustom(bingo1& w) {
+  w.Caption = bingo::CallerCaption(bingo::kCustomTitle);
+  w.TranslateBlocks2();
+  w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
+  w.patternbanner(bingo::kCustomPatternId).Visible = true;
+}
+
+void TranslateBlocks2(bingo1& w) {
+  bingo::CellSet red;
+  for (int k = 1; k <= bingo::kCells; ++k) red = red.Set(k, w.CustomBlock(k - 1).Caption == "red");
+  for (int c = 0; c < bingo::kColumns; ++c) {
+    bool allGrey = true;
+    for (int row = 1; row <= 5; ++row) allGrey = allGrey && w.CustomBlock(bingo::CellAt(c, row) - 1).Caption == "grey";
+    const caller75::Column& col = caller75::Columns()[static_cast<size_t>(c)];
+    const bool outNow = w.ColumnBar(c).Visible || (w.*col.state).Text != "OFF";
+    // A column whose five cells are grey leaves play as a premade pattern's column does: on every holder and
+    // from the pool. A column the pattern calls that the last game left out (a kept board) comes back, its
+    // numbers not yet called returning to the pool.
+    if (allGrey) {
+      w.ExcludeColumn(c);
+    } else if (outNow) {
+      w.AllowColumn(c);
+    }
+  }
+  w.ShowCells(red);
+}
+
+// ---- Carrying the list over a reload ---------------------------------------------------------------------
+
+QueuedGames QueuedGames::Of(const bingo1& w) {
+  return {GameListModeOn(w), w.GameList.Items(), w.NextGameLBL.Caption};
+}
+
+void QueuedGames::RestoreOn(bingo1& w) const {
+  if (!modeOn) return;
+  w.GameList.Clear();
+  for (const std::string& entry : entries) w.GameList.AddItem(entry);
+  w.NextGameLBL.Caption = nextGame;
+  ShowGameListControls(w, true);
+}
+
+}  // namespace gamelist

@@ -1,0 +1,158 @@
+#pragma once
+// A shown 75-ball caller with what the game list and wild-number tests need: the game manager opened from the
+// chooser and games queued in it by clicks, saved custom patterns, wild-number mode armed from the options
+// bar, and the invariants the pool and the called list keep after every step.
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTest>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bingo/catalogue.h"
+#include "bingo/game_list.h"
+#include "caller75/columns.h"
+#include "caller75/caller_fixture.h"
+#include "gamelist/gamemanager.h"
+#include "gamelist/wildwindows.h"
+#include "patterns/choosegame.h"
+
+namespace orvik_test {
+
+// A click on item `index` of a shown list, as the host clicks it.
+inline void ClickItem(forms::ListBox& list, int index) {
+  QCoreApplication::processEvents();
+  auto* widget = qobject_cast<QListWidget*>(list.Widget());
+  ASSERT_NE(widget, nullptr) << list.Name;
+  QListWidgetItem* item = widget->item(index);
+  ASSERT_NE(item, nullptr) << list.Name << " has no item " << index;
+  widget->scrollToItem(item);
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
+}
+
+class GameListTest : public CallerTest {
+ protected:
+  gamelist::GameManager& M() { return *::GameManager; }
+
+  // The chooser's game-manager button, as the host reaches it from the caller.
+  gamelist::GameManager& OpenManager() {
+    patterns::OpenChooserFromCaller();
+    Click(::ChooseGame->BingoGameManagerButton);
+    return M();
+  }
+
+  // Queues an entry in the open manager by clicks: its game from the catalogue, then the entry chosen and its
+  // tags pressed, the one standing last first.
+  void Queue(const std::string& entry) {
+    const bingo::GameListEntry read = bingo::ReadGameListEntry(entry);
+    const auto& catalogue = M().GameList.Items();
+    const auto it = std::find(catalogue.begin(), catalogue.end(), read.name);
+    ASSERT_NE(it, catalogue.end()) << read.name << " is not in the catalogue";
+    ClickItem(M().GameList, static_cast<int>(it - catalogue.begin()));
+    std::vector<forms::Image*> tags;
+    std::string rest = entry;
+    while (rest != read.name) {
+      if (rest.starts_with(bingo::kWildTag)) {
+        tags.push_back(&M().StartwithWildNumberButton);
+        rest.erase(0, bingo::kWildTag.size());
+      } else {
+        tags.push_back(&M().ResetBoardButton);
+        rest.erase(0, bingo::kKeepBoardTag.size());
+      }
+    }
+    if (tags.empty()) return;
+    ClickItem(M().YourGameList, M().YourGameList.ListCount() - 1);
+    for (auto t = tags.rbegin(); t != tags.rend(); ++t) Click(**t);
+  }
+
+  // Opens the manager, queues the entries and goes back to the caller.
+  void PlayList(const std::vector<std::string>& entries) {
+    OpenManager();
+    for (const std::string& e : entries) Queue(e);
+    Click(M().GoBackButton);
+    forms::testing::FlushUnloaded();
+  }
+
+  void StartNext() { Click(W().StartNextGameButton); }
+
+  // Saves a custom pattern file (25 letters r, b, g in CellNumber order) and lists it.
+  void SaveCustom(const std::string& name, const std::string& cells) {
+    ASSERT_EQ(cells.size(), 25u);
+    std::vector<std::string> lines;
+    for (char c : cells) lines.push_back(c == 'r' ? "red" : c == 'g' ? "grey" : "blue");
+    WriteFile("CustomGames/" + name + ".txt", lines);
+    listed_.push_back(name);
+    WriteFile("CustomGames/GameList.txt", listed_);
+  }
+  void WriteFile(const std::string& relative, const std::vector<std::string>& lines) {
+    forms::MakeDir(PathIn("CustomGames"));
+    std::ofstream out(PathIn(relative), std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+  }
+
+  // Wild-number mode armed with the options bar's button, the introduction closed again.
+  void ArmWild() {
+    if (!W().WildNumberButton.Visible) Click(W().OptionsButton);
+    Click(W().WildNumberButton);
+    ::WildNumberBingoInfo->OKButton_Click();
+  }
+
+  std::vector<std::string> Called() { return W().List2.Items(); }
+  std::set<std::string> Pool() { return {W().List1.Items().begin(), W().List1.Items().end()}; }
+
+  // The columns out of play by their bars, as letters.
+  std::string OutColumns() {
+    std::string out;
+    for (int c = 0; c < 5; ++c)
+      if (W().ColumnBar(c).Visible) out += bingo::ColumnLetter(c);
+    return out;
+  }
+
+  // What holds after every step of a game: the pool and the called list hold each name once and share none;
+  // the count is the called list's length; the pool holds only names of columns in play, and every name of a
+  // column in play is either to call or called, unless `pruned` (even/odd calling, a wild digit) took it out;
+  // every holder of a column tells the same.
+  void ExpectPoolInvariants(bool pruned = false) {
+    caller75::bingo1& w = W();
+    const auto& pool = w.List1.Items();
+    const auto& called = w.List2.Items();
+    const std::set<std::string> poolSet(pool.begin(), pool.end()), calledSet(called.begin(), called.end());
+    EXPECT_EQ(poolSet.size(), pool.size()) << "a name twice in the pool";
+    EXPECT_EQ(calledSet.size(), called.size()) << "a name called twice";
+    for (const auto& n : poolSet) {
+      EXPECT_EQ(calledSet.count(n), 0u) << n << " is both called and to call";
+      EXPECT_NE(bingo::NumberOf(n), 0) << n;
+    }
+    EXPECT_EQ(w.numcount.Caption, std::to_string(called.size()));
+    for (const caller75::Column& col : caller75::Columns()) {
+      SCOPED_TRACE(std::string("column ") + col.letter);
+      const bool out = (w.*col.bar).Visible;
+      EXPECT_EQ((w.*col.state).Text, out ? "ON" : "OFF");
+      EXPECT_EQ((w.*col.allow).Visible, out);
+      EXPECT_EQ((w.*col.exclude).Visible, !out);
+      EXPECT_EQ((w.*col.sideAllow).Visible, out);
+      EXPECT_EQ((w.*col.sideExclude).Visible, !out);
+      EXPECT_EQ((w.*col.excludedLamp).Visible, out);
+      EXPECT_EQ((w.*col.calledLamp).Visible, !out);
+      for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
+        const std::string& name = bingo::NumberName(k);
+        if (out) EXPECT_EQ(poolSet.count(name), 0u) << name << " to call in a column out of play";
+        if (!out && !pruned) EXPECT_EQ(poolSet.count(name) + calledSet.count(name), 1u) << name << " lost";
+      }
+    }
+    // The lamps light the list of the view in force.
+    const bool calledView = w.ShowNumunCall.Visible;
+    for (int k = 1; k <= 75; ++k) {
+      const std::string& name = bingo::NumberName(k);
+      const bool lit = calledView ? calledSet.count(name) > 0 : poolSet.count(name) > 0;
+      EXPECT_EQ(w.boardnum(k - 1).Visible, lit) << "lamp of " << name;
+    }
+  }
+
+ private:
+  std::vector<std::string> listed_;
+};
+
+}  // namespace orvik_test

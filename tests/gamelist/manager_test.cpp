@@ -1,0 +1,168 @@
+// The game manager: its catalogue, queueing and tagging games, emptying the queue, and handing it to the
+// caller with Go Back.
+
+#include "assets/artwork.h"
+#include "gamelist_fixture.h"
+
+namespace {
+
+using orvik_test::Click;
+using orvik_test::ClickItem;
+using orvik_test::GameListTest;
+
+class ManagerTest : public GameListTest {
+ protected:
+  std::vector<std::string> Queued() { return M().YourGameList.Items(); }
+  int CatalogueIndex(const std::string& name) {
+    const auto& c = M().GameList.Items();
+    return static_cast<int>(std::find(c.begin(), c.end(), name) - c.begin());
+  }
+};
+
+TEST_F(ManagerTest, TheCatalogueHoldsThePremadeGamesThenTheSavedPatterns) {
+  struct Case {
+    const char* listFile;  // nullptr: no folder at all
+    std::vector<std::string> custom;
+  };
+  const Case cases[] = {
+      {nullptr, {}},
+      {"", {}},
+      {"Goalposts\r\nLucky Seven\r\n", {"Goalposts", "Lucky Seven"}},
+      {"Goalposts\r\n\r\nLucky Seven\r\n", {"Goalposts", "Lucky Seven"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listFile == nullptr ? "no folder" : c.listFile);
+    if (c.listFile != nullptr) {
+      forms::MakeDir(PathIn("CustomGames"));
+      std::ofstream(PathIn("CustomGames/GameList.txt"), std::ios::binary) << c.listFile;
+    }
+    OpenManager();
+    const auto& catalogue = M().GameList.Items();
+    ASSERT_EQ(catalogue.size(), 20 + c.custom.size());
+    for (int id = 0; id < 20; ++id) EXPECT_EQ(catalogue[id], bingo::PatternById(id).gameName);
+    EXPECT_EQ(catalogue[18], "All Around The Free");
+    EXPECT_EQ(std::vector<std::string>(catalogue.begin() + 20, catalogue.end()), c.custom);
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(M().Caption, "Bingo Game Manager");
+    M().HandleCloseBox();
+    forms::testing::FlushUnloaded();
+  }
+}
+
+TEST_F(ManagerTest, AClickQueuesTheGameAsOftenAsItIsClicked) {
+  OpenManager();
+  ClickItem(M().GameList, 1);
+  ClickItem(M().GameList, 1);
+  ClickItem(M().GameList, 18);
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"Big X Game", "Big X Game", "All Around The Free"}));
+  EXPECT_EQ(M().GameNameChosenLNL.Caption, "") << "queueing chooses no entry";
+}
+
+TEST_F(ManagerTest, TagsStandInFrontTheLastAddedFirst) {
+  struct Case {
+    std::vector<forms::Image gamelist::GameManager::*> presses;
+    const char* entry;
+  };
+  using G = gamelist::GameManager;
+  const Case cases[] = {
+      {{&G::StartwithWildNumberButton}, "(W)Big X Game"},
+      {{&G::ResetBoardButton}, "(NR)Big X Game"},
+      {{&G::StartwithWildNumberButton, &G::ResetBoardButton}, "(NR)(W)Big X Game"},
+      {{&G::ResetBoardButton, &G::StartwithWildNumberButton}, "(W)(NR)Big X Game"},
+      {{&G::StartwithWildNumberButton, &G::StartwithWildNumberButton, &G::StartwithWildNumberButton}, "(W)Big X Game"},
+      {{&G::ResetBoardButton, &G::StartwithWildNumberButton, &G::ResetBoardButton}, "(W)(NR)Big X Game"},
+  };
+  OpenManager();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Click(M().RemoveFromListButton);
+    ClickItem(M().GameList, 0);
+    ClickItem(M().GameList, 1);
+    ClickItem(M().GameList, 1);
+    ClickItem(M().YourGameList, 1);
+    for (auto button : c.presses) Click(M().*button);
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"No Pattern Game", c.entry, "Big X Game"}))
+        << "only the chosen entry changes";
+  }
+}
+
+TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceOnIt) {
+  OpenManager();
+  ClickItem(M().GameList, 2);
+  Click(M().StartwithWildNumberButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"}) << "no entry chosen yet";
+  ClickItem(M().YourGameList, 0);
+  Click(M().StartwithWildNumberButton);
+  ClickItem(M().YourGameList, 0);
+  Click(M().StartwithWildNumberButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)4 Corners Game"})
+      << "a second click on the entry adds no second tag";
+  // After Reset Game List nothing is chosen until an entry is clicked again.
+  Click(M().RemoveFromListButton);
+  EXPECT_TRUE(Queued().empty());
+  ClickItem(M().GameList, 2);
+  Click(M().ResetBoardButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"});
+}
+
+TEST_F(ManagerTest, AnEntryMarkedWithAStarTakesNoTag) {
+  SaveCustom("*Lucky", std::string(25, 'r'));
+  OpenManager();
+  ClickItem(M().GameList, CatalogueIndex("*Lucky"));
+  ClickItem(M().YourGameList, 0);
+  Click(M().StartwithWildNumberButton);
+  Click(M().ResetBoardButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"*Lucky"});
+}
+
+TEST_F(ManagerTest, GoBackHandsTheQueueOverWithoutStartingAGame) {
+  OpenManager();
+  Queue("(W)Big X Game");
+  Queue("Arrow Game");
+  Queue("(NR)Palm Tree Game");
+  Click(M().GoBackButton);
+  forms::testing::FlushUnloaded();
+  EXPECT_FALSE(::GameManager.Loaded());
+  EXPECT_EQ(W().GameList.Items(), (std::vector<std::string>{"(W)Big X Game", "Arrow Game", "(NR)Palm Tree Game"}));
+  EXPECT_EQ(W().NextGameLBL.Caption, "(W)Big X Game");
+  EXPECT_TRUE(W().GameListBanner.Visible);
+  EXPECT_TRUE(W().NextGameLBL.Visible);
+  EXPECT_TRUE(W().StartNextGameButton.Visible);
+  EXPECT_FALSE(W().ResetGame.Visible);
+  EXPECT_FALSE(W().HelpButton.Visible);
+  EXPECT_FALSE(W().Image15.Visible);
+  EXPECT_TRUE(W().WildNumberIcon.Visible) << "the first entry's wild mark applies at once";
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
+  EXPECT_EQ(W().List1.ListCount(), 75);
+}
+
+TEST_F(ManagerTest, ReopeningReplacesTheEditsWithTheCallersQueue) {
+  PlayList({"Big I Game"});
+  OpenManager();
+  Queue("Arrow Game");
+  OpenManager();
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Big I Game"});
+  Click(M().StartwithWildNumberButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Big I Game"}) << "no entry is chosen in the fresh copy";
+}
+
+TEST_F(ManagerTest, EveryPictureOfTheWindowsIsDrawnForItsControl) {
+  OpenManager();
+  ::ShowWildNumbers->Show();
+  ::WildNumberBingoInfo->Show();
+  for (forms::Form* w : std::vector<forms::Form*>{&M(), &*::ShowWildNumbers, &*::WildNumberBingoInfo}) {
+    SCOPED_TRACE(w->Name());
+    int named = 0;
+    for (forms::Control* c : w->Controls()) {
+      auto* img = dynamic_cast<forms::Image*>(c);
+      if (img == nullptr) continue;
+      ++named;
+      ASSERT_TRUE(assets::Has(img->Picture)) << c->Name;
+      EXPECT_EQ(assets::NaturalSize(img->Picture), QSizeF(img->Width, img->Height)) << c->Name;
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_TRUE(assets::Has(w->Picture)) << "the backdrop";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// Playing a game list: Start Next Game sets up each queued game in turn, premade or custom, with its tags,
+// until the list is used up and the caller is back on no pattern.
+
+#include <cstdio>
+
+#include "app/dialogs/startover.h"
+#include "gamelist_fixture.h"
+
+namespace {
+
+using orvik_test::Click;
+using orvik_test::GameListTest;
+using orvik_test::PressKey;
+
+class PlaybackTest : public GameListTest {
+ protected:
+  std::set<int> LitCells() {
+    std::set<int> lit;
+    for (int k = 1; k <= 25; ++k)
+      if (W().RedCell(k).Visible) lit.insert(k);
+    return lit;
+  }
+  std::vector<int> BannersShown() {
+    std::vector<int> v;
+    for (int b = 0; b <= 20; ++b)
+      if (W().patternbanner(b).Visible) v.push_back(b);
+    return v;
+  }
+  bool ModeOn() {
+    const bool on = W().StartNextGameButton.Visible;
+    EXPECT_EQ(W().GameListBanner.Visible, on);
+    EXPECT_EQ(W().NextGameLBL.Visible, on);
+    EXPECT_EQ(W().ResetGame.Visible, !on) << "Reset Game is hidden under Start Next Game while a list runs";
+    EXPECT_EQ(W().HelpButton.Visible, !on);
+    EXPECT_EQ(W().Image15.Visible, !on);
+    return on;
+  }
+  size_t PoolSize() { return W().List1.Items().size(); }
+};
+
+TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
+  SaveCustom("Pillars", "rrrrr" "ggggg" "bbbbb" "bbbbb" "rrrrr");
+  SaveCustom("Corners Only", "rbbbr" "ggggg" "ggggg" "ggggg" "rbbbr");
+  PlayList({"4 Corners Game", "(NR)Big X Game", "(W)Pillars", "(NR)Corners Only", "(W)(NR)Big X Game",
+            "(NR)(W)Small Diamond Game"});
+
+  // Handed over: nothing starts yet.
+  EXPECT_TRUE(ModeOn());
+  EXPECT_EQ(W().GameList.ListCount(), 6);
+  EXPECT_EQ(W().NextGameLBL.Caption, "4 Corners Game");
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
+  EXPECT_EQ(PoolSize(), 75u);
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+
+  // A premade game with its reset.
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Four Corners");
+  EXPECT_EQ(OutColumns(), "ING");
+  EXPECT_EQ(PoolSize(), 30u);
+  EXPECT_EQ(W().NextGameLBL.Caption, "(NR)Big X Game");
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+  ExpectPoolInvariants();
+  for (const char* n : {"B1", "O75", "B5", "O61"}) Call(n);
+
+  // "(NR)" keeps the board: the called numbers stay, and the columns Four Corners left out come back.
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
+  EXPECT_EQ(OutColumns(), "N");
+  EXPECT_EQ(Called(), (std::vector<std::string>{"B1", "O75", "B5", "O61"}));
+  EXPECT_EQ(PoolSize(), 56u);
+  EXPECT_EQ(W().NextGameLBL.Caption, "(W)Pillars");
+  ExpectPoolInvariants();
+  Call("I20");
+  Call("G50");
+  PressKey(W(), Qt::Key_A);
+
+  // A custom game: a fresh board, the auto-caller off, its grey column out of play everywhere, wild armed.
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+  EXPECT_EQ(BannersShown(), std::vector<int>{20});
+  EXPECT_EQ(LitCells(), (std::set<int>{1, 2, 3, 4, 5, 21, 22, 23, 24, 25}));
+  EXPECT_EQ(OutColumns(), "I");
+  EXPECT_TRUE(Called().empty());
+  EXPECT_EQ(PoolSize(), 60u);
+  EXPECT_FALSE(W().AutoCall.Enabled);
+  EXPECT_TRUE(W().TurnAutoCallerONButton.Visible);
+  EXPECT_TRUE(W().WildNumberIcon.Visible);
+  EXPECT_EQ(W().NextGameLBL.Caption, "(NR)Corners Only");
+  ExpectPoolInvariants();
+  Call("B2");
+  EXPECT_EQ(W().WildList.Items(), (std::vector<std::string>{"B2", "B12", "N32", "N42", "G52", "O62", "O72"}));
+  Call("N33");
+  EXPECT_EQ(W().numcount.Caption, "8");
+  ExpectPoolInvariants(/*pruned=*/true);
+
+  // A custom game that keeps the board: the called numbers stay, its grey columns leave play.
+  StartNext();
+  EXPECT_EQ(LitCells(), (std::set<int>{1, 5, 21, 25}));
+  EXPECT_EQ(OutColumns(), "ING");
+  EXPECT_EQ(W().numcount.Caption, "8");
+  EXPECT_EQ(PoolSize(), 26u);
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+  ExpectPoolInvariants(/*pruned=*/true);
+  Call("O70");
+
+  // "(W)(NR)": kept board, wild armed; I and G come back with every number not called, I22 among them.
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
+  EXPECT_EQ(OutColumns(), "N");
+  EXPECT_EQ(W().numcount.Caption, "9");
+  EXPECT_EQ(PoolSize(), 54u);
+  EXPECT_TRUE(Pool().count("I22"));
+  EXPECT_TRUE(W().WildNumberIcon.Visible);
+  ExpectPoolInvariants();
+
+  // "(NR)(W)" on the last entry: N comes back, B and O leave; the list is used up but still on show.
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Small Diamond");
+  EXPECT_EQ(OutColumns(), "BO");
+  EXPECT_EQ(PoolSize(), 41u);
+  EXPECT_TRUE(W().WildNumberIcon.Visible);
+  EXPECT_EQ(W().NextGameLBL.Caption, "None");
+  EXPECT_EQ(W().GameList.ListCount(), 0);
+  EXPECT_TRUE(ModeOn());
+  ExpectPoolInvariants();
+
+  // The press on "None": no pattern, a fresh board, wild disarmed, and the mode ends.
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
+  EXPECT_EQ(BannersShown(), std::vector<int>{0});
+  EXPECT_TRUE(LitCells().empty());
+  EXPECT_EQ(PoolSize(), 75u);
+  EXPECT_TRUE(Called().empty());
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+  EXPECT_FALSE(W().AutoCall.Enabled);
+  EXPECT_FALSE(ModeOn());
+  ExpectPoolInvariants();
+}
+
+TEST_F(PlaybackTest, NoPatternGameAsTheLastEntryEndsTheListOnItsOwnPress) {
+  PlayList({"Big X Game", "(NR)No Pattern Game"});
+  StartNext();
+  Call("B1");
+  StartNext();
+  EXPECT_FALSE(ModeOn());
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
+  EXPECT_EQ(Called(), std::vector<std::string>{"B1"}) << "the board is kept";
+  EXPECT_EQ(OutColumns(), "N") << "no pattern on a kept board keeps the columns left out";
+  ExpectPoolInvariants();
+}
+
+TEST_F(PlaybackTest, EachStartAppliesTheWildMarkOfItsEntry) {
+  PlayList({"(W)Big T Game", "Big Z Game", "(W)(W)Arrow Game"});
+  EXPECT_TRUE(W().WildNumberIcon.Visible) << "the first entry's mark applies at the hand-over";
+  StartNext();
+  EXPECT_TRUE(W().WildNumberIcon.Visible);
+  ArmWild();
+  StartNext();
+  EXPECT_FALSE(W().WildNumberIcon.Visible) << "an entry without the mark disarms a mode armed by hand";
+  // A tag the manager would not repeat still reads as the tag, and the game is set up.
+  W().GameList.SetList(0, "(W)(W)Arrow Game");
+  W().NextGameLBL.Caption = "(W)(W)Arrow Game";
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Arrow");
+  EXPECT_TRUE(W().WildNumberIcon.Visible);
+}
+
+TEST_F(PlaybackTest, ACustomGameThatCannotBeReadIsReportedAndTheListMovesOn) {
+  SaveCustom("Ghost", std::string(25, 'r'));
+  SaveCustom("Short", std::string(25, 'b'));
+  SaveCustom("Odd", std::string(25, 'b'));
+  PlayList({"Big X Game", "(W)Ghost", "Short", "Odd", "4 Corners Game"});
+  std::remove(PathIn("CustomGames/Ghost.txt").c_str());
+  WriteFile("CustomGames/Short.txt", std::vector<std::string>(24, "blue"));
+  std::vector<std::string> odd(25, "blue");
+  odd[6] = "Red";
+  WriteFile("CustomGames/Odd.txt", odd);
+  StartNext();
+  Call("B1");
+  Call("O75");
+  const std::set<std::string> pool = Pool();
+
+  for (const char* name : {"Ghost", "Short", "Odd"}) {
+    SCOPED_TRACE(name);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    StartNext();
+    ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(forms::testing::MessageBoxes().back().prompt.find(std::string("\"") + name + "\""), std::string::npos)
+        << forms::testing::MessageBoxes().back().prompt;
+    // The game before goes on untouched.
+    EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
+    EXPECT_EQ(Called(), (std::vector<std::string>{"B1", "O75"}));
+    EXPECT_EQ(Pool(), pool);
+    EXPECT_FALSE(W().WildNumberIcon.Visible);
+    ExpectPoolInvariants();
+  }
+  EXPECT_EQ(W().NextGameLBL.Caption, "4 Corners Game");
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Four Corners");
+}
+
+TEST_F(PlaybackTest, AnEntryNamesItsGameWhole) {
+  // A custom pattern whose name holds a premade name, or spells one in other letters, is a custom game.
+  SaveCustom("Big X Game Deluxe", "ggggg" "rbbbr" "brbrb" "rbbbr" "ggggg");
+  SaveCustom("big x game", "rbbbr" "brbrb" "bbrbb" "brbrb" "rbbbr");
+  // A name written into the list by hand with a ")" in it is looked for whole, never cut at the ")".
+  WriteFile("CustomGames/GameList.txt", {"Big X Game Deluxe", "big x game", "Goal)posts"});
+  PlayList({"(W)Big X Game Deluxe", "(NR)big x game", "(W)(NR)Goal)posts", "Big X Game"});
+
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+  EXPECT_EQ(OutColumns(), "BO");
+  EXPECT_EQ(LitCells(), (std::set<int>{6, 10, 12, 14, 16, 20}));
+  EXPECT_EQ(W().LoadGameNameTXT.Text, "Big X Game Deluxe");
+  StartNext();
+  EXPECT_EQ(OutColumns(), "") << "the kept board's columns come back for a pattern that calls them";
+  EXPECT_EQ(LitCells().size(), 9u);
+  ExpectPoolInvariants();
+  StartNext();
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(forms::testing::MessageBoxes().back().prompt.find("\"Goal)posts\""), std::string::npos);
+  EXPECT_EQ(W().NextGameLBL.Caption, "Big X Game");
+}
+
+TEST_F(PlaybackTest, ACustomPatternTakesItsGreyColumnsFullyOutOfPlay) {
+  // All grey: every column out, nothing to call.
+  SaveCustom("Nothing", std::string(25, 'g'));
+  // Four grey words and one blue keep a column in play.
+  SaveCustom("Almost", "ggggb" "rrrrr" "ggggg" "bbbbb" "bbbbb");
+  PlayList({"Nothing", "Almost"});
+  StartNext();
+  EXPECT_EQ(OutColumns(), "BINGO");
+  EXPECT_TRUE(W().List1.Items().empty());
+  ExpectPoolInvariants();
+  PressKey(W(), Qt::Key_C);
+  EXPECT_EQ(W().Label4.Caption, "No Numbers To Call!");
+  EXPECT_TRUE(Called().empty());
+  StartNext();
+  EXPECT_EQ(OutColumns(), "N");
+  EXPECT_EQ(PoolSize(), 60u);
+  EXPECT_EQ(LitCells(), (std::set<int>{6, 7, 8, 9, 10}));
+  ExpectPoolInvariants();
+}
+
+TEST_F(PlaybackTest, ResetGameKeepsTheListAndCannotBeReachedUnderStartNextGame) {
+  PlayList({"Big X Game", "(W)4 Corners Game", "Full Card Game"});
+  StartNext();
+  Call("B1");
+  Call("G60");
+  // A click on the strip of Reset Game that Start Next Game does not cover reaches neither.
+  orvik_test::ClickAt(W(), 120 + 700, 7980);
+  EXPECT_EQ(Called().size(), 2u);
+  EXPECT_EQ(W().NextGameLBL.Caption, "(W)4 Corners Game");
+
+  // Reset Game by its key: the same pattern afresh, the list goes on.
+  PressKey(W(), Qt::Key_M);
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
+  EXPECT_TRUE(Called().empty());
+  EXPECT_TRUE(ModeOn());
+  EXPECT_EQ(W().GameList.Items(), (std::vector<std::string>{"(W)4 Corners Game", "Full Card Game"}));
+  EXPECT_EQ(W().NextGameLBL.Caption, "(W)4 Corners Game");
+  ExpectPoolInvariants();
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Four Corners");
+  EXPECT_TRUE(W().WildNumberIcon.Visible);
+}
+
+TEST_F(PlaybackTest, ANewGameFromTheFinishedGameDialogKeepsTheList) {
+  PlayList({"Full Card Game", "Arrow Game"});
+  StartNext();
+  for (const std::string& name : bingo::NumberNames())
+    if (Pool().count(name)) Call(name);
+  ASSERT_TRUE(::StartOver.Loaded() && ::StartOver->Visible());
+  Click(::StartOver->YesButton);
+  EXPECT_TRUE(Called().empty());
+  EXPECT_TRUE(ModeOn());
+  EXPECT_EQ(W().NextGameLBL.Caption, "Arrow Game");
+  StartNext();
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Arrow");
+}
+
+TEST_F(PlaybackTest, ReopeningTheManagerShowsTheGamesNotYetStarted) {
+  PlayList({"Big X Game", "(W)Arrow Game", "Palm Tree Game"});
+  StartNext();
+  OpenManager();
+  EXPECT_EQ(M().YourGameList.Items(), (std::vector<std::string>{"(W)Arrow Game", "Palm Tree Game"}));
+  // Edits not handed over are lost when the window is closed from its title bar.
+  Click(M().RemoveFromListButton);
+  M().HandleCloseBox();
+  forms::testing::FlushUnloaded();
+  EXPECT_EQ(W().GameList.ListCount(), 2);
+  EXPECT_TRUE(ModeOn());
+}
+
+TEST_F(PlaybackTest, AnEmptyQueueHandedBackLeavesNoListBehind) {
+  PlayList({"(W)Big X Game", "Arrow Game"});
+  ASSERT_TRUE(W().WildNumberIcon.Visible);
+  OpenManager();
+  Click(M().RemoveFromListButton);
+  Click(M().GoBackButton);
+  forms::testing::FlushUnloaded();
+  EXPECT_FALSE(ModeOn());
+  EXPECT_EQ(W().GameList.ListCount(), 0);
+  EXPECT_EQ(W().NextGameLBL.Caption, "");
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+  // No "(W)" of the old list can arm the mode again, and the next opening shows an empty queue.
+  W().CheckNextGameForAddOns();
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+  OpenManager();
+  EXPECT_EQ(M().YourGameList.ListCount(), 0);
+}
+
+}  // namespace
