@@ -15,20 +15,7 @@ namespace {
 
 using bingo::CellWord;
 
-class StoreTest : public orvik_test::World {
- protected:
-  QByteArray Bytes(const std::string& relative) {
-    QFile f(QString::fromStdString(PathIn(relative)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
-  void Put(const std::string& relative, const QByteArray& bytes) {
-    QFileInfo info(QString::fromStdString(PathIn(relative)));
-    forms::MakeDir(info.absolutePath().toStdString());
-    QFile f(info.absoluteFilePath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-};
+using StoreTest = orvik_test::World;
 
 // ---- Line files -----------------------------------------------------------------------------------------
 
