@@ -240,6 +240,13 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void Image17_Click();
   void ResetGame_Click();
 
+  // ---- The pattern's animation and the large pattern window ----
+  void PatternBlinker_Timer();
+  void BlinkThePattern();
+  void ShowtheBIGPattern();
+  void patternbanner_Click(int Index);
+  void ShowBigPattern_Click();
+
   // ---- Resets and leaving ----
   void ResetTheEntireProgram();
   void Image8_Click();
