@@ -59,6 +59,13 @@ void Letter(QPainter& p, const QRectF& r, int c) {
   for (int row = 0; row < 5; ++row) {
     const QRectF cell(r.left(), r.top() + (kRowTops[row] - kRowTops[0]) * sy, r.width(), kCell.height() * sy);
     Tile(p, cell, QColor(80, 80, 86));
+    // Crossed out, as on the caller's small card.
+    p.save();
+    p.setPen(QPen(QColor(40, 40, 44), std::max(2.0, cell.width() * 0.05), Qt::SolidLine, Qt::RoundCap));
+    const QRectF x = cell.adjusted(cell.width() * 0.32, cell.height() * 0.3, -cell.width() * 0.32, -cell.height() * 0.3);
+    p.drawLine(x.topLeft(), x.bottomRight());
+    p.drawLine(x.topRight(), x.bottomLeft());
+    p.restore();
   }
 });
 
