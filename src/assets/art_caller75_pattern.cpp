@@ -22,20 +22,6 @@ QRectF CardCell(const QRectF& card, int column, int row) {
                 kCell * sx, kCell * sy);
 }
 
-// One square of the card in a colour, slightly raised.
-void Cell(QPainter& p, const QRectF& r, const QColor& base) {
-  qreal m = std::max(0.6, std::min(r.width(), r.height()) * 0.06);
-  QRectF c = r.adjusted(m, m, -m, -m);
-  QLinearGradient g(c.topLeft(), c.bottomRight());
-  g.setColorAt(0, Lighter(base, 30));
-  g.setColorAt(1, Darker(base, 25));
-  p.save();
-  p.setBrush(g);
-  p.setPen(QPen(Darker(base, 55), std::max(0.6, m * 0.6)));
-  p.drawRoundedRect(c, c.width() * 0.12, c.height() * 0.12);
-  p.restore();
-}
-
 [[maybe_unused]] const bool kBack = Single("PatternBoardBack", 2235, 3165, [](QPainter& p, const QRectF& r) {
   Panel(p, r.adjusted(1, 1, -1, -1), QColor(40, 170, 80), QColor(8, 80, 35), std::min(r.width(), r.height()) * 0.08,
         QColor(220, 240, 200));
@@ -84,7 +70,7 @@ const char* const kPatternNames[21] = {
   for (int c = 0; c < 5; ++c) {
     for (int row = 0; row < 5; ++row) {
       QRectF cell = CardCell(r, c, row);
-      Cell(p, cell, QColor(40, 90, 200));
+      Tile(p, cell, QColor(40, 90, 200));
       if (c == 2 && row == 2)
         FitText(p, cell.adjusted(cell.width() * 0.1, cell.height() * 0.25, -cell.width() * 0.1, -cell.height() * 0.25),
                 "FREE", Sans(10, true), QColor(255, 230, 90));
@@ -94,7 +80,7 @@ const char* const kPatternNames[21] = {
 
 [[maybe_unused]] const bool kRedCells = [] {
   for (int n = 1; n <= 25; ++n) {
-    Single("Red" + std::to_string(n), 375, 375, [](QPainter& p, const QRectF& r) { Cell(p, r, QColor(220, 30, 35)); });
+    Single("Red" + std::to_string(n), 375, 375, [](QPainter& p, const QRectF& r) { Tile(p, r, QColor(220, 30, 35)); });
   }
   return true;
 }();
@@ -105,7 +91,7 @@ void GreyBar(QPainter& p, const QRectF& r) {
   double sx = r.width() / bar.width(), sy = r.height() / bar.height();
   for (int row = 0; row < 5; ++row) {
     QRectF cell(r.left(), r.top() + row * kCellPitch * sy, kCell * sx, kCell * sy);
-    Cell(p, cell, QColor(135, 135, 140));
+    Tile(p, cell, QColor(135, 135, 140));
     p.save();
     p.setPen(QPen(QColor(70, 70, 75), std::max(1.0, cell.width() * 0.08), Qt::SolidLine, Qt::RoundCap));
     QRectF x = cell.adjusted(cell.width() * 0.3, cell.height() * 0.3, -cell.width() * 0.3, -cell.height() * 0.3);

@@ -26,6 +26,11 @@ bool Register(const std::string& name, QSizeF natural, Draw draw);
 bool RegisterFamily(const std::string& prefix, QSizeF natural, std::function<bool(const std::string&)> accepts,
                     FamilyDraw draw);
 
+// The picture of a window's control: "<window>.<control>" ("CustomGame.blue7", "CustomGame.greyout/3").
+inline bool RegisterControl(const std::string& window, const std::string& control, QSizeF natural, Draw draw) {
+  return Register(window + "." + control, natural, std::move(draw));
+}
+
 bool Has(const std::string& name);
 QSizeF NaturalSize(const std::string& name);
 // The picture at a size in pixels; a name without artwork gives a marked placeholder.

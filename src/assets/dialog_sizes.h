@@ -21,5 +21,6 @@ inline constexpr DialogSize kCustomSavedSize{6780, 5520};
 inline constexpr DialogSize kGameManagerSize{11640, 7560};
 inline constexpr DialogSize kWildNumberBingoInfoSize{10515, 7185};
 inline constexpr DialogSize kShowWildNumbersSize{11610, 7545};
+inline constexpr DialogSize kDeletePatternConfirmSize{9285, 4245};
 
 }  // namespace assets

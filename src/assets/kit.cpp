@@ -137,6 +137,25 @@ void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& t
   FitText(p, textBox, text, Sans(10, true), textColor, Qt::AlignCenter, 0, true);
 }
 
+void Tile(QPainter& p, const QRectF& box, const QColor& base) {
+  const qreal m = std::max(0.6, std::min(box.width(), box.height()) * 0.06);
+  const QRectF c = box.adjusted(m, m, -m, -m);
+  QLinearGradient g(c.topLeft(), c.bottomRight());
+  g.setColorAt(0, Lighter(base, 30));
+  g.setColorAt(1, Darker(base, 25));
+  p.save();
+  p.setBrush(g);
+  p.setPen(QPen(Darker(base, 55), std::max(0.6, m * 0.6)));
+  p.drawRoundedRect(c, c.width() * 0.12, c.height() * 0.12);
+  p.restore();
+}
+
+void WordButton(QPainter& p, const QRectF& box, const QColor& base, const QString& words, qreal textFraction) {
+  Button(p, box, base, "", Qt::white, 0.3);
+  FitText(p, box.adjusted(box.width() * 0.08, box.height() * 0.16, -box.width() * 0.08, -box.height() * 0.16), words,
+          Sans(10, true), TextOn(base), Qt::AlignCenter, box.height() * textFraction, true);
+}
+
 void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base) {
   HeaderPanel(p, box, title, base, QColor(255, 230, 90), 0.34);
 }

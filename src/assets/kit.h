@@ -64,6 +64,11 @@ QRectF At(const QRectF& r, QSizeF design, double left, double top, double width,
 // A five-pointed star filling the box.
 QPainterPath Star(const QRectF& box);
 
+// A raised square tile in a colour filling the box, as the cells of the pattern cards are drawn.
+void Tile(QPainter& p, const QRectF& box, const QColor& base);
+// A glossy button with its words fitted inside, at most `textFraction` of the button's height.
+void WordButton(QPainter& p, const QRectF& box, const QColor& base, const QString& words, qreal textFraction);
+
 // A tick mark and an empty circle, for menus.
 void Tick(QPainter& p, const QRectF& box, const QColor& color);
 void Circle(QPainter& p, const QRectF& box, const QColor& color);

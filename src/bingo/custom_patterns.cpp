@@ -2,6 +2,9 @@
 
 #include "bingo/line_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace bingo {
 
 const char* CellWordText(CellWord w) {
@@ -39,6 +42,22 @@ std::vector<std::string> CustomPatternWords::Lines() const {
   std::vector<std::string> lines;
   for (CellWord w : words) lines.emplace_back(CellWordText(w));
   return lines;
+}
+
+CellSet CannedRandomPattern(int number) {
+  static constexpr CellSet kCanned[kCannedPatterns] = {
+      CellSet::Parse("1, 7, 13, 17, 21"),
+      CellSet::Parse("1, 3, 7, 9, 11-15, 17, 19, 21, 23"),
+      CellSet::Parse("1, 5, 6, 7, 9, 10, 11-15, 16, 17, 19, 20, 21, 25"),
+      CellSet::Parse("1, 2, 3, 6, 7, 11, 15, 19, 20, 23, 24, 25"),
+      CellSet::Parse("1, 2, 6, 7, 13, 14, 15, 16, 17, 21, 22"),
+      CellSet::Parse("1, 2, 3, 8, 11-15, 18, 23"),
+      CellSet::Parse("3, 4, 5, 7-15, 17-20, 23, 24, 25"),
+      CellSet::Parse("5, 9, 10, 11, 12, 13, 19, 20, 25"),
+      CellSet::Parse("3, 7, 8, 9, 11-15, 17, 18, 19, 23"),
+      CellSet::Parse("1-5, 7, 9, 11-15, 17, 19, 21-25"),
+  };
+  return number >= 1 && number <= kCannedPatterns ? kCanned[number - 1] : CellSet();
 }
 
 PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines) {
@@ -87,9 +106,18 @@ PatternName CheckPatternName(const std::string& typed) {
 
 std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
 
-PatternWordsRead ReadCustomPattern(const std::string& name) {
+namespace {
+
+// Whether a name, exactly as given, is one a pattern can be saved under.
+bool IsPlainPatternName(const std::string& name) {
   const PatternName checked = CheckPatternName(name);
-  if (!checked.Ok() || checked.name != name) {
+  return checked.Ok() && checked.name == name;
+}
+
+}  // namespace
+
+PatternWordsRead ReadCustomPattern(const std::string& name) {
+  if (!IsPlainPatternName(name)) {
     return {std::nullopt, "\"" + name + "\" is not the name of a saved pattern."};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
@@ -105,6 +133,17 @@ PatternWordsRead ReadCustomPattern(const std::string& name) {
 forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words) {
   forms::MakeDir(forms::ProgramPath(kCustomFolder));
   return WriteLineFile(CustomPatternFile(name), words.Lines());
+}
+
+forms::WriteResult DeleteCustomPattern(const std::string& name) {
+  if (!IsPlainPatternName(name)) return {false, "\"" + name + "\" is not the name of a saved pattern."};
+  QFile file(QString::fromStdString(forms::ProgramPath(CustomPatternFile(name))));
+  if (!QFileInfo::exists(file.fileName())) return {true, {}};
+  if (!QFileInfo(file).isFile() || !file.remove()) {
+    return {false, "The file " + file.fileName().toStdString() + " could not be deleted: " +
+                       file.errorString().toStdString()};
+  }
+  return {true, {}};
 }
 
 std::vector<std::string> ReadGameList() {

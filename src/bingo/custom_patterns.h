@@ -43,6 +43,11 @@ struct CustomPatternWords {
   bool operator==(const CustomPatternWords&) const = default;
 };
 
+// The ten canned patterns the editor's Randomize button puts on its grid, numbered 1 to 10; the empty set for
+// any other number.
+inline constexpr int kCannedPatterns = 10;
+CellSet CannedRandomPattern(int number);
+
 // Reads the 25 words from the lines of a pattern file; on failure, a message for the host.
 struct PatternWordsRead {
   std::optional<CustomPatternWords> words;
@@ -70,6 +75,10 @@ std::string CustomPatternFile(const std::string& name);
 PatternWordsRead ReadCustomPattern(const std::string& name);
 // Writes a pattern file whole, creating the store's folder when it is missing.
 forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words);
+
+// Deletes the one pattern file of a name, taken literally (never as a wildcard). Succeeds when no such file is
+// left; a name that is no plain file name inside the store deletes nothing and fails.
+forms::WriteResult DeleteCustomPattern(const std::string& name);
 
 // The names of the list file, in file order; a missing store or list file holds no names.
 std::vector<std::string> ReadGameList();

@@ -17,6 +17,7 @@ bingo1::bingo1() : forms::Form("bingo1") {
 void bingo1::BindEvents() {
   Resizer1.Resised = [this] { Resizer1_Resised(); };
   AutoCall.OnTimer = [this] { AutoCall_Timer(); };
+  PatternBlinker.OnTimer = [this] { PatternBlinker_Timer(); };
   boardnum.OnClick([this](int index) { boardnum_Click(index); });
   donotcallBbutton.OnClick([this] { donotcallBbutton_Click(); });
   donotcallibutton.OnClick([this] { donotcallibutton_Click(); });
@@ -64,6 +65,8 @@ void bingo1::BindEvents() {
   Image8.OnClick([this] { Image8_Click(); });
   ResetGame.OnClick([this] { ResetGame_Click(); });
   Image17.OnClick([this] { Image17_Click(); });
+  ShowBigPattern.OnClick([this] { ShowBigPattern_Click(); });
+  patternbanner.OnClick([this](int index) { patternbanner_Click(index); });
   HelpButton.OnClick([this] { HelpButton_Click(); });
   Image15.OnClick([this] { Image15_Click(); });
   shortcuts.OnClick([this] { shortcuts_Click(); });

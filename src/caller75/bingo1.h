@@ -199,7 +199,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void RestoreAllNumbersButton_Click();
   // Takes column c (B 0 .. O 4) out of the game, as its exclude buttons do, or puts it back, as its
   // re-allow buttons do.
-  void ExcludeColumn(int c);
+  void ExcludeColumn(int c, const std::string& outText = "ON");
   void AllowColumn(int c);
   // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
   // called view.
@@ -257,6 +257,13 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void Command2_Click();
   void SearchForUnCalledNumbersForWILD();
   void CopyWildNumbersToBigWindows();
+
+  // ---- The pattern's animation and the large pattern window ----
+  void PatternBlinker_Timer();
+  void BlinkThePattern();
+  void ShowtheBIGPattern();
+  void patternbanner_Click(int Index);
+  void ShowBigPattern_Click();
 
   // ---- Resets and leaving ----
   void ResetTheEntireProgram();

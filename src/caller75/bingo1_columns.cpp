@@ -5,6 +5,7 @@
 
 #include "caller75/columns.h"
 #include "caller75/options.h"
+#include "patterns/customgame.h"
 
 namespace caller75 {
 
@@ -27,10 +28,10 @@ const std::array<Column, 5>& Columns() {
 
 // ---- Excluding a column -------------------------------------------------------------------------------
 
-void bingo1::ExcludeColumn(int c) {
+void bingo1::ExcludeColumn(int c, const std::string& outText) {
   // Every holder on this window: both button pairs, the state text, the lamps, the bar; the column's cells
   // of the pattern card go dark.
-  ShowColumn(c, /*inPlay=*/false);
+  ShowColumn(c, /*inPlay=*/false, kAllHolders, outText);
   for (int k = 1; k <= bingo::kCells; ++k)
     if (bingo::ColumnOfCell(k) == c) RedCell(k).Visible = false;
   // The board-options mirror (created hidden by the first write).
@@ -40,6 +41,8 @@ void bingo1::ExcludeColumn(int c) {
   // The board shows the view in force: the column goes dark in the uncalled view, and in the called view
   // its numbers already called stay lit.
   RefreshBoard();
+  // The custom pattern editor, when open, greys the column.
+  patterns::EditorFollowsCallerColumn(c, /*inPlay=*/false);
 }
 
 void bingo1::donotcallBbutton_Click() { ExcludeColumn(0); }
@@ -64,6 +67,10 @@ void bingo1::AllowColumn(int c) {
   // The board shows the view in force, the column's numbers included.
   RefreshBoard();
   RandomItUp();
+  // A pool that ran dry with every column out has numbers to call again.
+  if (List1.ListCount() > 0) CallANumberButton.Enabled = true;
+  // The custom pattern editor, when open, shows the column's cells blue again.
+  patterns::EditorFollowsCallerColumn(c, /*inPlay=*/true);
 }
 
 void bingo1::YesCallBButton_Click() { AllowColumn(0); }

@@ -55,6 +55,10 @@ class ChooseGame : public forms::Form, public app::PatternCard {
   void ResetRedBlocks();
   // Fills the custom list from the list file of saved custom patterns.
   void SetupTheAlreadySavedGames();
+  // A saved custom pattern chosen from the list, its words applied, and the editor opened.
+  void CustomGameList_Click();
+  void TranslateBlocks2();
+  void customgamebutton_Click();
   // The caller's banners: hide all of them; show the one that is visible here.
   void HideAllPatternBanners();
   void HideAllPatternBannersSIMPLE();

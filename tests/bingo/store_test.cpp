@@ -15,20 +15,7 @@ namespace {
 
 using bingo::CellWord;
 
-class StoreTest : public orvik_test::World {
- protected:
-  QByteArray Bytes(const std::string& relative) {
-    QFile f(QString::fromStdString(PathIn(relative)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
-  void Put(const std::string& relative, const QByteArray& bytes) {
-    QFileInfo info(QString::fromStdString(PathIn(relative)));
-    forms::MakeDir(info.absolutePath().toStdString());
-    QFile f(info.absoluteFilePath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-};
+using StoreTest = orvik_test::World;
 
 // ---- Line files -----------------------------------------------------------------------------------------
 
@@ -132,6 +119,60 @@ TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
   ASSERT_TRUE(bingo::WriteGameList({}));
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray());
   EXPECT_TRUE(bingo::ReadGameList().empty());
+}
+
+TEST_F(StoreTest, DeletingAPatternRemovesItsOwnFileOnlyAndTakesTheNameLiterally) {
+  bingo::CustomPatternWords w;
+  for (const char* name : {"A*", "Ab", "A", "a"}) ASSERT_TRUE(bingo::WriteCustomPattern(name, w)) << name;
+  Put("CustomGames/GameList.txt", "A*\r\nAb\r\nA\r\na\r\n");
+  Put("outside.txt", "keep\r\n");
+  // "A*" is a name, not a wildcard; "A" is not "a".
+  ASSERT_TRUE(bingo::DeleteCustomPattern("A*"));
+  ASSERT_TRUE(bingo::DeleteCustomPattern("A"));
+  auto exists = [this](const std::string& relative) { return QFileInfo::exists(QString::fromStdString(PathIn(relative))); };
+  EXPECT_FALSE(exists("CustomGames/A*.txt"));
+  EXPECT_FALSE(exists("CustomGames/A.txt"));
+  EXPECT_TRUE(exists("CustomGames/Ab.txt"));
+  EXPECT_TRUE(exists("CustomGames/a.txt"));
+  // A pattern that is already gone is no failure; a name that is no plain file name deletes nothing.
+  EXPECT_TRUE(bingo::DeleteCustomPattern("A"));
+  for (const char* hostile : {"../outside", "", "GameList", "..", "/tmp/x", " a"})
+    EXPECT_FALSE(bingo::DeleteCustomPattern(hostile)) << hostile;
+  EXPECT_TRUE(exists("outside.txt"));
+  EXPECT_TRUE(exists("CustomGames/GameList.txt"));
+  EXPECT_TRUE(exists("CustomGames/a.txt"));
+  // A folder standing where the file would be is not removed.
+  forms::MakeDir(PathIn("CustomGames/dir.txt"));
+  EXPECT_FALSE(bingo::DeleteCustomPattern("dir"));
+  EXPECT_TRUE(exists("CustomGames/dir.txt"));
+}
+
+TEST(CannedPatterns, TheTenPatternsHaveTheirCellsAndOnlyTheFourthLacksTheCentre) {
+  // Each canned pattern by the rows it takes in columns B, I, N, G, O (rows counted from the top).
+  const std::vector<std::vector<std::vector<int>>> rows = {
+      {{1}, {2}, {3}, {2}, {1}},
+      {{1, 3}, {2, 4}, {1, 2, 3, 4, 5}, {2, 4}, {1, 3}},
+      {{1, 5}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 4, 5}, {1, 5}},
+      {{1, 2, 3}, {1, 2}, {1, 5}, {4, 5}, {3, 4, 5}},
+      {{1, 2}, {1, 2}, {3, 4, 5}, {1, 2}, {1, 2}},
+      {{1, 2, 3}, {3}, {1, 2, 3, 4, 5}, {3}, {3}},
+      {{3, 4, 5}, {2, 3, 4, 5}, {1, 2, 3, 4, 5}, {2, 3, 4, 5}, {3, 4, 5}},
+      {{5}, {4, 5}, {1, 2, 3}, {4, 5}, {5}},
+      {{3}, {2, 3, 4}, {1, 2, 3, 4, 5}, {2, 3, 4}, {3}},
+      {{1, 2, 3, 4, 5}, {2, 4}, {1, 2, 3, 4, 5}, {2, 4}, {1, 2, 3, 4, 5}},
+  };
+  const int counts[] = {5, 13, 17, 12, 11, 11, 19, 9, 13, 19};
+  for (int n = 1; n <= bingo::kCannedPatterns; ++n) {
+    SCOPED_TRACE(n);
+    bingo::CellSet expected;
+    for (int c = 0; c < 5; ++c)
+      for (int row : rows[static_cast<size_t>(n - 1)][static_cast<size_t>(c)]) expected = expected.With(bingo::CellAt(c, row));
+    EXPECT_EQ(bingo::CannedRandomPattern(n), expected);
+    EXPECT_EQ(expected.Count(), counts[n - 1]);
+    EXPECT_EQ(expected.Has(bingo::kFreeCell), n != 4);
+  }
+  EXPECT_TRUE(bingo::CannedRandomPattern(0).Empty());
+  EXPECT_TRUE(bingo::CannedRandomPattern(11).Empty());
 }
 
 // ---- Card files -----------------------------------------------------------------------------------------

@@ -2,28 +2,13 @@
 
 #include "assets/artwork.h"
 #include "caller90_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
 using caller90_test::Caller90Test;
 
-// Checks each named picture of a window: it has artwork, made for the control's own size.
-void CheckPictures(forms::Form& w) {
-  SCOPED_TRACE(w.Name());
-  int named = 0;
-  for (forms::Control* c : w.Controls()) {
-    auto* img = dynamic_cast<forms::Image*>(c);
-    if (img == nullptr || img->Picture->empty()) continue;
-    ++named;
-    const std::string& name = img->Picture;
-    ASSERT_TRUE(assets::Has(name)) << c->Name << "(" << c->Index << "): " << name;
-    const QSizeF natural = assets::NaturalSize(name);
-    EXPECT_EQ(natural.width(), img->Width.get()) << name;
-    EXPECT_EQ(natural.height(), img->Height.get()) << name;
-  }
-  EXPECT_GT(named, 0);
-  EXPECT_TRUE(assets::Has(w.Picture)) << "the window's backdrop " << w.Picture.get();
-}
+using orvik_test::CheckPictures;
 
 TEST_F(Caller90Test, EveryPictureOfTheThreeWindowsIsDrawnForItsControl) {
   CheckPictures(*::Bingo90);

@@ -1,5 +1,8 @@
 #include "support/world.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "forms/widgets_p.h"
@@ -12,6 +15,19 @@ void World::SetUp() {
 }
 
 void World::TearDown() { forms::testing::ResetWorld(Folder()); }
+
+QByteArray World::Bytes(const std::string& relative) const {
+  QFile f(QString::fromStdString(PathIn(relative)));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void World::Put(const std::string& relative, const QByteArray& bytes) const {
+  const QFileInfo info(QString::fromStdString(PathIn(relative)));
+  QDir().mkpath(info.absolutePath());
+  QFile f(info.absoluteFilePath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relative;
+  f.write(bytes);
+}
 
 void Click(forms::Control& c) {
   forms::ClickTarget t = forms::ClickTargetOf(c);

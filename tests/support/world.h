@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <string>
 
@@ -20,6 +21,10 @@ class World : public ::testing::Test {
   // The temporary program folder.
   std::string Folder() const { return dir_.path().toStdString(); }
   std::string PathIn(const std::string& relative) const { return Folder() + "/" + relative; }
+  // The bytes of a file of the program folder ("<missing>" when it cannot be read), and a file written there
+  // with its folders.
+  QByteArray Bytes(const std::string& relative) const;
+  void Put(const std::string& relative, const QByteArray& bytes) const;
 
  private:
   QTemporaryDir dir_;

@@ -1,0 +1,88 @@
+// Done, which makes the pattern on the grid the caller's game, and Reset Pattern, which empties the grid and
+// takes the caller back to no pattern.
+
+#include "bingo/catalogue.h"
+#include "caller75/columns.h"
+#include "patterns/choosegame.h"
+#include "patterns/customgame.h"
+
+namespace patterns {
+
+void CustomGame::closebutton_Click() {
+  caller75::bingo1& caller = *::bingo1;
+  ChooseGame& chooser = *::ChooseGame;
+  const bingo::CellSet cells = SelectedCells();
+
+  // 1. The animation stops, so that it cannot draw over the custom cells.
+  caller.PatternBlinker.Enabled = false;
+  caller.PatternBlinkInterval.Caption = "0";
+
+  // 2. The custom banner alone, on both windows.
+  for (int i = 0; i <= 20; ++i) {
+    chooser.patternbanner(i).Visible = false;
+    chooser.patternbanner(i).Move(ChooseGame::kBannerLeft, ChooseGame::kBannerTop);
+    caller.patternbanner(i).Visible = false;
+  }
+  chooser.patternbanner(bingo::kCustomPatternId).Visible = true;
+  caller.patternbanner(bingo::kCustomPatternId).Visible = true;
+
+  // The caller names the custom pattern, as a custom pattern chosen from the list does, so that whatever
+  // reads the caption learns the game; a custom pattern has no game code of its own.
+  caller.Caption = bingo::CallerCaption(bingo::kCustomTitle);
+  caller.GameChosenTXT.Text = "None";
+  chooser.GameChosen.Text = "None";
+
+  // The columns as the editor shows them become the caller's: a column shown out of play is out on every
+  // holder of the caller, and one shown in play is in play there.
+  bingo::ColumnSet out;
+  for (const caller75::Column& col : caller75::Columns()) {
+    if (!ShowsColumnCalled(col.index)) {
+      out = out.With(col.index);
+      caller.ExcludeColumn(col.index);
+    } else if ((caller.*col.state).Text != "OFF") {
+      caller.AllowColumn(col.index);
+    }
+  }
+
+  // 3, 4. Both cards show exactly the cells selected on the grid.
+  caller.ShowCells(cells);
+  chooser.ShowPattern(cells, out);
+
+  // 5.
+  chooser.GameTypeLBL.Caption = bingo::kCustomCodeLabel;
+
+  // 6.
+  SettleAndClose();
+}
+
+void CustomGame::Image8_Click() {
+  caller75::bingo1& caller = *::bingo1;
+
+  // 1, 3. An empty grid.
+  for (int k = 1; k <= bingo::kCells; ++k) {
+    GreyFace(k).Visible = false;
+    RedFace(k).Visible = false;
+    BlueFace(k).Visible = true;
+  }
+
+  // 2. The No Pattern banner alone, at the place of the caller's banners.
+  caller.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
+  caller.patternbanner(0).Move(9960, 4965);
+  caller.patternbanner(0).Visible = true;
+  // The caller is at no pattern: its caption and code say so, and no animation runs over its card.
+  caller.Caption = bingo::CallerCaption(bingo::PatternById(0).title);
+  caller.GameChosenTXT.Text = "None";
+  caller.PatternBlinker.Enabled = false;
+  caller.PatternBlinkInterval.Caption = "0";
+
+  // 4-8. Every column in play on every holder of both windows; the pool holds every number not called yet,
+  // reshuffled after a reseed; the lamps show the view in force. The game goes on: a number called stays
+  // called.
+  caller.List1.Clear();
+  for (int c = 0; c < bingo::kColumns; ++c) caller.AllowColumn(c);
+
+  // 9. A dark card.
+  caller.ShowCells(bingo::CellSet());
+}
+
+}  // namespace patterns

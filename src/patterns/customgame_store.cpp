@@ -1,0 +1,175 @@
+// The saved patterns in the editor: loading one onto the grid, saving the grid under a name, deleting a
+// pattern after the host confirmed it, the grid turned into cell words and back, and the chooser's copy of
+// the list. Every file goes through the store of the game model.
+
+#include <algorithm>
+
+#include "app/dialogs/notices.h"
+#include "bingo/numbers.h"
+#include "patterns/choosegame.h"
+#include "patterns/customgame.h"
+#include "patterns/deletepatternconfirm.h"
+
+namespace patterns {
+
+namespace {
+
+bool Listed(const forms::ListBox& list, const std::string& name) {
+  const auto& items = list.Items();
+  return std::find(items.begin(), items.end(), name) != items.end();
+}
+
+}  // namespace
+
+// ---- The grid and the cell words ------------------------------------------------------------------------
+
+void CustomGame::TranslateBlocks() {
+  // 1. Every face hidden.
+  for (int k = 1; k <= bingo::kCells; ++k) RedFace(k).Visible = false;
+  for (int k = 1; k <= bingo::kCells; ++k) GreyFace(k).Visible = false;
+  for (int k = 1; k <= bingo::kCells; ++k) BlueFace(k).Visible = false;
+  // 2-4. The face of each word.
+  for (int k = 1; k <= bingo::kCells; ++k) {
+    const std::string& word = CustomBlock(k - 1).Caption;
+    if (word == "red") RedFace(k).Visible = true;
+    if (word == "grey") GreyFace(k).Visible = true;
+    if (word == "blue") BlueFace(k).Visible = true;
+  }
+  // 5. A column is shown out of play only when all five of its cells are grey.
+  for (int c = 0; c < bingo::kColumns; ++c) {
+    bool allGrey = true;
+    for (int row = 1; row <= 5; ++row) allGrey = allGrey && GreyFace(bingo::CellAt(c, row)).Visible;
+    ShowColumnControls(c, !allGrey);
+  }
+}
+
+void CustomGame::TranslateCardToBlocks() {
+  // Three passes, each overwriting the one before: red wins over grey, grey over blue. A cell showing no face
+  // keeps its word.
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (BlueFace(k).Visible) CustomBlock(k - 1).Caption = "blue";
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (GreyFace(k).Visible) CustomBlock(k - 1).Caption = "grey";
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (RedFace(k).Visible) CustomBlock(k - 1).Caption = "red";
+}
+
+// ---- Loading a saved pattern ------------------------------------------------------------------------------
+
+void CustomGame::CustomGameList_Click() {
+  // 1-3.
+  GetRidOfBlankLines();
+  PatternList.Clear();
+  const std::string name = CustomGameList.Text();
+  LoadGameNameTXT.Text = name;
+  // 4. A pattern whose file is missing or damaged is not put on the grid: the host is told, and the grid stays
+  // as it was. Its name is still taken, so that the broken entry can be deleted.
+  if (!name.empty()) {
+    const bingo::PatternWordsRead read = bingo::ReadCustomPattern(name);
+    if (read.words) {
+      for (const std::string& word : read.words->Lines()) PatternList.AddItem(word);
+      for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
+      TranslateBlocks();
+    } else {
+      forms::MsgBox(read.problem, forms::vbOKOnly | forms::vbExclamation);
+    }
+    DeletePatternButton.Visible = true;
+  }
+  // 5.
+  CustomGameNameTXT.Text = name;
+}
+
+// ---- Saving -----------------------------------------------------------------------------------------------
+
+void CustomGame::SAVEPATTERNBUTTON_Click() {
+  // The name must serve as a plain file name in the store. A name that cannot is refused before anything is
+  // written, and the grid and the game stay as they were.
+  const bingo::PatternName name = bingo::CheckPatternName(CustomGameNameTXT.Text);
+  if (!name.Ok()) {
+    forms::MsgBox(name.problem, name.name.empty() ? forms::vbOKOnly : forms::vbOKOnly | forms::vbExclamation);
+    CustomGameNameTXT.SetFocus();
+    return;
+  }
+
+  // 1. The grid as words; 2a. the pattern file, whole or not at all.
+  TranslateCardToBlocks();
+  bingo::CustomPatternWords words;
+  for (int k = 1; k <= bingo::kCells; ++k)
+    words.Set(k, bingo::ParseCellWord(CustomBlock(k - 1).Caption).value_or(bingo::CellWord::Blue));
+  if (const forms::WriteResult written = bingo::WriteCustomPattern(name.name, words); !written) {
+    forms::MsgBox("The pattern \"" + name.name + "\" could not be saved.\r\n\r\n" + written.error,
+                  forms::vbOKOnly | forms::vbExclamation);
+    return;
+  }
+
+  // 2b. The name joins the list once: saving again under a listed name replaces its pattern.
+  if (!Listed(CustomGameList, name.name)) CustomGameList.AddItem(name.name);
+
+  // 3. The list file.
+  GetRidOfBlankLines();
+  if (const forms::WriteResult listed = bingo::WriteGameList(CustomGameList.Items()); !listed) {
+    forms::MsgBox("The pattern \"" + name.name + "\" is saved, but the list of saved patterns could not be "
+                  "written.\r\n\r\n" + listed.error,
+                  forms::vbOKOnly | forms::vbExclamation);
+  }
+
+  // 2c.
+  ::CustomSaved->Show();
+
+  // 4-8.
+  CustomBlock.ForEach([](forms::Label& l) { l.Caption = "block"; });
+  GetRidOfBlankLines();
+  CopyGamesFromCustomToChooseGame();
+  Image8_Click();
+  CustomGameNameTXT.Text = "";
+}
+
+void CustomGame::CopyGamesFromCustomToChooseGame() { ::ChooseGame->SetupTheAlreadySavedGames(); }
+
+// ---- Deleting ---------------------------------------------------------------------------------------------
+
+void CustomGame::DeletePatternButton_Click() {
+  ::DeletePatternConfirm->Show();
+  ::DeletePatternConfirm->GamePatternLBL.Caption = LoadGameNameTXT.Text.get();
+}
+
+bool CustomGame::DeletePattern() {
+  // The pattern deleted is the one the confirmation window named, and only when it stands in the list.
+  DeletePatternConfirm* confirm = ::DeletePatternConfirm.IfLoadedAs();
+  if (confirm == nullptr) return false;
+  const std::string name = confirm->GamePatternLBL.Caption;
+  if (!Listed(CustomGameList, name)) {
+    forms::MsgBox("\"" + name + "\" is not in the list of saved patterns: nothing was deleted.",
+                  forms::vbOKOnly | forms::vbExclamation);
+    return false;
+  }
+
+  // 1. Its own file, and no other.
+  if (const forms::WriteResult deleted = bingo::DeleteCustomPattern(name); !deleted) {
+    forms::MsgBox("The pattern \"" + name + "\" could not be deleted.\r\n\r\n" + deleted.error,
+                  forms::vbOKOnly | forms::vbExclamation);
+    return false;
+  }
+
+  // 2. Every entry of the name.
+  for (int n = CustomGameList.ListCount() - 1; n >= 0; --n)
+    if (CustomGameList.List(n) == name) CustomGameList.RemoveItem(n);
+
+  // 3. The chooser's list is the editor's.
+  ChooseGame& chooser = *::ChooseGame;
+  chooser.CustomGameList.Clear();
+  for (const std::string& entry : CustomGameList.Items()) chooser.CustomGameList.AddItem(entry);
+
+  // 4. The list file.
+  if (const forms::WriteResult listed = bingo::WriteGameList(CustomGameList.Items()); !listed) {
+    forms::MsgBox("The pattern \"" + name + "\" is deleted, but the list of saved patterns could not be "
+                  "written.\r\n\r\n" + listed.error,
+                  forms::vbOKOnly | forms::vbExclamation);
+  }
+
+  // 5.
+  CustomGameNameTXT.Text = "";
+  return true;
+}
+
+}  // namespace patterns

@@ -1,0 +1,103 @@
+// A saved custom pattern chosen from the chooser's list: the caller's caption, cards, columns, pool and
+// banners; a kept board; an empty row; and the chooser's button that opens the editor.
+
+#include "custom_fixture.h"
+
+namespace {
+
+using orvik_test::Click;
+using orvik_test::CustomTest;
+using Cells = std::set<int>;
+
+class CustomChooserTest : public CustomTest {
+ protected:
+  void SetUp() override {
+    CustomTest::SetUp();
+    // "A": column B not called, cells 7, 13 and 19 in the pattern. "A3": the same with "blue" on line 3.
+    Put("CustomGames/GameList.txt", "A\r\n\r\nA3\r\n");
+    Put("CustomGames/A.txt", PatternBytes(Words({7, 13, 19}, {1, 2, 3, 4, 5})));
+    Put("CustomGames/A3.txt", PatternBytes(Words({7, 13, 19}, {1, 2, 4, 5})));
+    C().SetupTheAlreadySavedGames();
+  }
+};
+
+TEST_F(CustomChooserTest, AListedPatternBecomesTheCallersGame) {
+  ASSERT_EQ(C().CustomGameList.Items(), (std::vector<std::string>{"A", "", "A3"}));
+  ClickName(C().CustomGameList, "A");
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+  EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
+  EXPECT_EQ(LitPreviewCells(), (Cells{7, 13, 19}));
+  EXPECT_TRUE(C().NoB.Visible);
+  for (int c = 1; c < 5; ++c) EXPECT_FALSE(C().ColumnBar(c).Visible);
+  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(C().LoadGameNameTXT.Text, "A");
+  EXPECT_EQ(C().GameTypeLBL.Caption, "CUSTOM");
+  EXPECT_EQ(C().CustomBlock(0).Caption, "grey");
+  EXPECT_EQ(C().CustomBlock(6).Caption, "red");
+  EXPECT_EQ(C().PatternList.ListCount(), 25);
+  // Column B leaves play on every holder, its names leave the pool.
+  ExpectColumns("B");
+  ExpectPool("B");
+
+  // One "blue" in column B keeps the column called.
+  ClickName(C().CustomGameList, "A3");
+  EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
+  EXPECT_FALSE(C().NoB.Visible);
+  ExpectColumns("");
+}
+
+TEST_F(CustomChooserTest, AnEmptyRowChangesNothing) {
+  Choose(1);
+  CallSome(3);
+  const std::vector<std::string> pool = W().List1.Items();
+  ClickRow(C().CustomGameList, 1);
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
+  EXPECT_EQ(W().List1.Items(), pool);
+  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{1});
+  EXPECT_TRUE(W().PatternBlinker.Enabled);
+}
+
+TEST_F(CustomChooserTest, TheAnimationOfAnEarlierPatternStops) {
+  Choose(1);
+  W().PatternBlinker.Tick();
+  ClickName(C().CustomGameList, "A");
+  EXPECT_FALSE(W().PatternBlinker.Enabled);
+  EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");
+  W().PatternBlinker.Tick();
+  EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
+}
+
+TEST_F(CustomChooserTest, MidGameAChoiceStartsAFreshGameUnlessTheNextEntryKeepsTheBoard) {
+  for (const char* next : {"Label9", "(W)A", "(NR)A", "(W)(NR)A", "(NR)(W)A"}) {
+    SCOPED_TRACE(next);
+    bingo1.Unload();
+    bingo1->Show();
+    patterns::OpenChooserFromCaller();
+    Choose(2);  // Four Corners: I, N and G out
+    CallSome(7);
+    W().NextGameLBL.Caption = next;
+    ClickName(C().CustomGameList, "A");
+    const bool keeps = std::string(next).find("(NR)") != std::string::npos;
+    EXPECT_EQ(W().List2.ListCount(), keeps ? 7 : 0);
+    // Column B out; I, N and G back in play with their numbers not yet called.
+    ExpectPool("B");
+  }
+}
+
+TEST_F(CustomChooserTest, TheEditorButtonShowsTheColumnsTheCallerLeftOut) {
+  Click(W().donotcallnbutton);
+  OpenEditor();
+  EXPECT_TRUE(E().Visible());
+  EXPECT_TRUE(E().YesCallNButton.Visible);
+  EXPECT_FALSE(E().donotcallnbutton.Visible);
+  EXPECT_TRUE(E().dontcallNON.Visible);
+  EXPECT_FALSE(E().dontcallnOFF.Visible);
+  EXPECT_EQ(Grey(), (Cells{11, 12, 13, 14, 15}));
+  // The preview shows the grid's selection, nothing on a fresh editor.
+  EXPECT_TRUE(LitPreviewCells().empty());
+  EXPECT_EQ(E().CustomGameList.Items(), (std::vector<std::string>{"A", "A3"}));
+  ExpectPool("N");
+}
+
+}  // namespace

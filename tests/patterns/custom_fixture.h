@@ -1,0 +1,136 @@
+#pragma once
+// The custom pattern editor opened as the host opens it, from the chooser opened from the caller, and the
+// host's hands on it: clicks on the grid and on list rows, a name typed into the name box. Beside them, what
+// lands on disk, and whether the caller's pool and board still tell one story.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chooser_fixture.h"
+#include "forms/widgets_p.h"
+#include "patterns/customgame.h"
+#include "patterns/deletepatternconfirm.h"
+
+namespace orvik_test {
+
+class CustomTest : public ChooserTest {
+ protected:
+  patterns::CustomGame& E() { return *::CustomGame; }
+
+  // The chooser's button that opens the editor.
+  void OpenEditor() { Click(C().customgamebutton); }
+
+  // A click on a cell of the grid, where the host sees it: whichever face is in front takes it.
+  void ClickCell(int k) {
+    ClickAt(E(), 3720 + 1080.0f * bingo::ColumnOfCell(k) + 517, 1200 + 840.0f * (bingo::RowOfCell(k) - 1) + 427);
+  }
+  void ClickCells(std::initializer_list<int> cells) {
+    for (int k : cells) ClickCell(k);
+  }
+
+  // The name box emptied and the name typed into it.
+  void TypeName(const std::string& name) {
+    QWidget* box = E().CustomGameNameTXT.Widget();
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromStdString(name));
+  }
+  void Save(const std::string& name) {
+    TypeName(name);
+    Click(E().SAVEPATTERNBUTTON);
+  }
+
+  // A click on row `row` of a list on screen.
+  static void ClickRow(forms::ListBox& list, int row) {
+    QCoreApplication::processEvents();  // the list on screen catches up with its items
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    ASSERT_NE(widget, nullptr);
+    ASSERT_LT(row, widget->count()) << "the list on screen has no row " << row;
+    widget->doItemsLayout();
+    const QRect place = widget->visualItemRect(widget->item(row));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+  }
+  // A click on the row of a name.
+  static void ClickName(forms::ListBox& list, const std::string& name) {
+    const auto& items = list.Items();
+    const auto it = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(it, items.end()) << name << " is not listed";
+    ClickRow(list, static_cast<int>(it - items.begin()));
+  }
+
+  // The cells of the grid showing a face.
+  std::set<int> Faces(forms::Image& (patterns::CustomGame::*face)(int)) {
+    std::set<int> shown;
+    for (int k = 1; k <= 25; ++k)
+      if ((E().*face)(k).Visible) shown.insert(k);
+    return shown;
+  }
+  std::set<int> Red() { return Faces(&patterns::CustomGame::RedFace); }
+  std::set<int> Grey() { return Faces(&patterns::CustomGame::GreyFace); }
+  std::set<int> Blue() { return Faces(&patterns::CustomGame::BlueFace); }
+
+  // Files of the program folder.
+  bool Exists(const std::string& relative) { return QFileInfo::exists(QString::fromStdString(PathIn(relative))); }
+  // A pattern file as the editor writes it: the 25 words, each line ended by CR LF.
+  static QByteArray PatternBytes(const std::vector<std::string>& words) {
+    QByteArray bytes;
+    for (const auto& w : words) bytes += QByteArray::fromStdString(w) + "\r\n";
+    return bytes;
+  }
+  // 25 words: "red" on `red`, "grey" on `grey`, "blue" elsewhere.
+  static std::vector<std::string> Words(std::set<int> red, std::set<int> grey = {}) {
+    std::vector<std::string> words;
+    for (int k = 1; k <= 25; ++k) words.push_back(red.count(k) ? "red" : grey.count(k) ? "grey" : "blue");
+    return words;
+  }
+
+  std::vector<std::string> Messages() {
+    std::vector<std::string> m;
+    for (const auto& b : forms::testing::MessageBoxes()) m.push_back(b.prompt);
+    return m;
+  }
+
+  // The caller's pool and board tell one story: no name twice, no name both to call and called, no name of a
+  // column out of play (`out`, whose state text is `outText`), every other name to call or called, and the
+  // lamps lighting the list of the view in force.
+  void ExpectPool(const std::string& out, const std::string& outText = "ON") {
+    caller75::bingo1& w = W();
+    const auto& poolItems = w.List1.Items();
+    const std::set<std::string> pool(poolItems.begin(), poolItems.end());
+    const std::set<std::string> called(w.List2.Items().begin(), w.List2.Items().end());
+    EXPECT_EQ(pool.size(), poolItems.size()) << "a name stands twice in the pool";
+    for (const caller75::Column& col : caller75::Columns()) {
+      SCOPED_TRACE(std::string("column ") + col.letter);
+      const bool excluded = out.find(col.letter) != std::string::npos;
+      EXPECT_EQ((w.*col.state).Text, excluded ? outText : "OFF");
+      EXPECT_EQ((w.*col.bar).Visible, excluded);
+      EXPECT_EQ((w.*col.exclude).Visible, !excluded);
+      EXPECT_EQ((w.*col.sideExclude).Visible, !excluded);
+      EXPECT_EQ((w.*col.calledLamp).Visible, !excluded);
+      for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
+        const std::string& name = bingo::NumberName(k);
+        EXPECT_FALSE(pool.count(name) && called.count(name)) << name << " is called and still to call";
+        if (excluded) EXPECT_EQ(pool.count(name), 0u) << name;
+        if (!excluded) EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name;
+      }
+    }
+    const bool calledView = w.ShowNumunCall.Visible;
+    for (int k = 1; k <= 75; ++k) {
+      const std::string& name = bingo::NumberName(k);
+      EXPECT_EQ(w.boardnum(k - 1).Visible, calledView ? called.count(name) > 0 : pool.count(name) > 0) << name;
+    }
+  }
+};
+
+}  // namespace orvik_test
