@@ -48,6 +48,15 @@ struct CustomPatternWords {
 inline constexpr int kCannedPatterns = 10;
 CellSet CannedRandomPattern(int number);
 
+// The words held in the captions of a window's 25 cell-word labels (member k-1 for cell k); a caption that is
+// no CellWord reads as "blue".
+template <class Labels>
+CustomPatternWords WordsOfCaptions(Labels& labels) {
+  CustomPatternWords w;
+  for (int k = 1; k <= kCells; ++k) w.Set(k, ParseCellWord(labels(k - 1).Caption).value_or(CellWord::Blue));
+  return w;
+}
+
 // Reads the 25 words from the lines of a pattern file; on failure, a message for the host.
 struct PatternWordsRead {
   std::optional<CustomPatternWords> words;

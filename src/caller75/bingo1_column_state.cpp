@@ -42,4 +42,17 @@ void bingo1::ReturnColumnToPool(int c) {
   }
 }
 
+void bingo1::PlayCustomPattern(const bingo::CustomPatternWords& words) {
+  const bingo::ColumnSet out = words.NotCalledColumns();
+  for (int c = 0; c < bingo::kColumns; ++c) {
+    const bool outNow = ColumnBar(c).Visible || Columns()[static_cast<size_t>(c)].StateOf(*this) != "OFF";
+    if (out.Has(c)) {
+      ExcludeColumn(c);
+    } else if (outNow) {
+      AllowColumn(c);
+    }
+  }
+  ShowCells(words.RedCells());
+}
+
 }  // namespace caller75

@@ -21,6 +21,7 @@ struct Column {
   forms::Image bingo1::*excludedLamp;  // green, shown while excluded
   forms::Image bingo1::*bar;
 
+  const std::string& StateOf(const bingo1& w) const { return (w.*state).Text; }
   int FirstNumber() const { return bingo::FirstNumberOf(index); }
   int LastNumber() const { return bingo::LastNumberOf(index); }
 };

@@ -168,25 +168,7 @@ void SetupNextGameAsCustom(bingo1& w) {
   w.patternbanner(bingo::kCustomPatternId).Visible = true;
 }
 
-void TranslateBlocks2(bingo1& w) {
-  bingo::CellSet red;
-  for (int k = 1; k <= bingo::kCells; ++k) red = red.Set(k, w.CustomBlock(k - 1).Caption == "red");
-  for (int c = 0; c < bingo::kColumns; ++c) {
-    bool allGrey = true;
-    for (int row = 1; row <= 5; ++row) allGrey = allGrey && w.CustomBlock(bingo::CellAt(c, row) - 1).Caption == "grey";
-    const caller75::Column& col = caller75::Columns()[static_cast<size_t>(c)];
-    const bool outNow = w.ColumnBar(c).Visible || (w.*col.state).Text != "OFF";
-    // A column whose five cells are grey leaves play as a premade pattern's column does: on every holder and
-    // from the pool. A column the pattern calls that the last game left out (a kept board) comes back, its
-    // numbers not yet called returning to the pool.
-    if (allGrey) {
-      w.ExcludeColumn(c);
-    } else if (outNow) {
-      w.AllowColumn(c);
-    }
-  }
-  w.ShowCells(red);
-}
+void TranslateBlocks2(bingo1& w) { w.PlayCustomPattern(bingo::WordsOfCaptions(w.CustomBlock)); }
 
 // ---- Carrying the list over a reload ---------------------------------------------------------------------
 

@@ -50,23 +50,10 @@ void ChooseGame::CustomGameList_Click() {
 }
 
 void ChooseGame::TranslateBlocks2() {
-  caller75::bingo1& caller = *::bingo1;
-  CustomPatternWords words;
-  for (int k = 1; k <= kCells; ++k) words.Set(k, ParseCellWord(CustomBlock(k - 1).Caption).value_or(CellWord::Blue));
-  const ColumnSet out = words.NotCalledColumns();
-  // 4. A column whose five cells are all "grey" is not called: it leaves play on every holder of the caller,
-  // its names leave the pool and its lamps go dark. Every other column is in play: one the last game left out
-  // comes back, its numbers not yet called back in the pool.
-  for (const caller75::Column& col : caller75::Columns()) {
-    if (out.Has(col.index)) {
-      caller.ExcludeColumn(col.index);
-    } else if ((caller.*col.state).Text != "OFF") {
-      caller.AllowColumn(col.index);
-    }
-  }
-  // 1-3. The cells in the pattern on the preview and on the caller's card; the preview's bars.
-  ShowPattern(words.RedCells(), out);
-  caller.ShowCells(words.RedCells());
+  const CustomPatternWords words = WordsOfCaptions(CustomBlock);
+  // 1-4. The preview shows the pattern's cells and the bars of its columns out of play; the caller plays it.
+  ShowPattern(words.RedCells(), words.NotCalledColumns());
+  ::bingo1->PlayCustomPattern(words);
 }
 
 void ChooseGame::customgamebutton_Click() {
