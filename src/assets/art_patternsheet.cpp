@@ -46,8 +46,8 @@ const QSizeF kWindow(14925, 8430);  // 995 x 562 pixels
   // What the sheet is for, beside the cards.
   QRectF note = At(r, kWindow, 11760, 2400, 3045, 3120);
   Panel(p, note, QColor(40, 85, 180, 200), QColor(12, 35, 100, 220), note.width() * 0.06, QColor(120, 160, 255));
-  FitText(p, note.adjusted(note.width() * 0.08, note.height() * 0.08, -note.width() * 0.08, -note.height() * 0.08),
-          "The grey squares\ncover the numbers\nthat do not count\nfor this pattern.\n\nPick how many\ncards, then print\nthe sheet for\nyour players.",
+  FitText(p, note.adjusted(note.width() * 0.08, note.height() * 0.1, -note.width() * 0.08, -note.height() * 0.14),
+          "The grey squares\ncover the numbers\nthat do not count\nfor this pattern.\nPick how many\ncards, then print\nthe sheet for\nyour players.",
           Sans(10, true), Qt::white, Qt::AlignCenter);
 });
 
