@@ -145,8 +145,8 @@ void PrintPattern::Form_Load() {
 void PrintPattern::ChooseGamePatternButton_Click() { GameList.Visible = true; }
 
 void PrintPattern::CustomPatternButton_Click() {
-  // The custom pattern editor is opened here once it exists; the chooser's small card is cleared for it and
-  // the sheet closes.
+  // Make A Custom Pattern: the chooser's small card is emptied for the pattern to be made, and the sheet
+  // closes. (The custom pattern editor, which this button opens, is not in the program yet.)
   ResetRedBlocks();
   Unload();
 }
