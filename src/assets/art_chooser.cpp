@@ -22,16 +22,7 @@ bool Single(const std::string& control, double w, double h, Draw draw) {
 
 // A picture that is the caller window's picture of the same part, drawn at this control's size.
 bool SameAsCaller(const std::string& control, const std::string& callerPicture, double w, double h) {
-  return Single(control, w, h, [callerPicture](QPainter& p, const QRectF& r) {
-    QPixmap picture = Render(callerPicture, r.size().toSize());
-    p.drawPixmap(r, picture, QRectF(picture.rect()));
-  });
-}
-
-// A rectangle given in twips of a picture designed at `design` twips, in the pixels of `r`.
-QRectF At(const QRectF& r, QSizeF design, double left, double top, double width, double height) {
-  double sx = r.width() / design.width(), sy = r.height() / design.height();
-  return QRectF(r.left() + left * sx, r.top() + top * sy, width * sx, height * sy);
+  return RegisterSameAs(Name(control), callerPicture, {w, h});
 }
 
 const QColor kNavy(14, 30, 90), kGold(255, 215, 70);

@@ -31,6 +31,9 @@ inline bool RegisterControl(const std::string& window, const std::string& contro
   return Register(window + "." + control, natural, std::move(draw));
 }
 
+// A picture that is another one, drawn afresh at the size asked for: a part two windows show alike.
+bool RegisterSameAs(const std::string& name, const std::string& original, QSizeF natural);
+
 bool Has(const std::string& name);
 QSizeF NaturalSize(const std::string& name);
 // The picture at a size in pixels; a name without artwork gives a marked placeholder.

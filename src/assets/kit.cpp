@@ -65,6 +65,11 @@ qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& 
   return px;
 }
 
+QRectF At(const QRectF& r, QSizeF design, qreal left, qreal top, qreal width, qreal height) {
+  const qreal sx = r.width() / design.width(), sy = r.height() / design.height();
+  return QRectF(r.left() + left * sx, r.top() + top * sy, width * sx, height * sy);
+}
+
 QColor ColumnColor(int column) {
   switch (column) {
     case 0: return QColor(24, 150, 60);    // B green

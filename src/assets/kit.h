@@ -26,6 +26,9 @@ QColor ColumnColor(int column);
 QColor Lighter(const QColor& c, int percent);
 QColor Darker(const QColor& c, int percent);
 
+// The part of a picture drawn in `r` that lies at (left, top, width, height) of its design of `design`.
+QRectF At(const QRectF& r, QSizeF design, qreal left, qreal top, qreal width, qreal height);
+
 // A rounded glossy button filling the box, with its text fitted inside.
 void Button(QPainter& p, const QRectF& box, const QColor& base, const QString& text,
             const QColor& textColor = Qt::white, qreal radiusFactor = 0.22);

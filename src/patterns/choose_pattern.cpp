@@ -5,6 +5,7 @@
 #include "caller75/bingo1.h"
 #include "bingo/catalogue.h"
 #include "patterns/choosegame.h"
+#include "patternsheet/follow_chooser.h"
 #include "tracker/cardtracking.h"
 
 namespace patterns {
@@ -77,7 +78,9 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   if (caller.NormalORSimpleTXT.Text == "normal") PatternBannerPlacementNORMAL();
   if (caller.NormalORSimpleTXT.Text == "simple") PatternBannerPlacementSIMPLE();
 
-  // 6. The hidden pattern sheet's banner waits for the pattern sheet.
+  // 6. The hidden pattern sheet's banner. The first choice of a run loads the sheet here, which lays out and
+  // greys its first card for the banner shown above.
+  patternsheet::ShowChosenBanner(id);
 
   // 7. A fresh game, unless the next game-list entry keeps the board.
   const bool keepBoard = NextGameKeepsBoard(caller);
@@ -124,10 +127,12 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   // view a kept board's called numbers stay lit.
   caller.RefreshBoard();
 
-  // 12. The hidden pattern sheet's cells wait for the pattern sheet.
+  // 12. The hidden pattern sheet's cells.
+  patternsheet::ShowChosenCells(row.mask);
 
   // 15.
   caller.RandomItUp();
+  patternsheet::RelayOutIfShown();
 
   // 16. The pattern animation starts from its first frame, or stops.
   caller.PatternBlinker.Enabled = row.animated;

@@ -1,0 +1,58 @@
+// What greying the sheet for Small Diamond or All Around The Free repeats of the chooser's set-up of the
+// caller: both patterns leave columns B and O out of play. When the sheet is loaded by the first choice of
+// one of them, this runs inside the chooser's handler, before the handler's own set-up writes the same again.
+
+#include "bingo/catalogue.h"
+#include "caller75/bingo1.h"
+#include "patterns/choosegame.h"
+#include "patternsheet/printpattern.h"
+
+namespace patternsheet {
+
+namespace {
+
+constexpr int kSmallDiamond = 11, kAllAroundTheFree = 18;
+
+// The pattern's columns out of play on the caller (first button pair, lamps, bar, pool and board), the bars
+// of the others off, and its code on the chooser and the caller. The state texts and the side pairs stay
+// as they are.
+void TakeColumnsOutOfPlay(const bingo::PatternRow& row) {
+  using Caller = caller75::bingo1;
+  Caller& caller = *::bingo1;
+  for (int c = 0; c < bingo::kColumns; ++c) {
+    if (row.doNotCall.Has(c)) {
+      caller.ShowColumn(c, /*inPlay=*/false, Caller::kFirstPair | Caller::kLamps | Caller::kBar);
+    } else {
+      caller.ShowColumn(c, /*inPlay=*/true, Caller::kBar);
+    }
+  }
+  caller.RemoveColumnsFromPool(row.doNotCall);
+  caller.RefreshBoard();
+  ::ChooseGame->GameChosen.Text = row.code;
+  caller.GameChosenTXT.Text = row.code;
+}
+
+}  // namespace
+
+void PrintPattern::SetUpSmallDiamondCaller() { TakeColumnsOutOfPlay(bingo::PatternById(kSmallDiamond)); }
+
+void PrintPattern::SetUpAllAroundTheFreeCaller() {
+  const bingo::PatternRow& row = bingo::PatternById(kAllAroundTheFree);
+  caller75::bingo1& caller = *::bingo1;
+  TakeColumnsOutOfPlay(row);
+  // The caller's card: the ring lit and the two columns out of play dark; the other cells stay as they are.
+  for (int k = 1; k <= bingo::kCells; ++k) {
+    if (row.mask.Has(k)) caller.RedCell(k).Visible = true;
+    if (row.doNotCall.Cells().Has(k)) caller.RedCell(k).Visible = false;
+  }
+  // The sheet's card: exactly the ring.
+  ShowCells(row.mask);
+  // In the simple view the column panel stays out of sight, and the state texts say which columns are out.
+  if (caller.NormalORSimpleTXT.Text == "simple") {
+    caller.SimpleViewHideStuff();
+    for (int c = 0; c < bingo::kColumns; ++c)
+      caller.ShowColumn(c, !row.doNotCall.Has(c), caller75::bingo1::kStateText);
+  }
+}
+
+}  // namespace patternsheet

@@ -1,0 +1,126 @@
+// What greying the sheet for Small Diamond and for All Around The Free does to the caller: columns B and O
+// out of play, the game code, and for All Around The Free the two small cards and the simple view's panel.
+
+#include "caller75/columns.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+using bingo::CellSet;
+using orvik_test::Click;
+using orvik_test::SheetTest;
+
+using Pool = std::vector<std::string>;
+using Greying = void (patternsheet::PrintPattern::*)();
+constexpr Greying kSmallDiamond = &patternsheet::PrintPattern::SMALLDIAMONDPatternGame;
+constexpr Greying kAllAroundTheFree = &patternsheet::PrintPattern::ALLAROUNDFREEPatternGame;
+
+class CallerSetUpTest : public SheetTest {
+ protected:
+  // The sheet loaded (by a choice that leaves every column in play) with one card.
+  void SetUp() override {
+    SheetTest::SetUp();
+    Choose(0);
+  }
+  void SetPool(const Pool& names) {
+    W().List1.Clear();
+    for (const auto& n : names) W().List1.AddItem(n);
+  }
+};
+
+TEST_F(CallerSetUpTest, ThePoolLosesEveryNameOfColumnsBAndOAndKeepsTheOrderOfTheRest) {
+  Pool board;
+  for (const auto& name : bingo::NumberNames()) board.push_back(name);
+  Pool middle(board.begin() + 15, board.begin() + 60);
+  struct Case {
+    const char* name;
+    Pool before, after;
+  };
+  const Case cases[] = {
+      {"the whole board", board, middle},
+      {"a B name last", {"I16", "G50", "B3"}, {"I16", "G50"}},
+      {"a B name before an O name", {"N40", "B7", "O70", "I20"}, {"N40", "I20"}},
+      {"a run of B and O names at the end", {"N31", "O61", "B2", "O75"}, {"N31"}},
+      {"an O name first", {"O66", "G47"}, {"G47"}},
+      {"nothing to take", {"G60", "I16", "N45"}, {"G60", "I16", "N45"}},
+      {"an empty pool", {}, {}},
+  };
+  for (Greying greying : {kSmallDiamond, kAllAroundTheFree}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.name);
+      SetPool(k.before);
+      (S().*greying)();
+      EXPECT_EQ(W().List1.Items(), k.after);
+    }
+  }
+}
+
+TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
+  for (auto [greying, code] : {std::pair{kSmallDiamond, "SmallDiamond"}, std::pair{kAllAroundTheFree, "AllAroundTheFree"}}) {
+    SCOPED_TRACE(code);
+    Choose(0);
+    // Column I was taken out by the host beforehand: it stays out, though its bar goes.
+    Click(W().donotcallibutton);
+    (S().*greying)();
+    caller75::bingo1& w = W();
+    for (const caller75::Column& col : caller75::Columns()) {
+      SCOPED_TRACE(std::string("column ") + col.letter);
+      const bool out = col.letter == 'B' || col.letter == 'O';
+      EXPECT_EQ((w.*col.bar).Visible, out);
+      if (!out) continue;
+      EXPECT_TRUE((w.*col.allow).Visible);
+      EXPECT_FALSE((w.*col.exclude).Visible);
+      EXPECT_TRUE((w.*col.excludedLamp).Visible);
+      EXPECT_FALSE((w.*col.calledLamp).Visible);
+      EXPECT_EQ((w.*col.state).Text, "OFF") << "the state texts are the chooser's to write";
+    }
+    for (int k = 1; k <= 75; ++k) {
+      const char column = bingo::NumberName(k)[0];
+      const bool inPool = column == 'N' || column == 'G';
+      EXPECT_EQ(w.boardnum(k - 1).Visible, inPool) << k;
+    }
+    EXPECT_EQ(w.List1.ListCount(), 30);
+    EXPECT_EQ(w.GameChosenTXT.Text, code);
+    EXPECT_EQ(C().GameChosen.Text, code);
+  }
+}
+
+TEST_F(CallerSetUpTest, AllAroundTheFreeLightsItsRingOnBothCardsAndInTheSimpleViewKeepsThePanelHidden) {
+  caller75::bingo1& w = W();
+  w.ShowCells(CellSet::Parse("1, 6, 10, 13, 21"));
+  S().ShowCells(CellSet::All());
+  S().ALLAROUNDFREEPatternGame();
+  const CellSet ring = CellSet::Parse("7, 8, 9, 12, 14, 17, 18, 19");
+  // The caller: the ring lit, columns B and O dark, the other cells as they were.
+  EXPECT_EQ(w.LitCells(), ring.Union(CellSet::Parse("6, 10, 13")));
+  EXPECT_EQ(S().LitCells(), ring);
+  EXPECT_EQ(w.DonotcallBtxt.Text, "OFF") << "the normal view keeps the state texts";
+
+  Click(w.RemoveOtherStuffButton);  // the simple view
+  S().ALLAROUNDFREEPatternGame();
+  for (const caller75::Column& col : caller75::Columns()) {
+    SCOPED_TRACE(std::string("column ") + col.letter);
+    EXPECT_FALSE((w.*col.allow).Visible);
+    EXPECT_FALSE((w.*col.exclude).Visible);
+    EXPECT_FALSE((w.*col.excludedLamp).Visible);
+    EXPECT_FALSE((w.*col.calledLamp).Visible);
+    EXPECT_EQ((w.*col.state).Text, col.letter == 'B' || col.letter == 'O' ? "ON" : "OFF");
+  }
+}
+
+TEST_F(CallerSetUpTest, WithNoLayoutMarkedTheCallerIsLeftAlone) {
+  SetPool({"B1", "O70", "N33"});
+  for (int n = 1; n <= 6; ++n) S().LayoutMark(n).Visible = false;
+  S().SMALLDIAMONDPatternGame();
+  S().ALLAROUNDFREEPatternGame();
+  EXPECT_EQ(W().List1.ListCount(), 3);
+  EXPECT_EQ(W().GameChosenTXT.Text, "None");
+  // With two marks it runs twice, to the same end as once.
+  S().TwoCardCHECK.Visible = true;
+  S().FiveCardCHECK.Visible = true;
+  S().SMALLDIAMONDPatternGame();
+  EXPECT_EQ(W().List1.Items(), Pool{"N33"});
+  EXPECT_EQ(W().GameChosenTXT.Text, "SmallDiamond");
+}
+
+}  // namespace

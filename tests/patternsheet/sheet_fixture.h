@@ -1,0 +1,92 @@
+#pragma once
+// A shown caller with the pattern chooser opened from it, and what the host would see of the pattern sheet:
+// which card each slot shows and which of its cells are grey.
+
+#include <QListWidget>
+#include <QTest>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bingo/cells.h"
+#include "caller75/bingo1.h"
+#include "patterns/choosegame.h"
+#include "patternsheet/printpattern.h"
+#include "support/world.h"
+
+namespace orvik_test {
+
+class SheetTest : public World {
+ protected:
+  void SetUp() override {
+    World::SetUp();
+    bingo1->Show();
+    patterns::OpenChooserFromCaller();
+  }
+
+  caller75::bingo1& W() { return *bingo1; }
+  patterns::ChooseGame& C() { return *ChooseGame; }
+  patternsheet::PrintPattern& S() { return *PrintPattern; }
+
+  // A real click on the chooser's picture of a PatternId.
+  void Choose(int id) { Click(C().ChoicePicture(id)); }
+
+  // The sheet on screen, so that its own buttons can be clicked as a host would (nothing in the program shows
+  // it), laid out for `cards` cards by its button.
+  patternsheet::PrintPattern& ShownSheet(int cards = 0) {
+    patternsheet::PrintPattern& s = S();
+    s.Show();
+    if (cards > 0) Build(cards);
+    return s;
+  }
+  // Builds the shown sheet afresh for `cards` cards: by the button of that count, or by the build button
+  // when the sheet has that count already (its button is then hidden).
+  void Build(int cards) {
+    patternsheet::PrintPattern& s = S();
+    Click(s.LayoutButton(cards).Visible ? s.LayoutButton(cards) : s.GenerateBingoCards);
+  }
+
+  // The prepared pictures a slot shows.
+  std::vector<int> ShownPictures(int slot) {
+    std::vector<int> shown;
+    for (int i = 0; i < patternsheet::PrintPattern::kCardsPerSlot; ++i)
+      if (S().SlotPicture(slot, i).Visible) shown.push_back(i);
+    return shown;
+  }
+
+  // The sheet picked last, by the number at the end of Label6.
+  int Pick() {
+    const std::string caption = S().Label6.Caption;
+    return std::stoi(caption.substr(std::string("CardRow1Card").size()));
+  }
+
+  // Every overlay of every slot hidden.
+  bool NoGrey() {
+    for (int slot = 1; slot <= 6; ++slot)
+      if (!S().GreyCells(slot).Empty()) return false;
+    return true;
+  }
+
+  // A real click on an item of a list box that is shown.
+  static void ClickListItem(forms::ListBox& list, int index) {
+    QCoreApplication::processEvents();
+    auto* widget = dynamic_cast<QListWidget*>(list.Widget());
+    ASSERT_NE(widget, nullptr);
+    QListWidgetItem* item = widget->item(index);
+    ASSERT_NE(item, nullptr) << "no item " << index;
+    widget->scrollToItem(item);
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
+  }
+};
+
+// A set of cells by a rule on the column c (0 B .. 4 O) and the row r (0 top .. 4 bottom).
+template <class Rule>
+bingo::CellSet CellsWhere(Rule rule) {
+  bingo::CellSet s;
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r)
+      if (rule(c, r)) s = s.With(5 * c + r + 1);
+  return s;
+}
+
+}  // namespace orvik_test
