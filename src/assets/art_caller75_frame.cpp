@@ -13,12 +13,6 @@ namespace {
 
 using namespace kit;
 
-// A rectangle given in twips of a picture designed at `design` twips, in the pixels of `r`.
-QRectF At(const QRectF& r, QSizeF design, double left, double top, double width, double height) {
-  double sx = r.width() / design.width(), sy = r.height() / design.height();
-  return QRectF(r.left() + left * sx, r.top() + top * sy, width * sx, height * sy);
-}
-
 // A dark recess in a panel, where a label or a number picture stands.
 void Recess(QPainter& p, const QRectF& box, const QColor& colour = QColor(0, 0, 0, 95)) {
   p.save();

@@ -19,12 +19,6 @@ bool Single(const std::string& control, double w, double h, Draw draw) {
   return RegisterControl("CustomGame", control, {w, h}, std::move(draw));
 }
 
-// A rectangle given in twips of a picture designed at `design` twips, in the pixels of `r`.
-QRectF At(const QRectF& r, QSizeF design, double left, double top, double width, double height) {
-  const double sx = r.width() / design.width(), sy = r.height() / design.height();
-  return QRectF(r.left() + left * sx, r.top() + top * sy, width * sx, height * sy);
-}
-
 const QColor kGold(255, 215, 70), kInk(40, 20, 0), kFrame(120, 160, 255);
 const QColor kBlueFace(40, 90, 200), kRedFace(220, 30, 35), kGreyFace(140, 140, 146);
 

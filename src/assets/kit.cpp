@@ -323,11 +323,6 @@ void Tick(QPainter& p, const QRectF& box, const QColor& color) {
   p.restore();
 }
 
-QRectF At(const QRectF& r, QSizeF design, double left, double top, double width, double height) {
-  double sx = r.width() / design.width(), sy = r.height() / design.height();
-  return QRectF(r.left() + left * sx, r.top() + top * sy, width * sx, height * sy);
-}
-
 void Circle(QPainter& p, const QRectF& box, const QColor& color) {
   p.save();
   p.setPen(QPen(color, std::max(1.5, box.width() * 0.08)));

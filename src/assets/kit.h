@@ -62,8 +62,6 @@ void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QCo
                  qreal bandFraction);
 // A triangle pointing up or down, centred in the box: as tall as the box, as wide as it up to 1.5 times its height.
 void Arrow(QPainter& p, const QRectF& box, bool up, const QColor& fill, const QColor& outline = Qt::transparent);
-// A rectangle given in twips of a picture designed at `design` twips, in the pixels of `r`.
-QRectF At(const QRectF& r, QSizeF design, double left, double top, double width, double height);
 // A five-pointed star filling the box.
 QPainterPath Star(const QRectF& box);
 

@@ -83,6 +83,8 @@ class CustomGame : public forms::Form {
   // ---- Canned patterns ----
   void Image7_Click();
   void PickNumber();
+  // Takes one number out of the bag into Text1, when the bag holds any; never refills it.
+  void DrawFromBag();
 
   // ---- Done and Reset Pattern ----
   void closebutton_Click();

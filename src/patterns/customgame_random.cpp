@@ -10,13 +10,17 @@ void CustomGame::FillBag() {
   for (int n = 1; n <= bingo::kCannedPatterns; ++n) List1.AddItem(std::to_string(n));
 }
 
+void CustomGame::DrawFromBag() {
+  // One number out of the bag, at random (the generator is not reseeded here); an empty bag gives none.
+  if (List1.ListCount() == 0) return;
+  const int i = forms::RandomPick(List1.ListCount());
+  Text1.Text = List1.List(i);
+  List1.RemoveItem(i);
+}
+
 void CustomGame::PickNumber() {
-  // 1. One number out of the bag, at random (the generator is not reseeded here).
-  if (List1.ListCount() > 0) {
-    const int i = forms::RandomPick(List1.ListCount());
-    Text1.Text = List1.List(i);
-    List1.RemoveItem(i);
-  }
+  // 1.
+  DrawFromBag();
   // 2. The last number drawn refills the bag.
   if (List1.ListCount() == 0) FillBag();
 }

@@ -5,6 +5,7 @@
 
 #include "bingo/catalogue.h"
 #include "patterns/choosegame.h"
+#include "patterns/customgame.h"
 
 namespace patternsheet {
 
@@ -145,11 +146,14 @@ void PrintPattern::Form_Load() {
 void PrintPattern::ChooseGamePatternButton_Click() { GameList.Visible = true; }
 
 void PrintPattern::CustomPatternButton_Click() {
-  // Make A Custom Pattern: the chooser's small card is emptied for the pattern to be made, and the sheet
-  // closes. (The custom pattern editor, which this button opens, is not in the program yet.)
+  // Make A Custom Pattern: the editor opens, the chooser's small card is emptied for the pattern to be made,
+  // and the sheet closes.
+  ::CustomGame->Show();
   ResetRedBlocks();
   Unload();
 }
+
+void PrintPattern::PickNumber() { ::CustomGame->DrawFromBag(); }
 
 void PrintPattern::ExitButton_Click() { Unload(); }
 

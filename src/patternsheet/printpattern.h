@@ -88,6 +88,8 @@ class PrintPattern : public forms::Form, public app::PatternCard {
   forms::Picture PrintedPage();
 
   // ---- Procedures, in the order of the window's interface ----
+  // Draws one canned pattern number out of the custom editor's bag, without refilling it. Nothing calls it.
+  void PickNumber();
   void RemovePicture();
   void RestoreMyPicture();
   void ResetRedBlocks();

@@ -162,18 +162,10 @@ forms::Picture PrintPattern::PrintedPage() {
 }
 
 void PrintPattern::PrintCardsOut_Click() {
-  const forms::Picture page = PrintedPage();
-  // The page fitted into the paper with a margin all round, keeping its proportions, centred across.
-  constexpr float kMargin = 100;
-  const float roomWidth = forms::Printer.PageWidth() - 2 * kMargin;
-  const float roomHeight = forms::Printer.PageHeight() - 2 * kMargin;
-  const float scale = std::min(roomWidth / page.WidthTwips(), roomHeight / page.HeightTwips());
-  const float width = page.WidthTwips() * scale, height = page.HeightTwips() * scale;
-  forms::Printer.KillDoc();
-  forms::Printer.PaintPicture(page, kMargin + (roomWidth - width) / 2, kMargin, width, height);
+  // The page fitted into the printer's printable area, keeping its proportions, as a print job of its own.
   // With no printer or a failed job the host has been told and the sheet stays as it is; a sheet that
   // printed is done with.
-  if (forms::Printer.EndDoc()) Unload();
+  if (forms::PrinterObject::PrintFitted(PrintedPage())) Unload();
 }
 
 void PrintPattern::PrintPic() {

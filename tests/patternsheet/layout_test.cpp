@@ -1,6 +1,7 @@
 // The sheet's card-count layouts and the picking of a prepared sheet for them, the build's three stages, the
 // resets of its pattern card and print side, and its own small buttons.
 
+#include "patterns/customgame.h"
 #include "forms/testing.h"
 #include "sheet_fixture.h"
 
@@ -171,15 +172,36 @@ TEST_F(SheetTest, ItsOwnButtonsShowTheGameListAndCloseTheSheet) {
   Click(s.ChooseGamePatternButton);
   EXPECT_TRUE(s.GameList.Visible);
 
-  // Make A Custom Pattern empties the chooser's small card and closes the sheet.
+  // Make A Custom Pattern opens the custom pattern editor, empties the chooser's small card and closes the
+  // sheet.
   C().ShowCells(CellSet::Parse("3-7"));
   Click(s.CustomPatternButton);
+  ASSERT_TRUE(CustomGame.Loaded());
+  EXPECT_TRUE(CustomGame->Visible());
   EXPECT_TRUE(C().LitCells().Empty());
   EXPECT_FALSE(PrintPattern.Loaded());
 
   Choose(5);
   Click(ShownSheet().ExitButton);
   EXPECT_FALSE(PrintPattern.Loaded());
+}
+
+TEST_F(SheetTest, PickNumberDrawsFromTheEditorsBagAndNeverRefillsIt) {
+  Choose(0);
+  patternsheet::PrintPattern& s = S();
+  patterns::CustomGame& editor = *CustomGame;
+  const int full = editor.List1.ListCount();
+  ASSERT_GT(full, 0);
+  forms::testing::ScriptRandom({0.0f});
+  const std::string first = editor.List1.List(0);
+  s.PickNumber();
+  EXPECT_EQ(editor.Text1.Text.get(), first);
+  EXPECT_EQ(editor.List1.ListCount(), full - 1);
+  while (editor.List1.ListCount() > 0) s.PickNumber();
+  const std::string last = editor.Text1.Text;
+  s.PickNumber();
+  EXPECT_EQ(editor.List1.ListCount(), 0);
+  EXPECT_EQ(editor.Text1.Text.get(), last);
 }
 
 TEST_F(SheetTest, TheBackgroundIsSetAsideAndPutBack) {
