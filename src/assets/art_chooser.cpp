@@ -22,10 +22,7 @@ bool Single(const std::string& control, double w, double h, Draw draw) {
 
 // A picture that is the caller window's picture of the same part, drawn at this control's size.
 bool SameAsCaller(const std::string& control, const std::string& callerPicture, double w, double h) {
-  return Single(control, w, h, [callerPicture](QPainter& p, const QRectF& r) {
-    QPixmap picture = Render(callerPicture, r.size().toSize());
-    p.drawPixmap(r, picture, QRectF(picture.rect()));
-  });
+  return RegisterSameAs(Name(control), callerPicture, {w, h});
 }
 
 // A rectangle given in twips of a picture designed at `design` twips, in the pixels of `r`.

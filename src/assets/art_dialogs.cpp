@@ -8,18 +8,14 @@
 #include <functional>
 
 #include "assets/artwork.h"
-#include "assets/dialog_sizes.h"
+#include "assets/dialog_art.h"
 #include "forms/controls.h"
 #include "assets/kit.h"
 
 namespace assets {
-namespace {
+namespace dialog_art {
 
 using namespace kit;
-
-
-const QColor kGold(255, 215, 40);
-const QColor kGreen(0, 150, 60), kOrange(225, 120, 0), kRed(200, 30, 40), kBlue(25, 95, 200);
 
 // The client area in pixels of the design.
 QSizeF DesignPixels(DialogSize size) {
@@ -64,7 +60,7 @@ void Face(QPainter& p, const QRectF& r, const QColor& base, const QString& word,
 
 // Registers the picture of a dialog's button at its design place and size (twips): the face and its word.
 bool ButtonPicture(const std::string& name, DialogSize window, double left, double top, double width, double height,
-                   const QColor& base, const QString& word, qreal textFraction = 0.5) {
+                   const QColor& base, const QString& word, qreal textFraction) {
   return Shown(name, window, left, top, width, height,
                [=](QPainter& p, const QRectF& r) { Face(p, r, base, word, textFraction); });
 }
@@ -102,6 +98,13 @@ void BingoBalls(QPainter& p, const QRectF& box) {
   for (int c = 0; c < 5; ++c)
     Ball(p, QRectF(box.left() + c * (d + gap), box.center().y() - d / 2, d, d), ColumnColor(c), QString("BINGO"[c]));
 }
+
+}  // namespace dialog_art
+
+namespace {
+
+using namespace kit;
+using namespace dialog_art;
 
 // A small view of a caller window: title bar, the current number on a ball, a board of lamps.
 void CallerThumbnail(QPainter& p, const QRectF& r, const QString& title, int rows, const QString& number,

@@ -65,6 +65,13 @@ bool RegisterFamily(const std::string& prefix, QSizeF natural, std::function<boo
   return true;
 }
 
+bool RegisterSameAs(const std::string& name, const std::string& original, QSizeF natural) {
+  return Register(name, natural, [original](QPainter& p, const QRectF& r) {
+    QPixmap picture = Render(original, r.size().toSize());
+    p.drawPixmap(r, picture, QRectF(picture.rect()));
+  });
+}
+
 bool Has(const std::string& name) { return R().singles.count(name) != 0 || FindFamily(name) != nullptr; }
 
 QSizeF NaturalSize(const std::string& name) {

@@ -26,6 +26,9 @@ bool Register(const std::string& name, QSizeF natural, Draw draw);
 bool RegisterFamily(const std::string& prefix, QSizeF natural, std::function<bool(const std::string&)> accepts,
                     FamilyDraw draw);
 
+// A picture that is another one drawn at this picture's size: the same part shown on two windows.
+bool RegisterSameAs(const std::string& name, const std::string& original, QSizeF natural);
+
 bool Has(const std::string& name);
 QSizeF NaturalSize(const std::string& name);
 // The picture at a size in pixels; a name without artwork gives a marked placeholder.

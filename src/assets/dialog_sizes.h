@@ -18,5 +18,7 @@ inline constexpr DialogSize kHelpStuffSize{9525, 6990};
 inline constexpr DialogSize kShortCuts2Size{10440, 7395};
 inline constexpr DialogSize kAboutSize{11820, 6390};
 inline constexpr DialogSize kCustomSavedSize{6780, 5520};
+inline constexpr DialogSize kDeleteGenCardWarningSize{11925, 7455};
+inline constexpr DialogSize kMaxNumExceedWarnSize{9105, 4650};
 
 }  // namespace assets
