@@ -106,6 +106,7 @@ class ChooseGame : public forms::Form, public app::PatternCard {
   void ShowOneCallerBanner();
 
   void GoBackButton_Click();
+  void Image23_Click();
 
   void Design();
   std::array<forms::Image*, 20> choice_{};
