@@ -236,6 +236,18 @@ TEST_F(CustomSheetTest, AnotherGreyReadsTheCustomPatternFileAgain) {
   ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::vbButtonText);
 }
 
+TEST_F(CustomSheetTest, APremadeGamePresetByTheChooserAfterACustomPatternLeavesTheCustomGroundShown) {
+  PrintPatternV5& w = OpenWith({{"Mine", PatternFile(bingo::CellSet::Parse("1-5"))}});
+  ChooseInList(w, "Mine");
+  Click(::ChooseGame->ChoicePicture(1));  // Big X on the caller
+  PrintBingoCards();
+  EXPECT_EQ(ShownBanners(w), std::vector<int>{1});
+  EXPECT_TRUE(w.CustomLBLBack.Visible) << "the chooser's preset leaves the ground as it was";
+  EXPECT_EQ(GreyCells(w, 1), bingo::PatternById(1).mask.Complement());
+  ChooseInList(w, "Big X Game");
+  EXPECT_FALSE(w.CustomLBLBack.Visible) << "choosing the game in the list hides it";
+}
+
 TEST_F(CustomSheetTest, ANameThatDiffersFromAPremadeGameOnlyInCaseOrBlanksIsACustomName) {
   PrintPatternV5& w = Open();
   for (const char* name : {"big x game", "Small T Game", "Palm Tree Game ", "All Around The Free Game"}) {
