@@ -96,12 +96,13 @@ screenshot "$OUT/02-big-x-medium-grey.png"
 [ "$(pixel "$sheet" "$OUT/02-big-x-medium-grey.png" $((3840 + 1440 + 187)) $((1800 + 1800 + 20)))" = "FFFFFF" ] ||
   fail "card 1's free centre is not white"
 
-# Print: with no printer set up, the host is told; with one, the page goes to it.
-click_middle "$sheet" 360 5640 2565 810
-sleep 1
-if xdotool search --onlyvisible --name "^${MESSAGE}\$" >/dev/null 2>&1; then
+# Print, where no printer is set up (a real one would get a page): the host is told, and nothing changes.
+if ! { command -v lpstat >/dev/null && lpstat -d 2>/dev/null | grep -q "system default destination"; }; then
+  before=$(card_files | xargs cat | md5sum)
+  click_middle "$sheet" 360 5640 2565 810
   screenshot "$OUT/03-print-no-printer.png"
-  answer_message "printing"
+  answer_message "printing with no printer"
+  [ "$(card_files | xargs cat | md5sum)" = "$before" ] || fail "printing changed the card files"
 fi
 
 # Delete every generated card: the warning, Yes; a file of the host's own stays.
