@@ -22,5 +22,7 @@ inline constexpr DialogSize kGameManagerSize{11640, 7560};
 inline constexpr DialogSize kWildNumberBingoInfoSize{10515, 7185};
 inline constexpr DialogSize kShowWildNumbersSize{11610, 7545};
 inline constexpr DialogSize kDeletePatternConfirmSize{9285, 4245};
+inline constexpr DialogSize kDeleteGenCardWarningSize{11925, 7455};
+inline constexpr DialogSize kMaxNumExceedWarnSize{9105, 4650};
 
 }  // namespace assets

@@ -111,6 +111,7 @@ class ChooseGame : public forms::Form, public app::PatternCard {
 
   void GoBackButton_Click();
   void BingoGameManagerButton_Click();
+  void Image23_Click();
 
   void Design();
   std::array<forms::Image*, 20> choice_{};

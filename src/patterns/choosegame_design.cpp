@@ -104,7 +104,7 @@ void ChooseGame::Design() {
   // ---- Buttons and the list of saved custom patterns. The custom-editor, Print Bingo Cards and game-manager
   // buttons open windows of their own.
   img(customgamebutton, "customgamebutton", 120, 120, 4080, 480).OnClick([this] { customgamebutton_Click(); });
-  img(Image23, "Image23", 8040, 120, 4080, 480);
+  img(Image23, "Image23", 8040, 120, 4080, 480).OnClick([this] { Image23_Click(); });
   img(BingoGameManagerButton, "BingoGameManagerButton", 240, 6600, 3330, 1140)
       .OnClick([this] { BingoGameManagerButton_Click(); });
   img(GoBackButton, "GoBackButton", 10200, 6600, 1920, 1125).OnClick([this] { GoBackButton_Click(); });

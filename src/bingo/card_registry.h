@@ -1,0 +1,51 @@
+#pragma once
+// The card-number registry, "GeneratedCards/CardNumbersAlreadyGenerated.txt": every card number the card
+// sheets have given out, one a line in the order they were given, so that no number is given twice. Beside it
+// lie the card files those numbers name (card_files.h).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "forms/files.h"
+
+namespace bingo {
+
+// A registry list counts as full at this many entries: no number is added to it any more.
+inline constexpr int kRegistryFull = 32767;
+// Above this many entries no sheet is generated.
+inline constexpr int kRegistryGenerateLimit = 32000;
+
+// The card number a random value r (0 <= r < 1) draws: floor(900000 r + 100000), formed exactly, so it always
+// has six digits.
+int CardNumberOf(float r);
+
+// The registry's entries in file order; a blank line is an empty entry. A missing file is an empty registry;
+// nothing when the file is there but cannot be read.
+std::optional<std::vector<std::string>> ReadCardRegistry();
+// Rewrites the registry whole from the entries (one a line, each ended by CR LF), or leaves it as it was.
+forms::WriteResult WriteCardRegistry(const std::vector<std::string>& entries);
+
+// Exact look-ups in a registry list: whole entries, letter case ignored, by hash rather than by going down
+// the list. The index follows one list that only grows at its end or is emptied: entries appended since the
+// last look-up are taken in first, and a shorter list, or another one, is taken in afresh.
+class RegistryIndex {
+ public:
+  bool Contains(const std::vector<std::string>& entries, std::string_view text);
+
+ private:
+  static std::string Key(std::string_view text);
+  std::unordered_set<std::string> keys_;
+  const std::vector<std::string>* followed_ = nullptr;
+  size_t taken_ = 0;
+};
+
+// Whether a file name is a card file's: a card number followed by ".txt".
+bool IsCardFileName(std::string_view fileName);
+// Deletes the card files of the cards folder and no other file. Returns the names of those that could not be
+// deleted.
+std::vector<std::string> DeleteCardFiles();
+
+}  // namespace bingo

@@ -1,0 +1,76 @@
+// A custom pattern on the sheet: its saved file is read into the 25 word holders and the 5 x 5 grid of marks,
+// and the six cards are painted from the marks: every cell grey, then the cells marked "X" (the pattern's
+// "red" cells) white on all six cards.
+
+#include "bingo/custom_patterns.h"
+#include "cards/printpatternv5.h"
+#include "patterns/customgame.h"
+
+namespace cards {
+
+void PrintPatternV5::CustomPatternButton_Click() {
+  // Leaving the sheet for the custom pattern editor. Nothing is written on the way: the registry file already
+  // holds every number that names a card file.
+  ::CustomGame->Show();
+  Unload();
+}
+
+void PrintPatternV5::ResetCustomGamePatternGrid() {
+  for (int cell = 1; cell <= bingo::kCells; ++cell) PatternMark(cell).Caption = "?";
+}
+
+void PrintPatternV5::SetUpCustomPattern() {
+  const forms::OleColor grey = GreyChoose.BackColor;
+  // 1. Everything grey, the header letters too ...
+  for (forms::ControlArray<forms::Label>* column : columns_) {
+    column->ForEach([grey](forms::Label& label) {
+      label.BackColor = grey;
+      label.ForeColor = grey;
+    });
+  }
+  for (int k = 1; k <= kCards; ++k) {
+    CardFree(k).BackColor = grey;
+    CardFree(k).ForeColor = grey;
+  }
+  // 2. ... whose letters are put back ...
+  for (int k = 1; k <= kCards; ++k) {
+    for (int c = 0; c < 5; ++c) {
+      Header(k, c).BackColor = forms::vbWhite;
+      Header(k, c).ForeColor = forms::vbButtonText;
+    }
+  }
+  // 3. ... and the marked cells white on every card.
+  for (int cell = 1; cell <= bingo::kCells; ++cell) {
+    if (PatternMark(cell).Caption != "X") continue;
+    for (int k = 1; k <= kCards; ++k) {
+      Cell(k, cell).BackColor = forms::vbWhite;
+      Cell(k, cell).ForeColor = forms::vbButtonText;
+    }
+  }
+}
+
+void PrintPatternV5::LoadUpTheCustomPattern() {
+  // 1-2.
+  NameGameLabel.Visible = true;
+  NameGameLabel.Caption = GameList.Text();
+  if (GameList.Text().empty()) return;
+  // 3-5. The words of the file, and none left from an earlier one.
+  CustomCardLBL.ForEach([](forms::Label& holder) { holder.Caption = "?"; });
+  const bingo::PatternWordsRead read = bingo::ReadCustomPattern(CustomGameNameLBL.Caption);
+  if (!read.words) {
+    // A missing or damaged file: the cards are shown plain and the host is told.
+    SetupNOPattern();
+    forms::MsgBox(read.problem + "\r\n\r\nThe cards are shown without a pattern.",
+                  forms::vbOKOnly | forms::vbExclamation);
+    return;
+  }
+  for (int cell = 1; cell <= bingo::kCells; ++cell)
+    CustomCardLBL(cell - 1).Caption = bingo::CellWordText(read.words->At(cell));
+  // 6.
+  for (int cell = 1; cell <= bingo::kCells; ++cell)
+    if (CustomCardLBL(cell - 1).Caption == "red") PatternMark(cell).Caption = "X";
+  // 7.
+  SetUpCustomPattern();
+}
+
+}  // namespace cards

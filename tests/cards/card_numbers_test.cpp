@@ -1,0 +1,233 @@
+// The numbers on the cards, the card numbers and their registry, the limit of registered numbers and deleting
+// every generated card.
+
+#include "bingo/numbers.h"
+#include "card_sheet_fixture.h"
+
+namespace cards_test {
+namespace {
+
+using orvik_test::Click;
+
+// ---- The numbers on the cards ---------------------------------------------------------------------------
+
+// Random values under which every shuffle leaves its list as it is: the value i + 0.5 fifteenths picks item i.
+std::vector<float> SteadyShuffles(int shuffles) {
+  std::vector<float> values;
+  for (int s = 0; s < shuffles; ++s)
+    for (int pass = 0; pass < 2; ++pass)
+      for (int i = 0; i < 15; ++i) values.push_back((static_cast<float>(i) + 0.5f) / 15.0f);
+  return values;
+}
+
+TEST_F(CardSheetTest, EachCardTakesItsColumnsFromItsOwnPlacesInTheShuffledLists) {
+  PrintPatternV5& w = *::PrintPatternV5;
+  // With lists left in order by every shuffle, a cell shows the list position it is filled from, plus one.
+  forms::testing::ScriptRandom(SteadyShuffles(kSheetFillDraws / 30));
+  for (int n : {111111, 222222, 333333, 444444, 555555, 666666}) forms::testing::ScriptRandom({DrawOf(n)});
+  w.GenerateCardButton_Click();
+  EXPECT_EQ(forms::testing::ScriptedRandomLeft(), 0) << "a sheet takes exactly its shuffles and six draws";
+
+  struct Expected {
+    int b[5];  // rows 1 to 5 of column B; I, G and O hold the same plus 15, 45 and 60
+    int n[4];  // rows 1, 2, 4 and 5 of column N
+  };
+  const Expected expected[6] = {
+      {{1, 2, 3, 4, 5}, {31, 32, 33, 34}},    {{10, 9, 8, 7, 6}, {38, 37, 36, 35}},
+      {{13, 14, 15, 5, 6}, {41, 42, 43, 44}}, {{5, 4, 3, 2, 1}, {34, 33, 32, 31}},
+      {{1, 2, 3, 4, 5}, {31, 32, 33, 34}},    {{5, 4, 3, 2, 1}, {34, 33, 32, 31}},
+  };
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE("card " + std::to_string(k));
+    const Expected& e = expected[k - 1];
+    std::vector<std::string> want;
+    for (int offset : {0, 15}) for (int r = 0; r < 5; ++r) want.push_back(std::to_string(e.b[r] + offset));
+    for (int j : {0, 1}) want.push_back(std::to_string(e.n[j]));
+    want.push_back("Free");
+    for (int j : {2, 3}) want.push_back(std::to_string(e.n[j]));
+    for (int offset : {45, 60}) for (int r = 0; r < 5; ++r) want.push_back(std::to_string(e.b[r] + offset));
+    EXPECT_EQ(CardCaptions(w, k), want);
+  }
+  EXPECT_EQ(CardNumbers(w), (std::vector<std::string>{"111111", "222222", "333333", "444444", "555555", "666666"}));
+}
+
+TEST_F(CardSheetTest, EveryCellHoldsANumberOfItsColumnNoneTwiceInAColumnOfACard) {
+  PrintPatternV5& w = Open();
+  for (int sheet = 0; sheet < 25; ++sheet) {
+    Click(w.GenerateCardButton2);
+    for (int k = 1; k <= 6; ++k) {
+      const std::vector<std::string> captions = CardCaptions(w, k);
+      for (int c = 0; c < 5; ++c) {
+        std::set<int> column;
+        for (int row = 1; row <= 5; ++row) {
+          const int cell = bingo::CellAt(c, row);
+          if (cell == bingo::kFreeCell) {
+            EXPECT_EQ(captions[cell - 1], "Free");
+            continue;
+          }
+          const int n = bingo::ExactNumber(captions[cell - 1], bingo::FirstNumberOf(c), bingo::LastNumberOf(c));
+          ASSERT_GE(n, 0) << "card " << k << " cell " << cell << ": " << captions[cell - 1];
+          EXPECT_TRUE(column.insert(n).second) << "card " << k << " shows " << n << " twice";
+        }
+      }
+      for (int c = 0; c < 5; ++c) EXPECT_EQ(w.Header(k, c).Caption, std::string(1, "BINGO"[c]));
+    }
+    for (int c = 0; c < 5; ++c) {
+      std::set<std::string> items(w.NumberList(c).Items().begin(), w.NumberList(c).Items().end());
+      EXPECT_EQ(items.size(), 15u);
+    }
+  }
+}
+
+// ---- Card numbers ---------------------------------------------------------------------------------------
+
+TEST_F(CardSheetTest, ANewNumberIsNeitherRegisteredNorTheNameOfACardFileAlreadyThere) {
+  PutRegistry(0);
+  ASSERT_TRUE(forms::WriteLinesAtomic(PathIn(bingo::kCardRegistryFile), {"550000"}));
+  Put(Rel("325000.txt"), "a card printed before the registry was lost\r\n");
+  PrintPatternV5& w = *::PrintPatternV5;
+  w.Show();
+  forms::testing::ScriptRandom(std::vector<float>(kSheetFillDraws, 0.5f));
+  forms::testing::ScriptRandom({DrawOf(550000), DrawOf(325000), DrawOf(111111),  // card 1
+                                DrawOf(111111), DrawOf(222222),                  // card 2: 111111 is its sheet-mate's
+                                DrawOf(333333), DrawOf(444444), DrawOf(555555), DrawOf(666666)});
+  Click(w.GenerateCardButton2);
+  EXPECT_EQ(CardNumbers(w), (std::vector<std::string>{"111111", "222222", "333333", "444444", "555555", "666666"}));
+  EXPECT_EQ(Bytes(Rel("325000.txt")), QByteArray("a card printed before the registry was lost\r\n"));
+  const std::vector<std::string> registry = RegistryLines();
+  EXPECT_EQ(std::count(registry.begin(), registry.end(), "325000"), 0);
+  EXPECT_EQ(std::count(registry.begin(), registry.end(), "550000"), 1);
+  EXPECT_EQ(std::vector<std::string>(registry.end() - 6, registry.end()), CardNumbers(w));
+}
+
+TEST_F(CardSheetTest, ThirtyTwoThousandRegisteredStillGenerateAndOneMoreRefuses) {
+  PutRegistry(31994);  // the load registers six more: 32,000 when the chooser generates
+  PrintPatternV5& w = Open();
+  EXPECT_EQ(w.lst.ListCount(), 32006);
+  EXPECT_EQ(RegistryLines().size(), 32006u);
+  EXPECT_TRUE(w.SheetSaved());
+  EXPECT_FALSE(::MaxNumExceedWarn.Loaded());
+
+  const QByteArray registry = Bytes(bingo::kCardRegistryFile);
+  const std::set<std::string> folder = CardFolder();
+  const std::vector<std::string> numbers = CardNumbers(w);
+  Click(w.GenerateCardButton2);
+  ASSERT_TRUE(::MaxNumExceedWarn.Loaded());
+  EXPECT_TRUE(::MaxNumExceedWarn->Visible());
+  EXPECT_EQ(::MaxNumExceedWarn->Caption, "Max Number Of Cards Almost Exceeded");
+  EXPECT_EQ(Bytes(bingo::kCardRegistryFile), registry);
+  EXPECT_EQ(CardFolder(), folder);
+  EXPECT_EQ(CardNumbers(w), numbers);
+  EXPECT_EQ(w.lst.ListCount(), 32006);
+
+  // Cancel: nothing is deleted.
+  Click(::MaxNumExceedWarn->CancelButton);
+  EXPECT_FALSE(::MaxNumExceedWarn.Loaded());
+  EXPECT_EQ(CardFolder(), folder);
+  EXPECT_EQ(Bytes(bingo::kCardRegistryFile), registry);
+
+  // Delete All Cards: a fresh start with a saved sheet.
+  Click(w.GenerateCardButton2);
+  Click(::MaxNumExceedWarn->OKButton);
+  EXPECT_FALSE(::MaxNumExceedWarn.Loaded());
+  EXPECT_EQ(RegistryLines(), CardNumbers(w));
+  std::set<std::string> expected = {"CardNumbersAlreadyGenerated.txt"};
+  for (const std::string& n : CardNumbers(w)) expected.insert(n + ".txt");
+  EXPECT_EQ(CardFolder(), expected);
+}
+
+TEST_F(CardSheetTest, AFullRegistryGivesTheLoadsSheetNumberNoughtAndRegistersNothing) {
+  PutRegistry(bingo::kRegistryFull);
+  PrintPatternV5& w = *::PrintPatternV5;
+  EXPECT_EQ(w.lst.ListCount(), bingo::kRegistryFull);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(w.CardFrame(k).Caption, "Card " + std::to_string(k) + " - Num: 0");
+  EXPECT_FALSE(w.SheetSaved());
+}
+
+TEST_F(CardSheetTest, ABlankLineOfTheRegistryIsKeptAndWrittenBack) {
+  Put(bingo::kCardRegistryFile, "111111\r\n\r\n222222\r\n");
+  Open();
+  EXPECT_TRUE(Bytes(bingo::kCardRegistryFile).startsWith("111111\r\n\r\n222222\r\n"));
+  EXPECT_EQ(RegistryLines().size(), 15u);
+}
+
+// ---- Deleting every generated card ------------------------------------------------------------------------
+
+TEST_F(CardSheetTest, DeleteAllAsksFirstAndDeletesOnlyCardFiles) {
+  PrintPatternV5& w = Open();
+  Click(w.GenerateCardButton2);
+  const char* others[] = {"notes.txt", "12345.txt", "1234567.txt", "ABCDEF.txt", "picture.bmp"};
+  for (const char* name : others) Put(Rel(name), "keep me");
+  const std::set<std::string> before = CardFolder();
+
+  Click(w.DeleteGenCardsButton);
+  ASSERT_TRUE(::DeleteGenCardWarning.Loaded());
+  cards::DeleteGenCardWarning& warning = *::DeleteGenCardWarning;
+  EXPECT_TRUE(warning.Visible());
+  EXPECT_EQ(warning.Caption, "Deleting Generated Cards - Do You Wish To Continue");
+  EXPECT_EQ(warning.Width(), 12015);
+  EXPECT_EQ(warning.Height(), 7890);
+  Click(warning.NoButton);
+  EXPECT_FALSE(::DeleteGenCardWarning.Loaded());
+  EXPECT_EQ(CardFolder(), before);
+
+  Click(w.DeleteGenCardsButton);
+  Click(::DeleteGenCardWarning->YesButton);
+  EXPECT_FALSE(::DeleteGenCardWarning.Loaded());
+  std::set<std::string> expected = {"CardNumbersAlreadyGenerated.txt"};
+  for (const char* name : others) expected.insert(name);
+  for (const std::string& n : CardNumbers(w)) expected.insert(n + ".txt");
+  EXPECT_EQ(CardFolder(), expected);
+  EXPECT_EQ(RegistryLines(), CardNumbers(w));
+  EXPECT_EQ(w.lst.Items(), CardNumbers(w));
+  for (const char* name : others) EXPECT_EQ(Bytes(Rel(name)), QByteArray("keep me"));
+}
+
+TEST_F(CardSheetTest, AWarningAnsweredAfterTheSheetWasClosedWorksOnASheetLoadedAgain) {
+  PrintPatternV5& w = Open();
+  Click(w.DeleteGenCardsButton);
+  Click(w.ExitButton);
+  ASSERT_FALSE(::PrintPatternV5.Loaded());
+  forms::testing::FlushUnloaded();
+  Click(::DeleteGenCardWarning->YesButton);
+  ASSERT_TRUE(::PrintPatternV5.Loaded());
+  EXPECT_EQ(RegistryLines(), CardNumbers(*::PrintPatternV5));
+  EXPECT_EQ(CardFolder().size(), 7u);
+}
+
+// ---- The registry cannot be read or written ----------------------------------------------------------------
+
+TEST_F(CardSheetTest, WhenTheRegistryCannotBeWrittenNoCardIsSavedAndTheHostIsTold) {
+  PrintPatternV5& w = Open();
+  const std::set<std::string> folder = CardFolder();
+  // A folder now stands where the registry is written.
+  QFile::remove(QString::fromStdString(PathIn(bingo::kCardRegistryFile)));
+  forms::MakeDir(PathIn(bingo::kCardRegistryFile));
+  Click(w.GenerateCardButton2);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_NE(Boxes()[1].prompt.find("could not be saved"), std::string::npos);
+  std::set<std::string> cards = folder;
+  cards.erase("CardNumbersAlreadyGenerated.txt");
+  EXPECT_EQ(CardFolder(), cards) << "no new card file";
+  for (const std::string& n : CardNumbers(w)) EXPECT_FALSE(Exists(Rel(n + ".txt"))) << n;
+  EXPECT_FALSE(w.SheetSaved());
+  EXPECT_TRUE(w.GenerateCardButton2.Enabled) << "the buttons are back in use";
+  forms::testing::PrintToPdf(PathIn("sheet.pdf"));
+  Click(w.PrintOutCardButton);
+  EXPECT_EQ(forms::testing::PrintJobs(), 0);
+  EXPECT_NE(Boxes().back().prompt.find("not saved"), std::string::npos);
+}
+
+TEST_F(CardSheetTest, ARegistryThatCannotBeReadIsNeverOverwritten) {
+  forms::MakeDir(PathIn(bingo::kCardRegistryFile + std::string("/inner")));
+  PrintPatternV5& w = Open();
+  ASSERT_GE(Boxes().size(), 2u);
+  EXPECT_NE(Boxes()[0].prompt.find("cannot be read"), std::string::npos);
+  EXPECT_NE(Boxes()[1].prompt.find("could not be saved"), std::string::npos);
+  EXPECT_TRUE(forms::DirExists(PathIn(bingo::kCardRegistryFile + std::string("/inner"))));
+  EXPECT_EQ(CardFolder(), std::set<std::string>{});
+  EXPECT_FALSE(w.SheetSaved());
+}
+
+}  // namespace
+}  // namespace cards_test

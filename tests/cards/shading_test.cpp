@@ -1,0 +1,275 @@
+// Shading the sheet: a premade game chosen in the sheet's list, the grey, and a custom pattern.
+
+#include "card_sheet_fixture.h"
+#include "patterns/customgame.h"
+
+namespace cards_test {
+namespace {
+
+using orvik_test::Click;
+
+// Every cell of every card: grey (back and text the grey in use) exactly on `grey`, white with `text` elsewhere.
+void ExpectShading(PrintPatternV5& w, const bingo::CellSet& grey, forms::OleColor text = forms::vbBlack) {
+  const forms::OleColor g = w.GreyChoose.BackColor;
+  for (int k = 1; k <= 6; ++k) {
+    for (int cell = 1; cell <= 25; ++cell) {
+      const forms::Label& l = w.Cell(k, cell);
+      SCOPED_TRACE("card " + std::to_string(k) + " cell " + std::to_string(cell));
+      EXPECT_EQ(l.BackColor.get(), grey.Has(cell) ? g : forms::vbWhite);
+      EXPECT_EQ(l.ForeColor.get(), grey.Has(cell) ? g : text);
+    }
+  }
+}
+
+std::vector<std::vector<std::string>> AllCaptions(PrintPatternV5& w) {
+  std::vector<std::vector<std::string>> all;
+  for (int k = 1; k <= 6; ++k) all.push_back(CardSheetTest::CardCaptions(w, k));
+  return all;
+}
+
+TEST_F(CardSheetTest, EachPremadeGameGreysOnEveryCardTheCellsOutsideItsPattern) {
+  PrintPatternV5& w = Open();
+  const auto captions = AllCaptions(w);
+  for (const bingo::PatternRow& row : bingo::PatternCatalogue()) {
+    SCOPED_TRACE(row.gameName);
+    ChooseInList(w, row.gameName);
+    EXPECT_EQ(w.NameGameLabel.Caption, row.gameName);
+    EXPECT_FALSE(w.NameGameLabel.Visible);
+    EXPECT_FALSE(w.CustomLBLBack.Visible);
+    EXPECT_EQ(ShownBanners(w), std::vector<int>{PrintPatternV5::SheetBanner(row)});
+    // The cells outside the pattern; All Around The Free keeps its free centre white as well.
+    bingo::CellSet grey = row.mask.Complement();
+    if (std::string(row.gameName) == "All Around The Free") grey = grey.Without(bingo::kFreeCell);
+    ExpectShading(w, grey);
+    for (int k = 1; k <= 6; ++k)
+      for (int c = 0; c < 5; ++c) EXPECT_EQ(w.Header(k, c).ForeColor.get(), forms::vbBlack);
+    EXPECT_EQ(AllCaptions(w), captions) << "shading changes colours only";
+  }
+}
+
+TEST_F(CardSheetTest, TheShadingOfSomeGamesAsTheHostSeesIt) {
+  PrintPatternV5& w = Open();
+  // Big X: on card 2, rows 2 to 4 of column B are items 9, 8 and 7, and all of column N is grey.
+  ChooseInList(w, "Big X Game");
+  for (int i : {9, 8, 7}) EXPECT_EQ(w.C1NumLBLB(i).BackColor.get(), kDark) << i;
+  for (int i : {10, 6}) EXPECT_EQ(w.C1NumLBLB(i).BackColor.get(), forms::vbWhite) << i;
+  for (int i : {8, 7, 6, 5}) EXPECT_EQ(w.C1NumLBLN(i).BackColor.get(), kDark) << i;
+  EXPECT_EQ(w.Card2Free.BackColor.get(), forms::vbWhite);
+  // Four Corners greys the centre too; Picture Frame greys it; All Around The Free does not.
+  ChooseInList(w, "4 Corners Game");
+  EXPECT_EQ(w.Card5Free.ForeColor.get(), kDark);
+  ChooseInList(w, "Picture Frame Game");
+  EXPECT_EQ(w.Card3Free.BackColor.get(), kDark);
+  EXPECT_EQ(w.Card3Free.Caption, "Free");
+  ChooseInList(w, "All Around The Free");
+  EXPECT_EQ(w.Card3Free.BackColor.get(), forms::vbWhite);
+  EXPECT_EQ(w.Card3Free.ForeColor.get(), forms::vbBlack);
+  // Big T and Big I shade alike.
+  ChooseInList(w, "Big T Game");
+  const bingo::CellSet bigT = GreyCells(w, 4);
+  ChooseInList(w, "Big I Game");
+  EXPECT_EQ(GreyCells(w, 4), bigT);
+  EXPECT_EQ(bigT, bingo::CellSet::Parse("7, 9, 17, 19"));
+  // Back to No Pattern: all white again.
+  ChooseInList(w, "No Pattern Game");
+  ExpectShading(w, bingo::CellSet());
+}
+
+TEST_F(CardSheetTest, AnotherGreyShadesTheSheetAgainInThatGrey) {
+  PrintPatternV5& w = Open();
+  ChooseInList(w, "Palm Tree Game");
+  const bingo::CellSet palm = GreyCells(w, 1);
+  EXPECT_EQ(palm, bingo::CellSet::Parse("4, 5, 7-10, 17-20, 24, 25"));
+  struct Case {
+    forms::Label* swatch;
+    forms::OleColor grey;
+  };
+  for (const Case& c : {Case{&w.GreyLight, kLight}, Case{&w.GreyMedium, kMedium}, Case{&w.GreyMedium, kMedium},
+                        Case{&w.GreyDark, kDark}}) {
+    Click(*c.swatch);
+    EXPECT_EQ(w.GreyChoose.BackColor.get(), c.grey);
+    ExpectShading(w, palm);
+  }
+  // The swatches keep their own colours.
+  EXPECT_EQ(w.GreyDark.BackColor.get(), kDark);
+  EXPECT_EQ(w.GreyMedium.BackColor.get(), kMedium);
+  EXPECT_EQ(w.GreyLight.BackColor.get(), kLight);
+}
+
+TEST_F(CardSheetTest, AGreyChosenAfterTheChooserPresetAGameShadesForTheGameSelectedInTheList) {
+  OpenChooser();
+  Click(::ChooseGame->ChoicePicture(15));  // Palm Tree
+  PrintPatternV5& w = PrintBingoCards();
+  EXPECT_EQ(w.NameGameLabel.Caption, "Palm Tree Game");
+  EXPECT_FALSE(GreyCells(w, 1).Empty());
+  Click(w.GreyLight);
+  EXPECT_EQ(w.NameGameLabel.Caption, "No Pattern Game");
+  EXPECT_EQ(ShownBanners(w), std::vector<int>{0});
+  ExpectShading(w, bingo::CellSet());
+}
+
+TEST_F(CardSheetTest, ANewSheetKeepsTheShadingOfTheGame) {
+  PrintPatternV5& w = Open();
+  ChooseInList(w, "Arrow Game");
+  const bingo::CellSet arrow = GreyCells(w, 6);
+  const auto before = AllCaptions(w);
+  Click(w.GenerateCardButton2);
+  EXPECT_NE(AllCaptions(w), before);
+  ExpectShading(w, arrow);
+  EXPECT_EQ(ShownBanners(w), std::vector<int>{17});
+}
+
+// ---- Custom patterns ---------------------------------------------------------------------------------------
+
+// A pattern file whose "red" cells are `red` and whose other cells read `other`.
+QByteArray PatternFile(const bingo::CellSet& red, const std::string& other = "blue") {
+  std::string text;
+  for (int cell = 1; cell <= 25; ++cell) text += (red.Has(cell) ? "red" : other) + "\r\n";
+  return QByteArray::fromStdString(text);
+}
+
+class CustomSheetTest : public CardSheetTest {
+ protected:
+  // The sheet opened with these saved custom patterns.
+  PrintPatternV5& OpenWith(const std::vector<std::pair<std::string, QByteArray>>& patterns) {
+    std::string list;
+    for (const auto& [name, file] : patterns) {
+      list += name + "\r\n";
+      if (!file.isNull()) Put("CustomGames/" + name + ".txt", file);
+    }
+    Put("CustomGames/GameList.txt", QByteArray::fromStdString(list));
+    return Open();
+  }
+};
+
+TEST_F(CustomSheetTest, ACustomPatternLeavesItsRedCellsWhiteOnEveryCard) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    bingo::CellSet white;
+  };
+  const Case cases[] = {
+      {"Corners", PatternFile(bingo::CellSet::Parse("1, 5, 21, 25")), bingo::CellSet::Parse("1, 5, 21, 25")},
+      {"All red", PatternFile(bingo::CellSet::All()), bingo::CellSet::All()},
+      {"None red", PatternFile(bingo::CellSet(), "grey"), bingo::CellSet()},
+      {"Centre", PatternFile(bingo::CellSet::Parse("13")), bingo::CellSet::Parse("13")},
+  };
+  std::vector<std::pair<std::string, QByteArray>> patterns;
+  for (const Case& c : cases) patterns.emplace_back(c.name, c.file);
+  PrintPatternV5& w = OpenWith(patterns);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChooseInList(w, c.name);
+    ExpectShading(w, c.white.Complement(), forms::vbButtonText);
+    EXPECT_TRUE(ShownBanners(w).empty());
+    EXPECT_TRUE(w.NameGameLabel.Visible);
+    EXPECT_EQ(w.NameGameLabel.Caption, c.name);
+    EXPECT_TRUE(w.CustomLBLBack.Visible);
+    for (int cell = 1; cell <= 25; ++cell) {
+      EXPECT_EQ(w.PatternMark(cell).Caption, c.white.Has(cell) ? "X" : "?") << cell;
+      const std::string other = std::string(c.name) == "None red" ? "grey" : "blue";
+      EXPECT_EQ(w.CustomCardLBL(cell - 1).Caption, c.white.Has(cell) ? "red" : other);
+    }
+    for (int k = 1; k <= 6; ++k)
+      for (int col = 0; col < 5; ++col) EXPECT_EQ(w.Header(k, col).ForeColor.get(), forms::vbBlack);
+  }
+  // Card 2's corners, as its items stand.
+  ChooseInList(w, "Corners");
+  for (forms::Label* corner : {&w.C1NumLBLB(10), &w.C1NumLBLB(6), &w.C1NumLBLO(10), &w.C1NumLBLO(6)})
+    EXPECT_EQ(corner->BackColor.get(), forms::vbWhite);
+  EXPECT_EQ(w.C1NumLBLB(9).BackColor.get(), kDark);
+  // A premade game after it starts from cleared marks.
+  ChooseInList(w, "Full Card Game");
+  for (int cell = 1; cell <= 25; ++cell) EXPECT_EQ(w.PatternMark(cell).Caption, "?");
+  ExpectShading(w, bingo::CellSet());
+}
+
+TEST_F(CustomSheetTest, AMissingShortOrLongPatternFileIsReportedAndLeavesTheSheetUnshaded) {
+  QByteArray shortFile = PatternFile(bingo::CellSet::Parse("1-5"));
+  shortFile.chop(6);  // without its last line, "blue"
+  const QByteArray longFile = PatternFile(bingo::CellSet::Parse("1-5")) + "red\r\n";
+  PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::Parse("1-5"))},
+                                {"Missing", QByteArray()},
+                                {"Short", shortFile},
+                                {"Long", longFile},
+                                {"Shouting", PatternFile(bingo::CellSet::Parse("1-5"), "BLUE")}});
+  for (const char* name : {"Missing", "Short", "Long", "Shouting"}) {
+    SCOPED_TRACE(name);
+    ChooseInList(w, "Good");
+    ASSERT_EQ(GreyCells(w, 1), bingo::CellSet::Parse("6-25"));
+    const size_t boxes = Boxes().size();
+    ChooseInList(w, name);
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_NE(Boxes().back().prompt.find(name), std::string::npos) << Boxes().back().prompt;
+    ExpectShading(w, bingo::CellSet());
+    // Nothing of the good pattern is left behind.
+    for (int cell = 1; cell <= 25; ++cell) {
+      EXPECT_EQ(w.CustomCardLBL(cell - 1).Caption, "?");
+      EXPECT_EQ(w.PatternMark(cell).Caption, "?");
+    }
+    EXPECT_EQ(w.NameGameLabel.Caption, name);
+    EXPECT_TRUE(w.CustomLBLBack.Visible);
+  }
+}
+
+TEST_F(CustomSheetTest, ABlankEntryOfTheListGreysEveryCellAndOpensNoFile) {
+  PrintPatternV5& w = OpenWith({{"A", PatternFile(bingo::CellSet::All())}, {"", QByteArray()}, {"B", QByteArray()}});
+  ASSERT_EQ(w.GameList.ListCount(), 23);
+  const size_t boxes = Boxes().size();
+  ClickItem(w.GameList, 21);
+  EXPECT_EQ(Boxes().size(), boxes);
+  EXPECT_TRUE(w.NameGameLabel.Visible);
+  EXPECT_EQ(w.NameGameLabel.Caption, "");
+  EXPECT_TRUE(w.CustomLBLBack.Visible);
+  ExpectShading(w, bingo::CellSet::All());
+}
+
+TEST_F(CustomSheetTest, AnotherGreyReadsTheCustomPatternFileAgain) {
+  PrintPatternV5& w = OpenWith({{"Mine", PatternFile(bingo::CellSet::Parse("1-5"))}});
+  ChooseInList(w, "Mine");
+  EXPECT_EQ(GreyCells(w, 3), bingo::CellSet::Parse("6-25"));
+  Put("CustomGames/Mine.txt", PatternFile(bingo::CellSet::Parse("21-25")));
+  Click(w.GreyLight);
+  EXPECT_EQ(w.GreyChoose.BackColor.get(), kLight);
+  ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::vbButtonText);
+  // A new sheet keeps the custom shading.
+  Click(w.GenerateCardButton2);
+  ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::vbButtonText);
+}
+
+TEST_F(CustomSheetTest, APremadeGamePresetByTheChooserAfterACustomPatternLeavesTheCustomGroundShown) {
+  PrintPatternV5& w = OpenWith({{"Mine", PatternFile(bingo::CellSet::Parse("1-5"))}});
+  ChooseInList(w, "Mine");
+  Click(::ChooseGame->ChoicePicture(1));  // Big X on the caller
+  PrintBingoCards();
+  EXPECT_EQ(ShownBanners(w), std::vector<int>{1});
+  EXPECT_TRUE(w.CustomLBLBack.Visible) << "the chooser's preset leaves the ground as it was";
+  EXPECT_EQ(GreyCells(w, 1), bingo::PatternById(1).mask.Complement());
+  ChooseInList(w, "Big X Game");
+  EXPECT_FALSE(w.CustomLBLBack.Visible) << "choosing the game in the list hides it";
+}
+
+TEST_F(CustomSheetTest, ANameThatDiffersFromAPremadeGameOnlyInCaseOrBlanksIsACustomName) {
+  PrintPatternV5& w = Open();
+  for (const char* name : {"big x game", "Small T Game", "Palm Tree Game ", "All Around The Free Game"}) {
+    SCOPED_TRACE(name);
+    w.NameGameLabel.Caption = name;
+    w.CheckGameList();
+    EXPECT_TRUE(ShownBanners(w).empty());
+    EXPECT_EQ(w.CustomGameNameLBL.Caption, name);
+    EXPECT_TRUE(w.CustomLBLBack.Visible);
+  }
+}
+
+TEST_F(CustomSheetTest, TheCustomPatternButtonOpensTheEditorAndClosesTheSheet) {
+  PrintPatternV5& sheet = OpenWith({});
+  const QByteArray registry = Bytes(bingo::kCardRegistryFile);
+  orvik_test::Click(sheet.CustomPatternButton);
+  ASSERT_TRUE(::CustomGame.Loaded());
+  EXPECT_TRUE(::CustomGame->Visible());
+  EXPECT_FALSE(::PrintPatternV5.Loaded());
+  EXPECT_EQ(Bytes(bingo::kCardRegistryFile), registry) << "nothing is written on the way";
+}
+
+}  // namespace
+}  // namespace cards_test
