@@ -23,7 +23,10 @@ void RelayOutIfShown() {
                                          &PrintPattern::ThreeCard_Click, &PrintPattern::FourCard_Click};
   for (int n = 1; n <= 4; ++n) {
     if (sheet.CardNumTXT.Text != std::to_string(n)) continue;
-    (sheet.*kLayouts[n - 1])();
+    // The entry is taken out of the table before the call: GCC 12 with -fsanitize=undefined miscompiles a call
+    // through a pointer to member indexed straight out of a constexpr table inside a loop.
+    const Layout layout = kLayouts[n - 1];
+    (sheet.*layout)();
     for (int i = 0; i <= 20; ++i) sheet.patternbanner(i).Move(PrintPattern::kBannerLeft, PrintPattern::kLoadedBannerTop);
   }
 }
