@@ -2,6 +2,7 @@
 // silent display when muted, the repeat of the current number, the lamp of the called number, the board
 // view switch, the auto-caller and its speed, and the voice settings.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/auto_caller.h"
@@ -179,13 +180,14 @@ void bingo1::RepeatCallSpanishNumbers() {
 
 void bingo1::RepeatShown(int k, const std::string& language) {
   // A repeat speaks whatever the sound switch says, shows the number at the design place and leaves its
-  // lamp as the board view wants it.
+  // lamp as the board's list says: the current number may be back in the pool once the numbers were restored
+  // or a new game set up, and then it is lit in the uncalled view and dark in the called one.
   PlayVoiceFile(Label1.Caption, language);
   ShowCurrentNumberBig(k);
   BigNumber(k).Top = 240;
   BigNumber(k).Left = 120;
-  boardnum(k - 1).Visible = false;
-  if (ShowNumunCall.Visible) boardnum(k - 1).Visible = true;
+  const auto& shown = ShowNumunCall.Visible ? List2.Items() : List1.Items();
+  boardnum(k - 1).Visible = std::find(shown.begin(), shown.end(), Label1.Caption.get()) != shown.end();
 }
 
 // ---- Board view switch --------------------------------------------------------------------------------

@@ -202,6 +202,23 @@ TEST_F(CallTest, TheRepeatSpeaksTheCurrentNumberEvenWhenMuted) {
   EXPECT_EQ(W().List2.ListCount(), 1) << "a repeat calls nothing";
 }
 
+TEST_F(CallTest, ARepeatAfterTheNumbersAreRestoredLeavesItsLampAsTheBoardsListSays) {
+  // The current number stays the last one drawn when every number is restored: it is back in the pool, so the
+  // uncalled view keeps its lamp lit and the called view keeps it dark.
+  Call("G52");
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().RestoreAllNumbersButton);
+  ASSERT_EQ(W().List1.ListCount(), 75);
+  ASSERT_TRUE(W().boardnum(51).Visible);
+  PressKey(W(), Qt::Key_R);
+  EXPECT_EQ(BigShown(), std::vector<int>{52}) << "the repeat still shows the current number";
+  EXPECT_TRUE(W().boardnum(51).Visible) << "G52 is still to call";
+  orvik_test::Click(W().ShowNumCall);
+  orvik_test::Click(W().Image16);
+  EXPECT_FALSE(W().boardnum(51).Visible) << "G52 is not called in this game";
+  for (int k = 1; k <= 75; ++k) EXPECT_FALSE(W().boardnum(k - 1).Visible) << k;
+}
+
 TEST_F(CallTest, ACallThatFindsThePoolEmptyChangesNothingButStopsCalling) {
   Call("B5");
   Call("I20");
