@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
 
 namespace bingo {
 
@@ -98,6 +99,14 @@ PatternName CheckPatternName(const std::string& typed) {
       if (ch < 0x20 || ch == 0x7F) {
         n.problem = "A pattern name cannot hold control characters.";
         break;
+      }
+    }
+    // The list of saved patterns is written one byte a character: a letter it cannot hold would be listed as
+    // "?", a name with no pattern file.
+    for (const QChar ch : QString::fromStdString(s)) {
+      if (n.problem.empty() && ch.unicode() > 0xFF) {
+        n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
+                    QString(ch).toStdString() + "\").";
       }
     }
   }

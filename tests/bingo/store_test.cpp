@@ -98,6 +98,8 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
       {"C:x", ""},             {"..", ""},               {".hidden", ""},    {"tab\there", ""},
       {"GameList", ""},        {"None", ""},             {"(W)Big", ""},     {"a)b", ""},
       {std::string(101, 'a'), ""}, {std::string("nul\x01", 4), ""},
+      // The list file is one byte a character (Latin-1): a name it cannot hold would be listed as another.
+      {"Caf\xC3\xA9", "Caf\xC3\xA9"}, {"Euro \xE2\x82\xAC", ""}, {"\xE6\x97\xA5\xE6\x9C\xAC", ""},
   };
   for (const Case& c : cases) {
     const bingo::PatternName n = bingo::CheckPatternName(c.typed);
