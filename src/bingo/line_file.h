@@ -12,8 +12,8 @@
 namespace bingo {
 
 // The lines of a file of the program's folder (`relative` as "CustomGames/GameList.txt"): split at every
-// CR LF (a lone LF ends a line too); the empty piece after the last line end is no line, and text after
-// the last line end is a last line of its own. Nothing when the file cannot be read.
+// CR LF (a lone LF or a lone CR ends a line too); the empty piece after the last line end is no line, and
+// text after the last line end is a last line of its own. Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative);
 
 // Writes the lines, each followed by CR LF, whole or not at all.

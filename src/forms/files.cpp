@@ -19,6 +19,15 @@ QByteArray ToFileBytes(const std::string& s) { return QString::fromStdString(s).
 
 }  // namespace
 
+std::string runtime::WriteRefusedByTest(const std::string& path) {
+  const std::string& full = runtime::S().failWritesUnder;
+  if (full.empty()) return {};
+  const QString folder = QDir::cleanPath(QFileInfo(QString::fromStdString(full)).absoluteFilePath());
+  const QString target = QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+  if (!target.startsWith(folder + "/")) return {};
+  return "No space left on device";
+}
+
 std::string ProgramFolder() {
   const std::string& set = runtime::S().programFolder;
   if (!set.empty()) return set;
@@ -53,7 +62,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
       lines.push_back(cur);
       cur.clear();
       ++i;
-    } else if (c == '\n') {
+    } else if (c == '\n' || c == '\r') {
       lines.push_back(cur);
       cur.clear();
     } else {
@@ -67,6 +76,10 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
 WriteResult WriteTextAtomic(const std::string& path, const std::string& text) {
   QSaveFile f(QString::fromStdString(path));
   if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString().toStdString()};
+  if (std::string refused = runtime::WriteRefusedByTest(path); !refused.empty()) {
+    f.cancelWriting();
+    return {false, refused};
+  }
   QByteArray bytes = ToFileBytes(text);
   if (f.write(bytes) != bytes.size()) {
     std::string err = f.errorString().toStdString();
@@ -106,7 +119,7 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
 bool Picture::Save(const std::string& path) const {
   QSaveFile f(QString::fromStdString(path));
   if (!f.open(QIODevice::WriteOnly)) return false;
-  if (!image_.save(&f, "BMP")) {
+  if (!runtime::WriteRefusedByTest(path).empty() || !image_.save(&f, "BMP")) {
     f.cancelWriting();
     return false;
   }

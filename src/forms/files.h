@@ -21,8 +21,9 @@ bool MakeDir(const std::string& path);
 
 // Reads a whole text file; nothing when it cannot be read.
 std::optional<std::string> ReadAllText(const std::string& path);
-// Reads a text file and splits it into lines on CR LF (a lone LF also ends a line); the text after the last
-// line end, if any, is the last line. Nothing when the file cannot be read.
+// Reads a text file and splits it into lines on CR LF (a lone LF or a lone CR, as other systems write, also
+// ends a line); the text after the last line end, if any, is the last line. Nothing when the file cannot be
+// read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 
 // The outcome of a write: ok, or the reason it failed.

@@ -64,6 +64,21 @@ TEST_F(ServicesTest, TextFilesAreWrittenWithCrLfAndReadBackByLine) {
   EXPECT_FALSE(forms::ReadLines(PathIn("missing.txt")).has_value());
 }
 
+TEST_F(ServicesTest, LinesEndedByLfAloneOrCrAloneAreReadAsLinesToo) {
+  // Files edited on other systems: each of the three line ends ends a line, and CR LF is one line end.
+  const std::pair<QByteArray, std::vector<std::string>> cases[] = {
+      {"123456\n234567\n", {"123456", "234567"}},
+      {"123456\r234567\r", {"123456", "234567"}},
+      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\r", {""}},
+  };
+  for (const auto& [bytes, lines] : cases) {
+    ASSERT_TRUE(forms::WriteTextAtomic(PathIn("list.txt"), bytes.toStdString()));
+    EXPECT_EQ(*forms::ReadLines(PathIn("list.txt")), lines) << bytes.toStdString();
+  }
+}
+
 TEST_F(ServicesTest, AFailedAtomicWriteLeavesTheOldFileWhole) {
   // A name so long that no scratch file can be made beside it: the write must fail before touching it.
   std::string name(250, 'n');
