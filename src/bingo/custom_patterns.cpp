@@ -1,5 +1,6 @@
 #include "bingo/custom_patterns.h"
 
+#include "bingo/catalogue.h"
 #include "bingo/line_file.h"
 
 #include <QFile>
@@ -78,7 +79,10 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines) {
   return {words, {}};
 }
 
-PatternName CheckPatternName(const std::string& typed) {
+namespace {
+
+// What is wrong with a name as a plain file name inside the store.
+PatternName CheckStoreName(const std::string& typed) {
   const auto first = typed.find_first_not_of(" \t");
   const auto last = typed.find_last_not_of(" \t");
   PatternName n;
@@ -113,17 +117,26 @@ PatternName CheckPatternName(const std::string& typed) {
   return n;
 }
 
-std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
-
-namespace {
-
-// Whether a name, exactly as given, is one a pattern can be saved under.
+// Whether a name, exactly as given, is a plain file name inside the store: a saved pattern's name is one (a
+// pattern saved under a premade game's name before such names were refused included).
 bool IsPlainPatternName(const std::string& name) {
-  const PatternName checked = CheckPatternName(name);
+  const PatternName checked = CheckStoreName(name);
   return checked.Ok() && checked.name == name;
 }
 
 }  // namespace
+
+PatternName CheckPatternName(const std::string& typed) {
+  PatternName n = CheckStoreName(typed);
+  // A game list and the card sheet would take a premade game's name for that game. (A pattern saved under one
+  // before is still read and deleted as itself.)
+  if (n.Ok() && FindByGameName(n.name) != nullptr)
+    n.problem = "\"" + n.name + "\" is the name of a premade game. Please choose another name.";
+  return n;
+}
+
+
+std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
 
 PatternWordsRead ReadCustomPattern(const std::string& name) {
   if (!IsPlainPatternName(name)) {

@@ -60,6 +60,11 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   EXPECT_EQ(*read.words, w);
   EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("1-5"));
   EXPECT_EQ(read.words->NotCalledColumns(), bingo::ColumnSet::Parse("N"));
+  // A pattern saved under a premade game's name before such names were refused is still read and deleted.
+  ASSERT_TRUE(bingo::WriteCustomPattern("Big X Game", w));
+  EXPECT_TRUE(bingo::ReadCustomPattern("Big X Game").words.has_value());
+  EXPECT_TRUE(bingo::DeleteCustomPattern("Big X Game"));
+  EXPECT_EQ(Bytes("CustomGames/Big X Game.txt"), QByteArray("<missing>"));
 }
 
 TEST_F(StoreTest, ABrokenPatternFileGetsAMessageAndNoWords) {
@@ -100,6 +105,8 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
       {std::string(101, 'a'), ""}, {std::string("nul\x01", 4), ""},
       // The list file is one byte a character (Latin-1): a name it cannot hold would be listed as another.
       {"Caf\xC3\xA9", "Caf\xC3\xA9"}, {"Euro \xE2\x82\xAC", ""}, {"\xE6\x97\xA5\xE6\x9C\xAC", ""},
+      // A game list and the card sheet would play the premade game of that name.
+      {"Big X Game", ""}, {" All Around The Free ", ""}, {"Big X Game 2", "Big X Game 2"}, {"big x game", "big x game"},
   };
   for (const Case& c : cases) {
     const bingo::PatternName n = bingo::CheckPatternName(c.typed);
