@@ -201,7 +201,9 @@ void Timer::CreateWidget() {
   Form* f = ParentForm();
   timer_ = new QTimer(f != nullptr ? f->Window() : nullptr);
   timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
+  QObject::connect(timer_, &QTimer::timeout, [this] {
+    if (!runtime::S().timersHeld) Tick();
+  });
 }
 
 void Timer::PropertyChanged() { Sync(); }

@@ -20,12 +20,10 @@ QByteArray ToFileBytes(const std::string& s) { return QString::fromStdString(s).
 }  // namespace
 
 std::string runtime::WriteRefusedByTest(const std::string& path) {
-  const std::string& full = runtime::S().failWritesUnder;
-  if (full.empty()) return {};
-  const QString folder = QDir::cleanPath(QFileInfo(QString::fromStdString(full)).absoluteFilePath());
+  const auto& full = runtime::S().failWrites;
+  if (!full) return {};
   const QString target = QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
-  if (!target.startsWith(folder + "/")) return {};
-  return "No space left on device";
+  return full(target.toStdString()) ? "No space left on device" : "";
 }
 
 std::string ProgramFolder() {

@@ -35,7 +35,15 @@ struct State {
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;
   int printJobs = 0;
+
+  // Timers tick only through Timer::Tick.
+  bool timersHeld = false;
+  // Picks the files whose writes fail as on a full disk (none when empty).
+  std::function<bool(const std::string&)> failWrites;
 };
+
+// The reason a write to `path` fails, should a test have made its folder full; empty when it may go ahead.
+std::string WriteRefusedByTest(const std::string& path);
 
 State& S();
 

@@ -29,6 +29,8 @@ void ResetWorld(const std::string& programFolder) {
   s.messageBoxAnswers.clear();
   s.printTarget = "<none>";
   s.printJobs = 0;
+  s.timersHeld = false;
+  s.failWrites = nullptr;
   Printer.KillDoc();
 }
 
@@ -60,6 +62,10 @@ void PrintToPdf(const std::string& path) { S().printTarget = path; }
 void NoPrinter() { S().printTarget = "<none>"; }
 void FailingPrinter() { S().printTarget = "<fail>"; }
 int PrintJobs() { return S().printJobs; }
+
+void HoldTimers() { S().timersHeld = true; }
+
+void FailWrites(std::function<bool(const std::string& path)> full) { S().failWrites = std::move(full); }
 
 bool QuitRequested() {
   QCoreApplication::sendPostedEvents();

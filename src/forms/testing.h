@@ -61,5 +61,13 @@ int PrintJobs();
 // True once the layer has asked the process to end (no window loaded).
 bool QuitRequested();
 
+// Timers tick only when a test calls Timer::Tick, never by the clock, so that a long run goes alike on a slow
+// machine. Until the next ResetWorld.
+void HoldTimers();
+
+// Every file written (by WriteLinesAtomic, WriteTextAtomic or Picture::Save) whose absolute path the test picks
+// fails as on a full disk, leaving what was there before; an empty function ends it. Until the next ResetWorld.
+void FailWrites(std::function<bool(const std::string& path)> full);
+
 }  // namespace testing
 }  // namespace forms

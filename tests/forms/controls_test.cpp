@@ -139,6 +139,23 @@ TEST_F(ControlsTest, ATickRunsOnlyWhileTheTimerIsEnabledAndItsWindowLoaded) {
   EXPECT_EQ(s.ticks, 1);
 }
 
+TEST_F(ControlsTest, HeldTimersTickOnlyWhenTheTestTicksThem) {
+  Stack& s = *StackWindow;
+  forms::testing::HoldTimers();
+  s.Tick.Interval = 5;
+  s.Tick.Enabled = true;
+  QTest::qWait(60);
+  EXPECT_EQ(s.ticks, 0) << "the clock ticks nothing";
+  s.Tick.Tick();
+  EXPECT_EQ(s.ticks, 1);
+  forms::testing::ResetWorld(Folder());  // a fresh world lets the clock tick again
+  Stack& fresh = *StackWindow;
+  fresh.Tick.Interval = 5;
+  fresh.Tick.Enabled = true;
+  QTest::qWait(60);
+  EXPECT_GT(fresh.ticks, 0);
+}
+
 TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
   forms::ListBox l;
   for (const char* s : {"a", "b", "c", "d"}) l.AddItem(s);

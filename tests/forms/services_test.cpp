@@ -1,6 +1,7 @@
 // The desktop's services: random numbers, files, sound, printing, capture.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <cstdio>
@@ -77,6 +78,22 @@ TEST_F(ServicesTest, LinesEndedByLfAloneOrCrAloneAreReadAsLinesToo) {
     ASSERT_TRUE(forms::WriteTextAtomic(PathIn("list.txt"), bytes.toStdString()));
     EXPECT_EQ(*forms::ReadLines(PathIn("list.txt")), lines) << bytes.toStdString();
   }
+}
+
+TEST_F(ServicesTest, AWriteToAFullDiskFailsAndLeavesTheOldFileWhole) {
+  ASSERT_TRUE(forms::MakeDir(PathIn("full")));
+  ASSERT_TRUE(forms::WriteLinesAtomic(PathIn("full/list.txt"), {"old"}));
+  forms::testing::FailWrites([this](const std::string& path) { return path.starts_with(PathIn("full/")); });
+  const forms::WriteResult r = forms::WriteLinesAtomic(PathIn("full/list.txt"), {"new"});
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.error, "No space left on device");
+  EXPECT_EQ(*forms::ReadAllText(PathIn("full/list.txt")), "old\r\n");
+  EXPECT_FALSE(forms::Picture(QImage(4, 4, QImage::Format_RGB32)).Save(PathIn("full/picture.bmp")));
+  EXPECT_EQ(QDir(QString::fromStdString(PathIn("full"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"list.txt"})
+      << "no scratch file is left behind";
+  // Elsewhere the disk has room.
+  EXPECT_TRUE(forms::WriteLinesAtomic(PathIn("list.txt"), {"new"}));
 }
 
 TEST_F(ServicesTest, AFailedAtomicWriteLeavesTheOldFileWhole) {
