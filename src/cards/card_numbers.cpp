@@ -81,7 +81,7 @@ void PrintPatternV5::LoadGeneratedCardNumbers() {
   for (const std::string& entry : *entries) lst.AddItem(entry);
 }
 
-bool PrintPatternV5::SaveGeneratedCardNumbers() {
+bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
   std::string problem;
   if (registryUnreadable_) {
     problem = "it could not be read when this window opened, so it is left as it is";
@@ -91,7 +91,7 @@ bool PrintPatternV5::SaveGeneratedCardNumbers() {
     return true;
   }
   forms::MsgBox("The list of card numbers already given could not be saved to " + RegistryPath() + ": " + problem +
-                    ".\r\n\r\nNo card file was saved, and these cards cannot be printed.",
+                    (cardsFollow ? ".\r\n\r\nNo card file was saved, and these cards cannot be printed." : "."),
                 forms::vbOKOnly | forms::vbExclamation);
   return false;
 }

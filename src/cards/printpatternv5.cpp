@@ -94,7 +94,8 @@ int PrintPatternV5::CardCount() {
 }
 
 void PrintPatternV5::ExitButton_Click() {
-  SaveGeneratedCardNumbers();
+  // The sheet on show was saved with its cards, or cannot be printed: no card is saved here.
+  SaveGeneratedCardNumbers(/*cardsFollow=*/false);
   Unload();
 }
 

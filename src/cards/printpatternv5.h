@@ -113,8 +113,9 @@ class PrintPatternV5 : public forms::Form {
   void GenerateCardButton_Click();
   void CheckNumberOFCards();
   void LoadGeneratedCardNumbers();
-  // Rewrites the registry file from the list; false (and the host told) when it could not be written.
-  bool SaveGeneratedCardNumbers();
+  // Rewrites the registry file from the list; false (and the host told) when it could not be written. With
+  // `cardsFollow` the cards of the sheet were to be saved next, and the host is told they are not.
+  bool SaveGeneratedCardNumbers(bool cardsFollow = true);
   // Deletes every card file and empties the registry, then generates and saves a new sheet.
   void DeleteAllGeneratedCards();
   void DeleteGenCardsButton_Click();
