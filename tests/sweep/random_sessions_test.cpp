@@ -22,6 +22,7 @@
 
 #include "app/welcome.h"
 #include "bingo/card_files.h"
+#include "bingo/card_registry.h"
 #include "forms/widgets_p.h"
 #include "support/world.h"
 #include "sweep/sweep_support.h"
@@ -191,8 +192,38 @@ class RandomSession : public orvik_test::World, public ::testing::WithParamInter
     return true;
   }
 
+  // The host calls a run of numbers: the C key held on the 75-ball caller, the call button clicked on and on
+  // on the 90-ball caller.
+  bool CallRun(const std::vector<Form*>& shown) {
+    std::vector<Control*> callers;
+    for (Form* f : shown) {
+      if (f->Name() == "bingo1") callers.push_back(nullptr);
+      for (Control* c : f->Controls())
+        if (f->Name() == "Bingo90" && c->Name == "CallANumberButton" && Clickable(*c)) callers.push_back(c);
+    }
+    if (callers.empty()) return false;
+    Control* button = callers[static_cast<size_t>(Pick(static_cast<int>(callers.size())))];
+    const int n = 1 + Pick(40);
+    Log(std::to_string(n) + (button == nullptr ? " presses of C on bingo1" : " clicks on Bingo90.CallANumberButton"));
+    for (int i = 0; i < n; ++i) {
+      if (button == nullptr) {
+        Form* caller = nullptr;
+        for (Form* f : FormsOnScreen())
+          if (f->Name() == "bingo1") caller = f;
+        if (caller == nullptr) break;
+        orvik_test::PressKey(*caller, Qt::Key_C);
+      } else {
+        if (!Clickable(*button)) break;
+        orvik_test::Click(*button);
+      }
+      QCoreApplication::processEvents();
+      forms::testing::FlushUnloaded();
+    }
+    return true;
+  }
+
   bool Ticks() {
-    const int n = 1 + Pick(12);
+    const int n = 1 + Pick(Pick(4) == 0 ? 60 : 12);
     Log("time passes: up to " + std::to_string(n) + " ticks of every running timer");
     bool any = false;
     for (int i = 0; i < n; ++i) {
@@ -251,8 +282,10 @@ class RandomSession : public orvik_test::World, public ::testing::WithParamInter
         done = ChooseRow(shown);
       } else if (dice < 75) {
         done = Type(shown);
-      } else if (dice < 85) {
+      } else if (dice < 82) {
         done = Key(shown);
+      } else if (dice < 85) {
+        done = CallRun(shown);
       } else if (dice < 96) {
         done = Ticks();
       } else if (dice < 98) {
@@ -288,6 +321,13 @@ TEST_P(RandomSession, EveryStepKeepsTheGameAndTheFilesSound) {
   const int seed = EnvNumber("ORVIK_SWEEP_SEED", 1) + GetParam();
   const int steps = EnvNumber("ORVIK_SWEEP_STEPS", 1500);
   rng_.seed(static_cast<std::uint32_t>(seed));
+  // One session in four starts where a host has given out nearly all the card numbers the sheets allow.
+  if (Pick(4) == 0) {
+    std::vector<std::string> given;
+    for (int i = 0; i < bingo::kRegistryGenerateLimit - 6; ++i) given.push_back(std::to_string(900000 + i));
+    ASSERT_TRUE(forms::MakeDir(Program() + "/" + bingo::kCardsFolder));
+    ASSERT_TRUE(forms::WriteLinesAtomic(Program() + "/" + bingo::kCardRegistryFile, given));
+  }
   Start();
   std::set<std::string> windowsSeen;
   for (int step = 0; step < steps; ++step) {

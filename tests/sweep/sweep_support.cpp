@@ -57,6 +57,10 @@ void Check75(caller75::bingo1& w, std::vector<std::string>& problems) {
   if (w.numcount.Caption != std::to_string(called.size()))
     problems.push_back("the count reads " + w.numcount.Caption.get() + " with " + std::to_string(called.size()) +
                        " numbers called");
+  for (int k = 0; k <= 75; ++k)
+    if (w.CallCount(k).Visible != (w.numcount.Caption == std::to_string(k)))
+      problems.push_back("the count picture of " + std::to_string(k) + " is " +
+                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " + w.numcount.Caption.get());
   if (w.ShowNumCall.Visible == w.ShowNumunCall.Visible)
     problems.push_back("the board view buttons are both shown or both hidden");
   const bool uncalledView = w.ShowNumCall.Visible;
@@ -76,6 +80,10 @@ void Check90(caller90::Bingo90& w, std::vector<std::string>& problems) {
   if (w.numcount.Caption != std::to_string(called.size()))
     problems.push_back("the 90-ball count reads " + w.numcount.Caption.get() + " with " +
                        std::to_string(called.size()) + " numbers called");
+  for (int k = 0; k <= 90; ++k)
+    if (w.CallCount(k).Visible != (w.numcount.Caption == std::to_string(k)))
+      problems.push_back("the 90-ball count picture of " + std::to_string(k) + " is " +
+                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " + w.numcount.Caption.get());
   if (w.ShowNumCall.Visible == w.ShowNumunCall.Visible)
     problems.push_back("the 90-ball board view buttons are both shown or both hidden");
   const bool uncalledView = w.ShowNumCall.Visible;
