@@ -128,10 +128,14 @@ bool IsPlainPatternName(const std::string& name) {
 
 PatternName CheckPatternName(const std::string& typed) {
   PatternName n = CheckStoreName(typed);
+  if (!n.Ok()) return n;
   // A game list and the card sheet would take a premade game's name for that game. (A pattern saved under one
   // before is still read and deleted as itself.)
-  if (n.Ok() && FindByGameName(n.name) != nullptr)
+  if (FindByGameName(n.name) != nullptr)
     n.problem = "\"" + n.name + "\" is the name of a premade game. Please choose another name.";
+  // In a folder that ignores letter case (a memory stick), "gamelist" would be written over the list file.
+  if (QString::fromStdString(n.name).compare("GameList", Qt::CaseInsensitive) == 0)
+    n.problem = "\"" + n.name + "\" is a name the program keeps for itself. Please choose another name.";
   return n;
 }
 

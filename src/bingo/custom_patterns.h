@@ -67,8 +67,9 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
 // A name a host typed for a pattern, trimmed of blanks at both ends, and what is wrong with it (empty when it
 // can be used). A name must serve as a plain file name inside the store: not empty, at most 100
 // characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list file's
-// one byte a character), not starting with a dot, not "GameList" (the list file) nor "None" (the code of no
-// pattern), and no premade game's name (a game list and the card sheet would play that game instead).
+// one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor "None"
+// (the code of no pattern), and no premade game's name (a game list and the card sheet would play that game
+// instead).
 struct PatternName {
   std::string name;
   std::string problem;

@@ -107,6 +107,8 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
       {"Caf\xC3\xA9", "Caf\xC3\xA9"}, {"Euro \xE2\x82\xAC", ""}, {"\xE6\x97\xA5\xE6\x9C\xAC", ""},
       // A game list and the card sheet would play the premade game of that name.
       {"Big X Game", ""}, {" All Around The Free ", ""}, {"Big X Game 2", "Big X Game 2"}, {"big x game", "big x game"},
+      // In a folder that ignores letter case these would be written over the list file.
+      {"gamelist", ""}, {"GAMELIST", ""}, {"GameLists", "GameLists"},
   };
   for (const Case& c : cases) {
     const bingo::PatternName n = bingo::CheckPatternName(c.typed);
