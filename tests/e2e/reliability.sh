@@ -29,10 +29,14 @@ for c in 0 1 2 3 4; do
     if [ "$c" -eq 2 ] && [ "$r" -eq 3 ]; then printf 'Free\n'; else printf '%s\n' $((15 * c + r)); fi
   done
 done >"$FOLDER/GeneratedCards/123456.txt"
+# The sums of every file in the output folder but the program, the screenshots, the log and the lists of sums.
+sums() {
+  (cd "$OUT" && find . -path ./program/orvik-bingo -prune -o -type f ! -name '*.png' ! -name 'app.log' \
+    ! -name 'before.txt' ! -name 'after.txt' -print0 | sort -z | xargs -0 md5sum)
+}
 before="$OUT/before.txt"
 after="$OUT/after.txt"
-(cd "$OUT" && find . -path ./program/orvik-bingo -prune -o -type f ! -name '*.png' ! -name 'app.log' ! -name '*.txt.md5' \
-  -print0 | sort -z | xargs -0 md5sum) >"$before"
+sums >"$before"
 
 # A message box on screen is answered with Return; none may be showing where none is expected.
 answer_message() {
@@ -103,9 +107,6 @@ click_twips "$welcome" $((3240 + 4890 / 2)) $((7440 + 900 / 2))
 wait_app_exit
 
 # Every file as it was, and none new, inside the program's folder or beside it.
-(cd "$OUT" && find . -path ./program/orvik-bingo -prune -o -type f ! -name '*.png' ! -name 'app.log' ! -name '*.txt.md5' \
-  -print0 | sort -z | xargs -0 md5sum) >"$after"
-# The before and after lists themselves are no files of the program's.
-diff <(grep -v -e ' ./before.txt$' -e ' ./after.txt$' "$before") <(grep -v -e ' ./before.txt$' -e ' ./after.txt$' "$after") ||
-  fail "files changed, came or went"
+sums >"$after"
+diff "$before" "$after" || fail "files changed, came or went"
 echo "end-to-end run passed; screenshots in $OUT"

@@ -63,11 +63,14 @@ class HostileNames : public sweep::CaseTest {
         changed.push_back(path);
     }
     for (const auto& [path, bytes] : before)
-      if (after.count(path) == 0 && (allowed.empty() || !path.starts_with(allowed))) changed.push_back(path + " (gone)");
+      if (after.count(path) == 0 && (allowed.empty() || !path.starts_with(allowed)))
+        changed.push_back(path + " (gone)");
     return changed;
   }
   std::string Rel(const std::string& inProgram) const {
-    return QDir(QString::fromStdString(Folder())).relativeFilePath(QString::fromStdString(program_ + "/" + inProgram)).toStdString();
+    return QDir(QString::fromStdString(Folder()))
+        .relativeFilePath(QString::fromStdString(program_ + "/" + inProgram))
+        .toStdString();
   }
 
   void ExpectSound() {
@@ -237,7 +240,8 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
 TEST_F(HostileNames, ACardNumberThatNamesNoCardIsReportedAndTheCardShownStays) {
   StartHostileCase();
   std::vector<std::string> lines;
-  for (int k = 1; k <= 25; ++k) lines.push_back(k == 13 ? "Free" : std::to_string(15 * ((k - 1) / 5) + (k - 1) % 5 + 1));
+  for (int k = 1; k <= 25; ++k)
+    lines.push_back(k == 13 ? "Free" : std::to_string(15 * ((k - 1) / 5) + (k - 1) % 5 + 1));
   QByteArray card;
   for (const std::string& l : lines) card += QByteArray::fromStdString(l) + "\r\n";
   WriteFile(program_ + "/GeneratedCards/123456.txt", card);

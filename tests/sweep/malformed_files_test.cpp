@@ -79,7 +79,8 @@ std::vector<Broken> BrokenForms(const QByteArray& good, const BadLines& bad, std
       {"blanks around a line", ReplaceFirstLine(good, " " + good.left(good.indexOf("\r\n")) + " ")},
   };
   std::mt19937 mutator(seed + 1);
-  for (int i = 0; i < mutations; ++i) forms.push_back({"random damage " + std::to_string(i), sweep::Mutate(good, mutator)});
+  for (int i = 0; i < mutations; ++i)
+    forms.push_back({"random damage " + std::to_string(i), sweep::Mutate(good, mutator)});
   return forms;
 }
 
@@ -278,7 +279,8 @@ TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsThe
   // B 1-5, I 16-20, N 31 32 Free 34 35, G 46-50, O 61-65.
   std::vector<std::string> goodLines;
   for (int k = 1; k <= 25; ++k)
-    goodLines.push_back(k == 13 ? std::string("Free") : std::to_string(15 * bingo::ColumnOfCell(k) + bingo::RowOfCell(k)));
+    goodLines.push_back(k == 13 ? std::string("Free")
+                                : std::to_string(15 * bingo::ColumnOfCell(k) + bingo::RowOfCell(k)));
   const QByteArray good = LinesBytes(goodLines);
   for (const Broken& b : BrokenForms(good, {"One", "16", "../1"}, 39, 25)) {
     SCOPED_TRACE(b.label);

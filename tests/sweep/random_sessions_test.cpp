@@ -6,7 +6,8 @@
 //
 // The suite plays a few sessions of fixed seeds. A longer run on demand:
 //   ORVIK_SWEEP_STEPS=20000 ORVIK_SWEEP_SEED=7 build/tests/test_sweep --gtest_filter='*RandomSession*'
-// (ORVIK_SWEEP_STEPS: steps per session; ORVIK_SWEEP_SEED: the seed of the first session, the others follow it).
+// (ORVIK_SWEEP_STEPS: steps per session; ORVIK_SWEEP_SEED: the seed of the first session, the others follow
+// it).
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -80,11 +81,6 @@ std::vector<C*> ControlsOf(Form& f) {
 
 class RandomSession : public orvik_test::World, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    World::SetUp();
-    Start();
-  }
-
   // The program's folder lies in a folder of the test's own, so that a file written beside it is seen.
   std::string Program() const { return PathIn("program"); }
 
@@ -97,9 +93,15 @@ class RandomSession : public orvik_test::World, public ::testing::WithParamInter
     forms::testing::SetClock([this] { return clock_ += 1'000'003; });
     // This run's printer: none set up, one whose jobs fail, or one that prints to a file beside the folder.
     switch (Pick(3)) {
-      case 0: forms::testing::NoPrinter(); break;
-      case 1: forms::testing::FailingPrinter(); break;
-      default: forms::testing::PrintToPdf(PathIn("printed.pdf")); break;
+      case 0:
+        forms::testing::NoPrinter();
+        break;
+      case 1:
+        forms::testing::FailingPrinter();
+        break;
+      default:
+        forms::testing::PrintToPdf(PathIn("printed.pdf"));
+        break;
     }
     ::Welcome->Show();
     ++runs_;
@@ -124,13 +126,16 @@ class RandomSession : public orvik_test::World, public ::testing::WithParamInter
   // What a host may type: names for patterns, card numbers given out and others, the hostile names.
   std::string SomeText() {
     switch (Pick(4)) {
-      case 0: return "Pattern " + std::string(1, static_cast<char>('A' + Pick(4)));
+      case 0:
+        return "Pattern " + std::string(1, static_cast<char>('A' + Pick(4)));
       case 1: {
         auto registry = forms::ReadLines(Program() + "/" + bingo::kCardRegistryFile);
-        if (registry && !registry->empty()) return (*registry)[static_cast<size_t>(Pick(static_cast<int>(registry->size())))];
+        if (registry && !registry->empty())
+          return (*registry)[static_cast<size_t>(Pick(static_cast<int>(registry->size())))];
         return std::to_string(100000 + Pick(900000));
       }
-      case 2: return std::to_string(Pick(1000000));
+      case 2:
+        return std::to_string(Pick(1000000));
       default: {
         const auto& names = sweep::HostileNames();
         return names[static_cast<size_t>(Pick(static_cast<int>(names.size())))].text;
@@ -182,9 +187,9 @@ class RandomSession : public orvik_test::World, public ::testing::WithParamInter
   }
 
   bool Key(const std::vector<Form*>& shown) {
-    static const Qt::Key kKeys[] = {Qt::Key_C, Qt::Key_A, Qt::Key_O, Qt::Key_R, Qt::Key_G, Qt::Key_M, Qt::Key_S,
-                                    Qt::Key_V, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,
-                                    Qt::Key_1, Qt::Key_X};
+    static const Qt::Key kKeys[] = {Qt::Key_C,     Qt::Key_A,   Qt::Key_O, Qt::Key_R,      Qt::Key_G,
+                                    Qt::Key_M,     Qt::Key_S,   Qt::Key_V, Qt::Key_Return, Qt::Key_Escape,
+                                    Qt::Key_Space, Qt::Key_Tab, Qt::Key_1, Qt::Key_X};
     Form& f = PickOf(shown);
     const Qt::Key key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
     Log("key " + QKeySequence(key).toString().toStdString() + " on " + f.Name());
@@ -352,8 +357,7 @@ TEST_P(RandomSession, EveryStepKeepsTheGameAndTheFilesSound) {
   std::ostringstream seen;
   for (const std::string& w : windowsSeen) seen << w << " ";
   RecordProperty("windows", seen.str());
-  std::cout << "seed " << seed << ": " << steps << " steps, " << runs_ << " runs, windows seen: " << seen.str()
-            << "\n";
+  std::cout << "seed " << seed << ": " << steps << " steps, " << runs_ << " runs, windows seen: " << seen.str() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession, ::testing::Range(0, 4));

@@ -42,7 +42,8 @@ bool Holds(const std::vector<std::string>& list, const std::string& name) {
 void Check75(caller75::bingo1& w, std::vector<std::string>& problems) {
   const std::vector<std::string>& pool = w.List1.Items();
   const std::vector<std::string>& called = w.List2.Items();
-  CheckNames(pool, called, [](const std::string& n) { return bingo::NumberOf(n) != 0; }, problems);
+  CheckNames(
+      pool, called, [](const std::string& n) { return bingo::NumberOf(n) != 0; }, problems);
   // A column is out of play while its state text says so ("ON", or "ONCustom" from the pattern editor) or its
   // bar over the pattern card shows; none of its names may then be drawn.
   for (const caller75::Column& col : caller75::Columns()) {
@@ -60,7 +61,8 @@ void Check75(caller75::bingo1& w, std::vector<std::string>& problems) {
   for (int k = 0; k <= 75; ++k)
     if (w.CallCount(k).Visible != (w.numcount.Caption == std::to_string(k)))
       problems.push_back("the count picture of " + std::to_string(k) + " is " +
-                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " + w.numcount.Caption.get());
+                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " +
+                         w.numcount.Caption.get());
   if (w.ShowNumCall.Visible == w.ShowNumunCall.Visible)
     problems.push_back("the board view buttons are both shown or both hidden");
   const bool uncalledView = w.ShowNumCall.Visible;
@@ -76,14 +78,16 @@ void Check75(caller75::bingo1& w, std::vector<std::string>& problems) {
 void Check90(caller90::Bingo90& w, std::vector<std::string>& problems) {
   const std::vector<std::string>& pool = w.List1.Items();
   const std::vector<std::string>& called = w.List2.Items();
-  CheckNames(pool, called, [](const std::string& n) { return bingo::ExactNumber(n, 1, 90) > 0; }, problems);
+  CheckNames(
+      pool, called, [](const std::string& n) { return bingo::ExactNumber(n, 1, 90) > 0; }, problems);
   if (w.numcount.Caption != std::to_string(called.size()))
     problems.push_back("the 90-ball count reads " + w.numcount.Caption.get() + " with " +
                        std::to_string(called.size()) + " numbers called");
   for (int k = 0; k <= 90; ++k)
     if (w.CallCount(k).Visible != (w.numcount.Caption == std::to_string(k)))
       problems.push_back("the 90-ball count picture of " + std::to_string(k) + " is " +
-                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " + w.numcount.Caption.get());
+                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " +
+                         w.numcount.Caption.get());
   if (w.ShowNumCall.Visible == w.ShowNumunCall.Visible)
     problems.push_back("the 90-ball board view buttons are both shown or both hidden");
   const bool uncalledView = w.ShowNumCall.Visible;

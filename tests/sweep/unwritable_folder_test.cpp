@@ -46,7 +46,8 @@ void DiskFillsAfterCards(int cards) {
 class UnwritableFolder : public sweep::CaseTest {
  protected:
   // Every file of before, byte for byte.
-  static void ExpectWhole(const std::map<std::string, QByteArray>& before, const std::map<std::string, QByteArray>& now) {
+  static void ExpectWhole(const std::map<std::string, QByteArray>& before,
+                          const std::map<std::string, QByteArray>& now) {
     for (const auto& [path, bytes] : before) {
       auto it = now.find(path);
       EXPECT_TRUE(it != now.end() && it->second == bytes) << path << " is not as it was";
@@ -58,7 +59,8 @@ class UnwritableFolder : public sweep::CaseTest {
 
 TEST_F(UnwritableFolder, APatternThatCannotBeSavedIsReportedAndNotListedAndTheOldPatternsStayWhole) {
   const std::vector<Break> breaks = {
-      {"the store is a plain file", [](const std::string& p) { WriteFile(p + "/CustomGames", "a file, not a folder\r\n"); }},
+      {"the store is a plain file",
+       [](const std::string& p) { WriteFile(p + "/CustomGames", "a file, not a folder\r\n"); }},
       {"the pattern's file name is a folder", [](const std::string& p) { MakeFolder(p + "/CustomGames/New.txt"); }},
       {"the list's file name is a folder",
        [](const std::string& p) {
@@ -108,7 +110,8 @@ TEST_F(UnwritableFolder, APatternThatCannotBeSavedIsReportedAndNotListedAndTheOl
 
 TEST_F(UnwritableFolder, ACardSheetThatCannotBeSavedIsReportedAndNoCardFileIsLeftUnregistered) {
   const std::vector<Break> fromTheStart = {
-      {"the cards folder is a plain file", [](const std::string& p) { WriteFile(p + "/GeneratedCards", "a file\r\n"); }},
+      {"the cards folder is a plain file",
+       [](const std::string& p) { WriteFile(p + "/GeneratedCards", "a file\r\n"); }},
       {"the registry's file name is a folder",
        [](const std::string& p) { MakeFolder(p + "/" + bingo::kCardRegistryFile); }},
   };
