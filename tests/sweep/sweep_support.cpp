@@ -159,6 +159,8 @@ std::vector<std::string> UnsoundProgramFiles(const std::string& programFolder) {
   const std::string cardsFolder = std::string(bingo::kCardsFolder) + "/";
   std::set<std::string> patternFiles;
   std::vector<std::string> listed;
+  std::set<std::string> registered;
+  std::vector<std::string> cardFiles;
   for (const auto& [path, bytes] : FilesBelow(programFolder)) {
     const std::optional<std::vector<std::string>> lines = LinesOf(bytes, /*crLfOnly=*/true);
     if (!lines) {
@@ -170,10 +172,9 @@ std::vector<std::string> UnsoundProgramFiles(const std::string& programFolder) {
       for (const std::string& name : *lines)
         if (name.empty()) problems.push_back(path + ": an empty name is listed");
     } else if (path == bingo::kCardRegistryFile) {
-      std::set<std::string> seen;
       for (const std::string& number : *lines) {
         if (!bingo::IsCardNumber(number)) problems.push_back(path + ": \"" + number + "\" is no card number");
-        if (!seen.insert(number).second) problems.push_back(path + ": " + number + " is registered twice");
+        if (!registered.insert(number).second) problems.push_back(path + ": " + number + " is registered twice");
       }
     } else if (path.starts_with(customFolder) && path.ends_with(".txt") &&
                path.find('/', customFolder.size()) == std::string::npos) {
@@ -181,6 +182,7 @@ std::vector<std::string> UnsoundProgramFiles(const std::string& programFolder) {
       const bingo::PatternWordsRead read = bingo::ParsePatternLines(*lines);
       if (!read.words) problems.push_back(path + ": " + read.problem);
     } else if (path.starts_with(cardsFolder) && bingo::IsCardFileName(path.substr(cardsFolder.size()))) {
+      cardFiles.push_back(path.substr(cardsFolder.size(), 6));
       const bingo::CardRead read = bingo::ParseCardLines(*lines);
       if (!read.card) problems.push_back(path + ": " + read.problem);
     } else {
@@ -191,6 +193,9 @@ std::vector<std::string> UnsoundProgramFiles(const std::string& programFolder) {
     if (!name.empty() && patternFiles.count(bingo::CustomPatternFile(name)) == 0)
       problems.push_back(std::string(bingo::kGameListFile) + ": \"" + name + "\" is listed but has no pattern file");
   }
+  // A card's number is registered before its file is written.
+  for (const std::string& number : cardFiles)
+    if (registered.count(number) == 0) problems.push_back("the card file " + number + ".txt is not registered");
   return problems;
 }
 

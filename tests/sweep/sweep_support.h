@@ -31,9 +31,10 @@ std::set<std::string> FoldersBelow(const std::string& root);
 std::optional<std::vector<std::string>> LinesOf(const QByteArray& bytes, bool crLfOnly);
 
 // What is wrong with the files in a program folder that the program writes: a pattern file that is not 25
-// cell words, a card file that is not a card, a registry line that is no card number or stands twice, a list
-// file with an empty name or a name without its pattern file, a line not ended by CR LF, and any file the
-// program does not write (a temporary file left behind, a file outside its folders). Empty when all is sound.
+// cell words, a card file that is not a card or whose number is not registered, a registry line that is no
+// card number or stands twice, a list file with an empty name or a name without its pattern file, a line not
+// ended by CR LF, and any file the program does not write (a temporary file left behind, a file outside its
+// folders). Empty when all is sound.
 std::vector<std::string> UnsoundProgramFiles(const std::string& programFolder);
 
 // The names a host might type, or find in a list file, that must never escape the program's folders.
