@@ -1,0 +1,151 @@
+// What a host waits on when a caller opens or is resized, each timed to the window painted by the event loop
+// on Qt's offscreen platform: the choice on the start window to the caller painted, cold (every picture
+// drawn afresh, as the first time in a run) and warm (the pictures kept from an earlier opening); one step
+// of a drag of the caller's edge (new size, every picture shown at it); and, for scale, a bare Qt window of
+// the caller's size from its creation to its first paint.
+
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+
+#include "app/welcome.h"
+#include "assets/artwork.h"
+#include "caller75/bingo1.h"
+#include "caller90/bingo90.h"
+#include "forms/forms.h"
+#include "forms/testing.h"
+#include "forms/widgets_p.h"  // the window's widget, to wait for its paint
+#include "support/painted.h"
+
+namespace {
+
+using bench_support::ForgetPaints;
+using bench_support::WaitPainted;
+
+// A window with nothing in it but a filled background.
+class BareWindow : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 40, 120));
+  }
+};
+
+void BM_BareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    ForgetPaints();
+    auto* w = new BareWindow;
+    w->resize(976, 601);
+    w->show();
+    WaitPainted(w);
+    state.PauseTiming();
+    delete w;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct Caller {
+  std::function<forms::Control&()> choice;  // the start window's button that opens it
+  std::function<forms::Form&()> window;
+  forms::FormRefBase& handle;
+};
+
+Caller Caller75() {
+  return {[]() -> forms::Control& { return Welcome->Choose75NumberBingo; },
+          []() -> forms::Form& { return *bingo1; }, bingo1};
+}
+Caller Caller90() {
+  return {[]() -> forms::Control& { return Welcome->Choose90NumberBingoButton; },
+          []() -> forms::Form& { return *Bingo90; }, Bingo90};
+}
+
+void ShowStartWindow() {
+  ForgetPaints();
+  Welcome->Show();
+  WaitPainted(Welcome->Window());
+}
+
+void CloseCaller(const Caller& c) {
+  c.handle.Unload();
+  forms::testing::FlushUnloaded();
+}
+
+// From the choice on the start window to the caller painted.
+void OpenCaller(benchmark::State& state, const Caller& c, bool cold) {
+  ShowStartWindow();
+  if (!cold) {  // an earlier opening keeps the pictures
+    c.choice().DoClick();
+    WaitPainted(c.window().Window());
+    CloseCaller(c);
+    ShowStartWindow();
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (cold) assets::ClearCache();
+    ForgetPaints();
+    state.ResumeTiming();
+    c.choice().DoClick();
+    WaitPainted(c.window().Window());
+    state.PauseTiming();
+    CloseCaller(c);
+    ShowStartWindow();
+    state.ResumeTiming();
+  }
+  Welcome.Unload();
+  forms::testing::FlushUnloaded();
+}
+
+void BM_OpenCaller75Cold(benchmark::State& state) { OpenCaller(state, Caller75(), true); }
+void BM_OpenCaller75Warm(benchmark::State& state) { OpenCaller(state, Caller75(), false); }
+void BM_OpenCaller90Cold(benchmark::State& state) { OpenCaller(state, Caller90(), true); }
+void BM_OpenCaller90Warm(benchmark::State& state) { OpenCaller(state, Caller90(), false); }
+BENCHMARK(BM_OpenCaller75Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller75Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller90Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller90Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sizes a drag of the window's corner goes through, in pixels: never the same size twice within a run
+// of benchmarks, so that every step is a size the window has not been drawn at.
+QSize DragStep(QSize design) {
+  static int k = 0;
+  ++k;
+  return {design.width() - 120 + (k * 7) % 400, design.height() - 80 + (k * 5) % 250};
+}
+
+// The window takes the next size of the drag, as the desktop gives it, and is painted at it.
+void DragTo(forms::Form& f, QSize design) {
+  QSize next = DragStep(design);
+  ForgetPaints();
+  f.ResizeClient(static_cast<float>(next.width()) * forms::kTwipsPerPixel,
+                 static_cast<float>(next.height()) * forms::kTwipsPerPixel);
+  WaitPainted(f.Window());
+}
+
+// A drag of the caller's edge: `step` is timed once for each new size.
+template <class Step>
+void Drag(benchmark::State& state, const Caller& c, Step step) {
+  ShowStartWindow();
+  c.choice().DoClick();
+  forms::Form& f = c.window();
+  WaitPainted(f.Window());
+  const QSize design = f.Window()->size();
+  for (auto _ : state) step(state, f, design);
+  CloseCaller(c);
+  Welcome.Unload();
+  forms::testing::FlushUnloaded();
+}
+
+// One step of a drag: the window takes a new size and is painted at it, while the user goes on dragging.
+void ResizeStep(benchmark::State& state, const Caller& c) {
+  Drag(state, c, [](benchmark::State&, forms::Form& f, QSize design) { DragTo(f, design); });
+}
+
+void BM_ResizeStep75(benchmark::State& state) { ResizeStep(state, Caller75()); }
+void BM_ResizeStep90(benchmark::State& state) { ResizeStep(state, Caller90()); }
+BENCHMARK(BM_ResizeStep75)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResizeStep90)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
