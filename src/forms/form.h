@@ -13,6 +13,8 @@
 
 #include "forms/container.h"
 
+class QTimer;
+
 namespace forms {
 
 class FormRefBase;
@@ -83,6 +85,15 @@ class Form : public PropOwner, public Container {
   void Teardown();
   void PaintBackground(QPainter& p) override;
 
+  // The size settles: a window being resized shows pictures not yet drawn at their new size from the nearest
+  // size drawn, scaled, until its size has not changed for this long; then it is painted afresh, sharp.
+  static constexpr int kSizeSettlesMs = 120;
+  bool SizeSettling() const { return settling_; }
+  // A stand-in was shown on the window while its size settled.
+  void StandInShown() { standInsShown_ = true; }
+  // Ends the settling now, as when the size has not changed for a moment.
+  void SizeSettled();
+
  protected:
   friend class Container;
   // The window's own procedures.
@@ -97,6 +108,9 @@ class Form : public PropOwner, public Container {
   void ApplyFrame();
   // Runs the window's resize procedure and every resize listener.
   void RaiseResize();
+  // The shown window changed size: its size settles from now.
+  void SizeChanging();
+  void BackgroundPictures(std::vector<PictureUse>& uses) const override;
   std::string name_;
   FormWindow* window_ = nullptr;
   std::vector<Control*> all_;
@@ -109,6 +123,9 @@ class Form : public PropOwner, public Container {
   bool loaded_ = false;
   bool everShown_ = false;
   bool resizing_ = false;
+  bool settling_ = false;
+  bool standInsShown_ = false;
+  QTimer* settleTimer_ = nullptr;  // owned by the window's widget
   FormRefBase* handle_ = nullptr;
 };
 
