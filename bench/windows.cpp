@@ -143,9 +143,25 @@ void ResizeStep(benchmark::State& state, const Caller& c) {
   Drag(state, c, [](benchmark::State&, forms::Form& f, QSize design) { DragTo(f, design); });
 }
 
+// The drag stops: the size settles and the window is painted with every picture drawn at the new size.
+void ResizeSettles(benchmark::State& state, const Caller& c) {
+  Drag(state, c, [](benchmark::State& s, forms::Form& f, QSize design) {
+    s.PauseTiming();
+    DragTo(f, design);
+    ForgetPaints();
+    s.ResumeTiming();
+    forms::testing::SettleSizes();
+    WaitPainted(f.Window());
+  });
+}
+
 void BM_ResizeStep75(benchmark::State& state) { ResizeStep(state, Caller75()); }
 void BM_ResizeStep90(benchmark::State& state) { ResizeStep(state, Caller90()); }
+void BM_ResizeSettles75(benchmark::State& state) { ResizeSettles(state, Caller75()); }
+void BM_ResizeSettles90(benchmark::State& state) { ResizeSettles(state, Caller90()); }
 BENCHMARK(BM_ResizeStep75)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResizeStep90)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResizeSettles75)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResizeSettles90)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
