@@ -3,14 +3,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <unordered_set>
 
+#include "assets/drawing_pool.h"
 #include "assets/picture_cache.h"
 #include "forms/artwork_hook.h"
 
@@ -70,10 +68,6 @@ void Placeholder(QPainter& p, const QRectF& r, const std::string& name) {
 // What the thread is drawing. A routine may ask for another picture while it draws (a backdrop under itself,
 // the picture of another window): that one comes at the resolution of the picture being drawn.
 thread_local qreal tlDrawingDpr = 0;  // the ratio of the picture being drawn on this thread, 0 when none
-thread_local bool tlPooled = false;   // the thread draws for the pool
-// A routine drawing on the pool asked for a kept picture: kept pictures live on the GUI thread only, so the
-// picture is drawn again there.
-thread_local bool tlAskedForKept = false;
 
 class DrawingAt {
  public:
@@ -95,8 +89,10 @@ QSize Scaled(QSize pixels, qreal dpr) {
   return dpr == 1 ? pixels : QSize(qRound(pixels.width() * dpr), qRound(pixels.height() * dpr));
 }
 
+}  // namespace
+
 // Draws a picture on the calling thread.
-QImage DrawImage(const std::string& name, QSize pixels, qreal dpr) {
+QImage pool::DrawImage(const std::string& name, QSize pixels, qreal dpr) {
   QImage img(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
@@ -118,57 +114,15 @@ QImage DrawImage(const std::string& name, QSize pixels, qreal dpr) {
   return img;
 }
 
-// A picture to draw, or, when `source` is given, a picture drawn at another size to scale to this one.
-struct Job {
-  PictureKey key;
-  QImage source;
-  QImage image;
-  bool drawHere = false;  // to be drawn on the GUI thread after all
-};
+namespace {
 
-QImage ScaledImage(const QImage& source, QSize pixels, qreal dpr) {
-  QImage img = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  img.setDevicePixelRatio(dpr);
-  return img;
-}
+using pool::DrawImage;
+using pool::Job;
 
-// Draws the jobs on the pool, many at once, and returns when all are done. The GUI thread only waits: a
-// picture drawn on a thread of the pool is painted by that thread alone, whereas the GUI thread hands the
-// fills of a large picture to the pool piece by piece, which costs more in waking threads than it gains.
-// The few pictures that ask for a kept picture while they draw are drawn again here.
-void DrawOnPool(std::vector<Job>& jobs) {
-  if (jobs.empty()) return;
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const int runners = std::clamp(pool->maxThreadCount(), 1, static_cast<int>(jobs.size()));
-  std::atomic<size_t> next{0};
-  QSemaphore done;
-  for (int i = 0; i < runners; ++i) {
-    pool->start([&jobs, &next, &done] {
-      tlPooled = true;
-      for (size_t k = next.fetch_add(1); k < jobs.size(); k = next.fetch_add(1)) {
-        Job& job = jobs[k];
-        tlAskedForKept = false;
-        try {
-          job.image = job.source.isNull() ? DrawImage(job.key.name, job.key.pixels, job.key.dpr)
-                                          : ScaledImage(job.source, job.key.pixels, job.key.dpr);
-        } catch (...) {
-          job.drawHere = true;  // it fails again here, where the failure reaches the user
-        }
-        if (tlAskedForKept) job.drawHere = true;
-        if (job.drawHere) job.image = QImage();
-      }
-      tlPooled = false;
-      done.release();
-    });
-  }
-  done.acquire(runners);
-  for (Job& job : jobs) {
-    if (job.drawHere) job.image = DrawImage(job.key.name, job.key.pixels, job.key.dpr);
-  }
-}
+QPixmap AsPixmap(QImage&& img) { return QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection); }
 
 QPixmap Keep(Job& job) {
-  QPixmap pm = QPixmap::fromImage(std::move(job.image));
+  QPixmap pm = AsPixmap(std::move(job.image));
   Cache().Insert(job.key, pm);
   return pm;
 }
@@ -201,15 +155,15 @@ QImage RenderImage(const std::string& name, QSize pixels) { return DrawImage(nam
 
 QPixmap Render(const std::string& name, QSize pixels, qreal dpr) {
   if (pixels.width() <= 0 || pixels.height() <= 0) return {};
-  if (tlPooled) {
-    tlAskedForKept = true;
+  if (pool::OnPoolThread()) {
+    pool::AskedForKept();
     return {};
   }
   if (!OnGuiThread()) return QPixmap::fromImage(DrawImage(name, pixels, dpr));
   PictureKey key{name, pixels, dpr};
   if (const QPixmap* kept = Cache().Find(key)) return *kept;
   std::vector<Job> jobs{Job{key, {}, {}, false}};
-  DrawOnPool(jobs);
+  pool::DrawAll(jobs);
   return Keep(jobs.front());
 }
 
@@ -231,7 +185,7 @@ void Prepare(const std::vector<Request>& pictures) {
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return qint64(a.key.pixels.width()) * a.key.pixels.height() > qint64(b.key.pixels.width()) * b.key.pixels.height();
   });
-  DrawOnPool(jobs);
+  pool::DrawAll(jobs);
   for (Job& job : jobs) Keep(job);
 }
 
@@ -261,8 +215,8 @@ std::vector<QPixmap> StandIns(const std::vector<Request>& pictures) {
     jobs.push_back(Job{PictureKey{r.name, r.pixels, r.dpr}, nearest->toImage(), {}, false});
     of.push_back(i);
   }
-  DrawOnPool(jobs);
-  for (size_t k = 0; k < jobs.size(); ++k) standIns[of[k]] = QPixmap::fromImage(std::move(jobs[k].image));
+  pool::DrawAll(jobs);
+  for (size_t k = 0; k < jobs.size(); ++k) standIns[of[k]] = AsPixmap(std::move(jobs[k].image));
   return standIns;
 }
 
@@ -280,13 +234,31 @@ void DrawBackdrops(QPainter& p, const QRectF& r, const QRectF& place, std::initi
     if (size.isEmpty()) continue;
     const QRect target(at, size);
     // On the pool the backdrop is drawn here and now; elsewhere it is the window's own kept picture.
-    if (tlPooled) p.drawImage(target, DrawImage(b.name, Scaled(size, dpr), dpr));
+    if (pool::OnPoolThread()) p.drawImage(target, DrawImage(b.name, Scaled(size, dpr), dpr));
     else p.drawPixmap(target, Render(b.name, Scaled(size, dpr), dpr));
   }
   p.restore();
 }
 
-void ClearCache() { Cache().Clear(); }
+void DrawAhead(const std::vector<Request>& pictures) {
+  std::vector<PictureKey> keys;
+  for (const Request& r : pictures) {
+    if (r.pixels.width() <= 0 || r.pixels.height() <= 0) continue;
+    PictureKey key{r.name, r.pixels, r.dpr};
+    if (Cache().Find(key) == nullptr) keys.push_back(std::move(key));
+  }
+  pool::DrawAhead(keys, [](const PictureKey& key, QImage image) {
+    if (Cache().Find(key) == nullptr) Cache().Insert(key, AsPixmap(std::move(image)));
+  });
+}
+
+void StopDrawingAhead() { pool::StopDrawingAhead(); }
+bool DrawingAhead() { return pool::DrawingAhead(); }
+
+void ClearCache() {
+  pool::StopDrawingAhead();
+  Cache().Clear();
+}
 qint64 CacheBytes() { return Cache().Bytes(); }
 qint64 CacheBudget() { return Cache().Budget(); }
 
@@ -317,6 +289,7 @@ void Install() {
   provider.kept = [](const std::string& name, QSize px, qreal dpr) { return Kept(name, px, dpr); };
   provider.prepare = [](const std::vector<forms::ArtRequest>& wanted) { Prepare(Requests(wanted)); };
   provider.standIns = [](const std::vector<forms::ArtRequest>& wanted) { return StandIns(Requests(wanted)); };
+  provider.drawAhead = [](const std::vector<forms::ArtRequest>& wanted) { DrawAhead(Requests(wanted)); };
   provider.naturalSize = [](const std::string& name) { return NaturalSize(name); };
   forms::SetArtProvider(std::move(provider));
 }

@@ -58,6 +58,16 @@ QPixmap NearestKept(const std::string& name, QSize pixels);
 // to the size asked for (all at once, on all cores); a null pixmap where none is kept. Not kept themselves.
 std::vector<QPixmap> StandIns(const std::vector<Request>& pictures);
 
+// Draws pictures ahead of need, in the background: on the pool, below anything a window waits for, while the
+// GUI thread goes on. Each is kept as it arrives. For the pictures a window is about to show: the
+// two callers' while the start window waits for the host's choice.
+void DrawAhead(const std::vector<Request>& pictures);
+// Stops drawing ahead: what has not been drawn is dropped, and nothing drawn is kept from now on. Returns once
+// nothing is being drawn ahead. Done by itself when the application quits and when the cache is cleared.
+void StopDrawingAhead();
+// True while pictures wait to be drawn ahead or are being drawn.
+bool DrawingAhead();
+
 // A backdrop picture of a window and its place on that window, in twips.
 struct Backdrop {
   std::string name;
@@ -69,7 +79,7 @@ struct Backdrop {
 // itself, so that what it leaves clear (the corners round a rounded panel) shows the window around the box.
 void DrawBackdrops(QPainter& p, const QRectF& r, const QRectF& place, std::initializer_list<Backdrop> backdrops);
 
-// Forgets every drawn picture, so that the next use draws afresh.
+// Forgets every drawn picture, so that the next use draws afresh (and stops drawing ahead).
 void ClearCache();
 // The bytes the kept pictures take, and the most they may take: 64 MiB, or four screenfuls of the largest
 // screen where that is more.

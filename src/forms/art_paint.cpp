@@ -1,5 +1,7 @@
 #include "forms/art_paint_p.h"
 
+#include <QGuiApplication>
+
 #include "forms/artwork_hook.h"
 #include "forms/container.h"
 #include "forms/form.h"
@@ -73,6 +75,19 @@ bool PaintPass::DrawStandIn(QPainter& p, const std::string& name, const QRect& p
   if (form_ != nullptr) form_->StandInShown();
   if (runtime::S().testing) runtime::S().standIns.push_back(name);
   return true;
+}
+
+void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
+  const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1;
+  std::vector<ArtRequest> ahead;
+  for (FormRefBase* window : windows) {
+    window->WithDesign([&](Form& f) {
+      std::vector<PictureUse> uses;
+      Gather(f, uses);
+      for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
+    });
+  }
+  DrawArtAhead(ahead);
 }
 
 void DrawArt(QPainter& p, const std::string& name, const QRect& place) {

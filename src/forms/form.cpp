@@ -85,6 +85,17 @@ Form& FormRefBase::Get() {
   return current_ != nullptr ? *current_ : *newest_;
 }
 
+void FormRefBase::WithDesign(const std::function<void(Form&)>& use) {
+  Form* f = Create();
+  try {
+    use(*f);
+  } catch (...) {
+    f->Teardown();
+    throw;
+  }
+  f->Teardown();
+}
+
 void FormRefBase::Show() {
   Form& f = Get();
   if (f.Loaded()) f.Show();

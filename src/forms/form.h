@@ -8,6 +8,7 @@
 // reaches the new window. The process ends when no window is loaded.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,9 @@ class FormRefBase {
   void Hide() {
     if (current_ != nullptr) current_->Hide();
   }
+  // A throwaway window of this kind made from its design alone: not loaded, never shown, not reached by the
+  // handle, and gone when `use` returns. For what the design shows, before the window is needed.
+  void WithDesign(const std::function<void(Form&)>& use);
 
  protected:
   virtual Form* Create() = 0;
@@ -179,6 +183,10 @@ class FormRef : public FormRefBase {
  protected:
   Form* Create() override { return new T(); }
 };
+
+// Draws ahead, in the background, the pictures the windows' designs show at their design sizes, so that the
+// windows open at once when they are asked for (the callers while the start window waits for a choice).
+void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
 
 // The loaded windows, in load order.
 std::vector<Form*> LoadedForms();

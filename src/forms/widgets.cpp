@@ -43,6 +43,10 @@ void PrepareArt(const std::vector<ArtRequest>& pictures) {
   if (Provider().prepare && !pictures.empty()) Provider().prepare(pictures);
 }
 
+void DrawArtAhead(const std::vector<ArtRequest>& pictures) {
+  if (Provider().drawAhead && !pictures.empty()) Provider().drawAhead(pictures);
+}
+
 QSizeF ArtNaturalSize(const std::string& name) {
   if (Provider().naturalSize) return Provider().naturalSize(name);
   return {};
