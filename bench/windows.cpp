@@ -1,12 +1,16 @@
 // What a host waits on when a caller opens or is resized, each timed to the window painted by the event loop
-// on Qt's offscreen platform: the choice on the start window to the caller painted, cold (every picture
-// drawn afresh, as the first time in a run) and warm (the pictures kept from an earlier opening); one step
-// of a drag of the caller's edge (new size, every picture shown at it); and, for scale, a bare Qt window of
-// the caller's size from its creation to its first paint.
+// on Qt's offscreen platform: the choice on the start window to the caller painted, warm (the pictures kept
+// from an earlier opening), cold (every picture drawn afresh), the first time in a run (as the program runs
+// it: the start window up and the callers' pictures drawn ahead meanwhile) and cold with nothing ready at all
+// (the pool's threads fresh, as a click the moment the program starts would find them); one step of a drag
+// of the caller's edge (new size, every picture shown at it) and the size settling after it; and, for scale,
+// a bare Qt window of the caller's size from its creation to its first paint.
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThreadPool>
 #include <QWidget>
 #include <functional>
 
@@ -73,10 +77,27 @@ void CloseCaller(const Caller& c) {
   forms::testing::FlushUnloaded();
 }
 
+enum class Opening {
+  Warm,          // an earlier opening kept the pictures
+  Cold,          // no picture drawn
+  FirstInRun,    // the pool fresh, the callers' pictures drawn ahead while the start window was up
+  NothingReady,  // the pool fresh and no picture drawn
+};
+
+// The pool's threads end, as at the start of a run: the next pictures are drawn on fresh threads.
+void FreshPool() { QThreadPool::globalInstance()->waitForDone(); }
+
+// What the program does while the start window waits for the host (who takes longer to choose than this).
+void DrawCallersAhead() {
+  forms::DrawPicturesAhead({&bingo1, &Bingo90});
+  while (assets::DrawingAhead()) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // the last pictures drawn arrive
+}
+
 // From the choice on the start window to the caller painted.
-void OpenCaller(benchmark::State& state, const Caller& c, bool cold) {
+void OpenCaller(benchmark::State& state, const Caller& c, Opening opening) {
   ShowStartWindow();
-  if (!cold) {  // an earlier opening keeps the pictures
+  if (opening == Opening::Warm) {
     c.choice().DoClick();
     WaitPainted(c.window().Window());
     CloseCaller(c);
@@ -84,7 +105,9 @@ void OpenCaller(benchmark::State& state, const Caller& c, bool cold) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    if (cold) assets::ClearCache();
+    if (opening != Opening::Warm) assets::ClearCache();
+    if (opening == Opening::FirstInRun || opening == Opening::NothingReady) FreshPool();
+    if (opening == Opening::FirstInRun) DrawCallersAhead();
     ForgetPaints();
     state.ResumeTiming();
     c.choice().DoClick();
@@ -98,14 +121,22 @@ void OpenCaller(benchmark::State& state, const Caller& c, bool cold) {
   forms::testing::FlushUnloaded();
 }
 
-void BM_OpenCaller75Cold(benchmark::State& state) { OpenCaller(state, Caller75(), true); }
-void BM_OpenCaller75Warm(benchmark::State& state) { OpenCaller(state, Caller75(), false); }
-void BM_OpenCaller90Cold(benchmark::State& state) { OpenCaller(state, Caller90(), true); }
-void BM_OpenCaller90Warm(benchmark::State& state) { OpenCaller(state, Caller90(), false); }
+void BM_OpenCaller75Cold(benchmark::State& state) { OpenCaller(state, Caller75(), Opening::Cold); }
+void BM_OpenCaller75Warm(benchmark::State& state) { OpenCaller(state, Caller75(), Opening::Warm); }
+void BM_OpenCaller75FirstInRun(benchmark::State& state) { OpenCaller(state, Caller75(), Opening::FirstInRun); }
+void BM_OpenCaller75NothingReady(benchmark::State& state) { OpenCaller(state, Caller75(), Opening::NothingReady); }
+void BM_OpenCaller90Cold(benchmark::State& state) { OpenCaller(state, Caller90(), Opening::Cold); }
+void BM_OpenCaller90Warm(benchmark::State& state) { OpenCaller(state, Caller90(), Opening::Warm); }
+void BM_OpenCaller90FirstInRun(benchmark::State& state) { OpenCaller(state, Caller90(), Opening::FirstInRun); }
+void BM_OpenCaller90NothingReady(benchmark::State& state) { OpenCaller(state, Caller90(), Opening::NothingReady); }
 BENCHMARK(BM_OpenCaller75Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCaller75Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller75FirstInRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller75NothingReady)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCaller90Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCaller90Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller90FirstInRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCaller90NothingReady)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sizes a drag of the window's corner goes through, in pixels: never the same size twice within a run
 // of benchmarks, so that every step is a size the window has not been drawn at.
