@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   Welcome->Show();
   // While the host makes a choice on the start window, both callers' pictures are drawn ahead, so that the
   // one chosen opens at once.
-  forms::DrawPicturesAhead({&bingo1, &Bingo90});
+  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1, &Bingo90});
   int rc = QApplication::exec();
   forms::DestroyAllForms();
   return rc;

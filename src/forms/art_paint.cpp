@@ -1,11 +1,15 @@
 #include "forms/art_paint_p.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+#include <functional>
 
 #include "forms/artwork_hook.h"
 #include "forms/container.h"
 #include "forms/form.h"
 #include "forms/runtime_p.h"
+#include "forms/widgets_p.h"
 
 namespace forms {
 
@@ -36,7 +40,10 @@ PaintPass::PaintPass(Container& container, qreal dpr, Mode mode)
     : form_(container.OwnerForm()), outer_(CurrentPass()) {
   CurrentPass() = this;
   std::vector<PictureUse> uses;
-  Gather(container, uses);
+  // Exact pictures are drawn for the boxes on the surface too, all in one go; stand-ins are made by each
+  // surface for its own pictures, just before it shows them.
+  if (mode == Mode::Exact) Gather(container, uses);
+  else container.SurfacePictures(uses);
   std::vector<ArtRequest> wanted, missing;
   wanted.reserve(uses.size());
   for (PictureUse& u : uses) {
@@ -88,6 +95,42 @@ void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
     });
   }
   DrawArtAhead(ahead);
+}
+
+namespace {
+
+// Waits for the first paint of a window, then runs its task once the paint is over.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && task_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        auto task = std::move(task_);
+        deleteLater();
+        task();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> task_;
+};
+
+}  // namespace
+
+void DrawPicturesAheadOnceShown(Form& shown, std::initializer_list<FormRefBase*> windows) {
+  if (shown.Window() == nullptr) return;
+  std::vector<FormRefBase*> list(windows);
+  new AfterFirstPaint(shown.Window(), [list] {
+    for (FormRefBase* w : list) DrawPicturesAhead({w});
+  });
 }
 
 void DrawArt(QPainter& p, const std::string& name, const QRect& place) {

@@ -187,6 +187,8 @@ class FormRef : public FormRefBase {
 // Draws ahead, in the background, the pictures the windows' designs show at their design sizes, so that the
 // windows open at once when they are asked for (the callers while the start window waits for a choice).
 void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
+// The same, from the moment `shown` has first been painted: what the host sees first is not kept waiting.
+void DrawPicturesAheadOnceShown(Form& shown, std::initializer_list<FormRefBase*> windows);
 
 // The loaded windows, in load order.
 std::vector<Form*> LoadedForms();
