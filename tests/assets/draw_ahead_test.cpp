@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "assets/artwork.h"
+#include "app/welcome.h"
 #include "caller75/bingo1.h"
+#include "forms/widgets_p.h"
 #include "support/world.h"
 
 namespace {
@@ -92,6 +94,22 @@ TEST_F(DrawAheadTest, AWindowsDesignIsDrawnAheadWithoutLoadingTheWindow) {
 
   EXPECT_FALSE(assets::Kept("bingo1.Image1", QSize(979, 597), 1).isNull());  // 14685 x 8955 twips
   EXPECT_EQ(KeptOf(Lamps(75)), 75);
+}
+
+// What the host sees first is painted first: drawing ahead waits for the start window's first paint.
+TEST_F(DrawAheadTest, DrawingAheadOnceShownWaitsForTheShownWindowsFirstPaint) {
+  Welcome->Show();
+  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  EXPECT_FALSE(assets::DrawingAhead());
+  EXPECT_EQ(KeptOf(Lamps(75)), 0);
+
+  Welcome->Window()->grab();  // the first paint
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(assets::DrawingAhead() || KeptOf(Lamps(75)) > 0);
+  LetEverythingArrive();
+  EXPECT_EQ(KeptOf(Lamps(75)), 75);
+  EXPECT_FALSE(bingo1.Loaded());
 }
 
 }  // namespace
