@@ -194,11 +194,6 @@ QPixmap Kept(const std::string& name, QSize pixels, qreal dpr) {
   return kept != nullptr ? *kept : QPixmap();
 }
 
-QPixmap NearestKept(const std::string& name, QSize pixels) {
-  const QPixmap* kept = Cache().Nearest(name, pixels);
-  return kept != nullptr ? *kept : QPixmap();
-}
-
 std::vector<QPixmap> StandIns(const std::vector<Request>& pictures) {
   std::vector<QPixmap> standIns(pictures.size());
   std::vector<Job> jobs;

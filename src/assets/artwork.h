@@ -52,8 +52,6 @@ struct Request {
 void Prepare(const std::vector<Request>& pictures);
 // The picture if it is kept at exactly this size, else a null pixmap; never draws.
 QPixmap Kept(const std::string& name, QSize pixels, qreal dpr);
-// The picture kept at the size nearest to `pixels`, else a null pixmap. Never draws.
-QPixmap NearestKept(const std::string& name, QSize pixels);
 // What stands in for each picture while a window is being resized: the one kept at the nearest size, scaled
 // to the size asked for (all at once, on all cores); a null pixmap where none is kept. Not kept themselves.
 std::vector<QPixmap> StandIns(const std::vector<Request>& pictures);
@@ -62,7 +60,7 @@ std::vector<QPixmap> StandIns(const std::vector<Request>& pictures);
 // GUI thread goes on. Each is kept as it arrives. For the pictures a window is about to show: the
 // two callers' while the start window waits for the host's choice.
 void DrawAhead(const std::vector<Request>& pictures);
-// Stops drawing ahead: what has not been drawn is dropped, and nothing drawn is kept from now on. Returns once
+// Stops drawing ahead: what has not been drawn is dropped, and nothing drawn before the stop is kept. Returns once
 // nothing is being drawn ahead. Done by itself when the application quits and when the cache is cleared.
 void StopDrawingAhead();
 // True while pictures wait to be drawn ahead or are being drawn.
