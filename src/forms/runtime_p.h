@@ -35,6 +35,9 @@ struct State {
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;
   int printJobs = 0;
+
+  // Pictures shown from another size while a window's size settled.
+  std::vector<std::string> standIns;
 };
 
 State& S();

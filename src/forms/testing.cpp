@@ -29,6 +29,7 @@ void ResetWorld(const std::string& programFolder) {
   s.messageBoxAnswers.clear();
   s.printTarget = "<none>";
   s.printJobs = 0;
+  s.standIns.clear();
   Printer.KillDoc();
 }
 
@@ -60,6 +61,13 @@ void PrintToPdf(const std::string& path) { S().printTarget = path; }
 void NoPrinter() { S().printTarget = "<none>"; }
 void FailingPrinter() { S().printTarget = "<fail>"; }
 int PrintJobs() { return S().printJobs; }
+
+void SettleSizes() {
+  for (Form* f : LoadedForms()) f->SizeSettled();
+}
+
+const std::vector<std::string>& StandInsShown() { return S().standIns; }
+void ClearStandInsShown() { S().standIns.clear(); }
 
 bool QuitRequested() {
   QCoreApplication::sendPostedEvents();

@@ -61,5 +61,12 @@ int PrintJobs();
 // True once the layer has asked the process to end (no window loaded).
 bool QuitRequested();
 
+// Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
+// moment (a window that showed stand-ins is then painted again, sharp).
+void SettleSizes();
+// The pictures shown from another size, scaled, while a window's size settled, in the order shown.
+const std::vector<std::string>& StandInsShown();
+void ClearStandInsShown();
+
 }  // namespace testing
 }  // namespace forms
