@@ -3,6 +3,8 @@
 #include <QIcon>
 
 #include "app/welcome.h"
+#include "caller75/bingo1.h"
+#include "caller90/bingo90.h"
 #include "assets/artwork.h"
 #include "forms/application.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char** argv) {
   for (int s : {16, 32, 48, 64, 128}) icon.addPixmap(assets::Render("app.icon", QSize(s, s)));
   QApplication::setWindowIcon(icon);
   Welcome->Show();
+  // While the host makes a choice on the start window, both callers' pictures are drawn ahead, so that the
+  // one chosen opens at once.
+  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1, &Bingo90});
   int rc = QApplication::exec();
   forms::DestroyAllForms();
   return rc;

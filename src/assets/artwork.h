@@ -5,6 +5,10 @@
 //
 // Pictures register themselves when the program starts:
 //   static const bool kArt = assets::Register("welcome.exit", {4890, 900}, [](QPainter& p, const QRectF& r) {...});
+//
+// A drawing routine may run on any thread: pictures are drawn on a pool of threads, many at once, each into an
+// image of its own. The rectangle it gets is in the painter's pixels; on a high-density screen the painter
+// is scaled so that the picture is drawn at the screen's full resolution.
 
 #include <QPainter>
 #include <QPixmap>
@@ -36,9 +40,39 @@ bool RegisterSameAs(const std::string& name, const std::string& original, QSizeF
 
 bool Has(const std::string& name);
 QSizeF NaturalSize(const std::string& name);
-// The picture at a size in pixels; a name without artwork gives a marked placeholder.
+// The picture at a size in pixels; a name without artwork gives a marked placeholder. Asked for while another
+// picture is being drawn, it comes at the resolution that picture is drawn at.
 QPixmap Render(const std::string& name, QSize pixels);
 QImage RenderImage(const std::string& name, QSize pixels);
+// The picture at a size in device pixels for a screen of `dpr` device pixels a pixel: drawn at its size in
+// pixels (pixels / dpr) on a painter scaled by dpr, and marked with that ratio.
+QPixmap Render(const std::string& name, QSize pixels, qreal dpr);
+QImage RenderImage(const std::string& name, QSize pixels, qreal dpr);
+
+// A picture wanted at a size in device pixels, for a screen of `dpr` device pixels a pixel.
+struct Request {
+  std::string name;
+  QSize pixels;
+  qreal dpr = 1;
+};
+// Draws every picture of the list that is not kept yet, on all cores at once, and keeps them; returns when all
+// are drawn.
+void Prepare(const std::vector<Request>& pictures);
+// The picture if it is kept at exactly this size, else a null pixmap; never draws.
+QPixmap Kept(const std::string& name, QSize pixels, qreal dpr);
+// What stands in for each picture while a window is being resized: the one kept at the nearest size, scaled
+// to the size asked for (all at once, on all cores); a null pixmap where none is kept. Not kept themselves.
+std::vector<QPixmap> StandIns(const std::vector<Request>& pictures);
+
+// Draws pictures ahead of need, in the background: on the pool, below anything a window waits for, while the
+// GUI thread goes on. Each is kept as it arrives. For the pictures a window is about to show: the
+// two callers' while the start window waits for the host's choice.
+void DrawAhead(const std::vector<Request>& pictures);
+// Stops drawing ahead: what has not been drawn is dropped, and nothing drawn before the stop is kept. Returns once
+// nothing is being drawn ahead. Done by itself when the application quits and when the cache is cleared.
+void StopDrawingAhead();
+// True while pictures wait to be drawn ahead or are being drawn.
+bool DrawingAhead();
 
 // A backdrop picture of a window and its place on that window, in twips.
 struct Backdrop {
@@ -51,8 +85,12 @@ struct Backdrop {
 // itself, so that what it leaves clear (the corners round a rounded panel) shows the window around the box.
 void DrawBackdrops(QPainter& p, const QRectF& r, const QRectF& place, std::initializer_list<Backdrop> backdrops);
 
-// Forgets every drawn picture, so that the next use draws afresh.
+// Forgets every drawn picture, so that the next use draws afresh (and stops drawing ahead).
 void ClearCache();
+// The bytes the kept pictures take, and the most they may take: 64 MiB, or four screenfuls of the largest
+// screen where that is more.
+qint64 CacheBytes();
+qint64 CacheBudget();
 
 // Every single picture registered (families not expanded).
 std::vector<std::string> RegisteredNames();

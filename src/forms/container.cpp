@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "forms/art_paint_p.h"
 #include "forms/artwork_hook.h"
 #include "forms/form.h"
 #include "forms/widgets_p.h"
@@ -20,9 +21,26 @@ void Container::AddControl(Control* c) {
 
 void Container::PaintSurface(QPainter& p) {
   PaintBackground(p);
+  PaintLightweight(p);
+}
+
+bool Container::ShowsOnSurface(const Control& c) const {
+  if (c.Heavyweight() || !c.Visible) return false;
+  if (!c.HasGeometry()) return true;
+  return PixelRect(c.Left, c.Top, c.Width, c.Height)
+      .intersects(QRect(0, 0, ToPixels(InnerWidth()), ToPixels(InnerHeight())));
+}
+
+void Container::PaintLightweight(QPainter& p) {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    Control* c = *it;
-    if (!c->Heavyweight() && c->Visible) c->Paint(p);
+    if (ShowsOnSurface(**it)) (*it)->Paint(p);
+  }
+}
+
+void Container::SurfacePictures(std::vector<PictureUse>& uses) const {
+  BackgroundPictures(uses);
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    if (ShowsOnSurface(**it)) (*it)->ShownPictures(uses);
   }
 }
 
@@ -137,9 +155,8 @@ void PictureBox::EnsureCanvas() {
     if (!loaded_.IsEmpty()) {
       p.drawImage(0, 0, loaded_.Image());
     } else if (!Picture->empty()) {
-      QSizeF n = ArtNaturalSize(Picture);
-      QSize px = n.isEmpty() ? size : QSize(ToPixels(static_cast<float>(n.width())), ToPixels(static_cast<float>(n.height())));
-      p.drawPixmap(0, 0, RenderArt(Picture, px));
+      // The persistent image has one pixel for each of the box's pixels.
+      p.drawPixmap(0, 0, RenderArt(Picture, PicturePlace().size()));
     }
   }
   p.end();
@@ -182,25 +199,27 @@ forms::Picture PictureBox::Image() {
   return forms::Picture(*canvas_);
 }
 
+QRect PictureBox::PicturePlace() const {
+  QSizeF n = ArtNaturalSize(Picture);
+  if (n.isEmpty()) return QRect(0, 0, ToPixels(InnerWidth()), ToPixels(InnerHeight()));
+  return QRect(0, 0, ToPixels(static_cast<float>(n.width())), ToPixels(static_cast<float>(n.height())));
+}
+
+void PictureBox::BackgroundPictures(std::vector<PictureUse>& uses) const {
+  if (!canvas_ && loaded_.IsEmpty() && !Picture->empty()) uses.push_back({Picture, PicturePlace()});
+}
+
 void PictureBox::PaintSurface(QPainter& p) {
   QRect inner(0, 0, ToPixels(InnerWidth()), ToPixels(InnerHeight()));
+  p.fillRect(inner, ToQColor(BackColor));
   if (canvas_) {
-    p.fillRect(inner, ToQColor(BackColor));
     p.drawImage(0, 0, *canvas_);
-  } else {
-    p.fillRect(inner, ToQColor(BackColor));
-    if (!loaded_.IsEmpty()) {
-      p.drawImage(0, 0, loaded_.Image());
-    } else if (!Picture->empty()) {
-      QSizeF n = ArtNaturalSize(Picture);
-      QSize px = n.isEmpty() ? inner.size() : QSize(ToPixels(static_cast<float>(n.width())), ToPixels(static_cast<float>(n.height())));
-      p.drawPixmap(0, 0, RenderArt(Picture, px));
-    }
+  } else if (!loaded_.IsEmpty()) {
+    p.drawImage(0, 0, loaded_.Image());
+  } else if (!Picture->empty()) {
+    DrawArt(p, Picture, PicturePlace());
   }
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    Control* c = *it;
-    if (!c->Heavyweight() && c->Visible) c->Paint(p);
-  }
+  PaintLightweight(p);
 }
 
 // ---- Frame --------------------------------------------------------------------------------------------
@@ -245,10 +264,7 @@ void Frame::PaintSurface(QPainter& p) {
     p.setPen(ToQColor(ForeColor));
     p.drawText(tr, Qt::AlignCenter, text);
   }
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    Control* c = *it;
-    if (!c->Heavyweight() && c->Visible) c->Paint(p);
-  }
+  PaintLightweight(p);
 }
 
 // ---- Capture ------------------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ class Container {
 
   // Drawing and clicking, used by the surface.
   virtual void PaintSurface(QPainter& p);
+  // The pictures PaintSurface shows (the container's own and its lightweight controls'), and where.
+  void SurfacePictures(std::vector<PictureUse>& uses) const;
   Control* HitTest(float xTwips, float yTwips) const;
   virtual void SurfaceClicked() {}
   // The container's inner size in twips.
@@ -72,6 +74,12 @@ class Container {
     form_ = form;
   }
   virtual void PaintBackground(QPainter&) {}
+  // The pictures PaintBackground shows.
+  virtual void BackgroundPictures(std::vector<PictureUse>&) const {}
+  // Paints the lightweight controls that show on the surface, the first of the design in front.
+  void PaintLightweight(QPainter& p);
+  // A lightweight control that is visible and lies at least partly on the surface.
+  bool ShowsOnSurface(const Control& c) const;
 
   std::vector<Control*> children_;
   Surface* surface_ = nullptr;
@@ -190,8 +198,11 @@ class PictureBox : public Control, public Container {
   void CreateWidget() override;
   void Sync() override;
   void DetachWidget() override;
+  void BackgroundPictures(std::vector<PictureUse>& uses) const override;
 
  private:
+  // Where the named picture goes when nothing else is shown: at its own size from the corner.
+  QRect PicturePlace() const;
   void EnsureCanvas();
   forms::Picture loaded_;
   std::unique_ptr<QImage> canvas_;  // the persistent image

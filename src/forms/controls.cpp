@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "forms/art_paint_p.h"
 #include "forms/artwork_hook.h"
 #include "forms/container.h"
 #include "forms/form.h"
@@ -93,26 +94,30 @@ void Control::SyncGeometryAndState() {
 
 // ---- Image --------------------------------------------------------------------------------------------
 
+QRect Image::PicturePlace() const {
+  QRect r = PixelRect(Left, Top, Width, Height);
+  if (Stretch) return r;
+  QSizeF natural = ArtNaturalSize(Picture);
+  return natural.isEmpty() ? r
+                           : PixelRect(Left, Top, static_cast<float>(natural.width()), static_cast<float>(natural.height()));
+}
+
+void Image::ShownPictures(std::vector<PictureUse>& uses) const {
+  if (Picture->empty()) return;
+  QRect place = PicturePlace();
+  if (!place.isEmpty() && (Stretch || !PixelRect(Left, Top, Width, Height).isEmpty())) uses.push_back({Picture, place});
+}
+
 void Image::Paint(QPainter& p) {
   QRect r = PixelRect(Left, Top, Width, Height);
   if (!Picture->empty()) {
     if (Stretch) {
-      if (!r.isEmpty()) {
-        qreal dpr = p.device()->devicePixelRatioF();
-        QPixmap pm = RenderArt(Picture, QSize(qRound(r.width() * dpr), qRound(r.height() * dpr)));
-        p.drawPixmap(r, pm);
-      }
-    } else {
-      QSizeF natural = ArtNaturalSize(Picture);
-      QRect nr = natural.isEmpty() ? r : PixelRect(Left, Top, static_cast<float>(natural.width()),
-                                                   static_cast<float>(natural.height()));
-      if (!nr.isEmpty()) {
-        QPixmap pm = RenderArt(Picture, nr.size());
-        p.save();
-        p.setClipRect(r);
-        p.drawPixmap(nr.topLeft(), pm);
-        p.restore();
-      }
+      DrawArt(p, Picture, r);
+    } else if (!r.isEmpty()) {
+      p.save();
+      p.setClipRect(r);
+      DrawArt(p, Picture, PicturePlace());
+      p.restore();
     }
   }
   if (BorderStyle == 1) {

@@ -16,6 +16,8 @@
 #include "forms/picture.h"
 #include "forms/prop.h"
 
+class QRect;
+
 class QWidget;
 class QPainter;
 class QTimer;
@@ -24,6 +26,7 @@ namespace forms {
 
 class Container;
 class Form;
+struct PictureUse;
 
 constexpr float kTwipsPerPixel = 15.0f;
 
@@ -68,6 +71,8 @@ class Control : public PropOwner {
   // For the layer: the widget of a heavyweight control (null for lightweight ones).
   QWidget* Widget() const { return widget_; }
   virtual void Paint(QPainter&) {}
+  // The pictures Paint shows, and where (so that they can all be drawn, at once, before the paint).
+  virtual void ShownPictures(std::vector<PictureUse>&) const {}
 
  protected:
   friend class Container;
@@ -100,6 +105,12 @@ class Image : public Control {
     return *this;
   }
   void Paint(QPainter& p) override;
+  void ShownPictures(std::vector<PictureUse>& uses) const override;
+
+ private:
+  // Where the picture goes, in pixels of the container: over the whole control when stretched, else at its
+  // own size from the control's corner (and clipped to the control).
+  QRect PicturePlace() const;
 };
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };

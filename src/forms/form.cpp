@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "forms/art_paint_p.h"
 #include "forms/artwork_hook.h"
 #include "forms/runtime_p.h"
 #include "forms/widgets_p.h"
@@ -84,6 +85,17 @@ Form& FormRefBase::Get() {
   return current_ != nullptr ? *current_ : *newest_;
 }
 
+void FormRefBase::WithDesign(const std::function<void(Form&)>& use) {
+  Form* f = Create();
+  try {
+    use(*f);
+  } catch (...) {
+    f->Teardown();
+    throw;
+  }
+  f->Teardown();
+}
+
 void FormRefBase::Show() {
   Form& f = Get();
   if (f.Loaded()) f.Show();
@@ -158,6 +170,7 @@ void Form::ResizeClient(float widthTwips, float heightTwips) {
     // A client area squeezed to nothing is reported as such.
     clientW_ = std::max(0.0f, widthTwips <= 0 ? 0.0f : static_cast<float>(shown.width()) * kTwipsPerPixel);
     clientH_ = std::max(0.0f, heightTwips <= 0 ? 0.0f : static_cast<float>(shown.height()) * kTwipsPerPixel);
+    SizeChanging();
     RaiseResize();
     return;
   }
@@ -191,7 +204,31 @@ void Form::PropertyChanged() {
 void Form::PaintBackground(QPainter& p) {
   QRect r(0, 0, ToPixels(clientW_), ToPixels(clientH_));
   p.fillRect(r, ToQColor(BackColor));
-  if (!Picture->empty()) p.drawPixmap(r, RenderArt(Picture, r.size()));
+  DrawArt(p, Picture, r);
+}
+
+void Form::BackgroundPictures(std::vector<PictureUse>& uses) const {
+  if (!Picture->empty()) uses.push_back({Picture, QRect(0, 0, ToPixels(clientW_), ToPixels(clientH_))});
+}
+
+void Form::SizeChanging() {
+  if (window_ == nullptr) return;
+  if (settleTimer_ == nullptr) {
+    settleTimer_ = new QTimer(window_);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(kSizeSettlesMs);
+    QObject::connect(settleTimer_, &QTimer::timeout, [this] { SizeSettled(); });
+  }
+  settling_ = true;
+  settleTimer_->start();  // a fresh moment from this change
+}
+
+void Form::SizeSettled() {
+  if (settleTimer_ != nullptr) settleTimer_->stop();
+  if (!settling_) return;
+  settling_ = false;
+  if (standInsShown_ && window_ != nullptr) window_->update();
+  standInsShown_ = false;
 }
 
 void Form::RunLoad() {
@@ -217,6 +254,7 @@ void Form::HandleResize() {
   }
   clientW_ = w;
   clientH_ = h;
+  SizeChanging();
   RaiseResize();
 }
 
@@ -270,7 +308,9 @@ void Form::Unload() {
   auto& loaded = LoadedList();
   loaded.erase(std::remove(loaded.begin(), loaded.end(), this), loaded.end());
   if (handle_ != nullptr && handle_->current_ == this) handle_->current_ = nullptr;
-  // Timers stop with their window.
+  // Timers stop with their window, and so does the settling of its size.
+  if (settleTimer_ != nullptr) settleTimer_->stop();
+  settling_ = false;
   for (Control* c : all_) {
     if (auto* t = dynamic_cast<Timer*>(c)) t->Enabled = false;
   }
@@ -285,8 +325,9 @@ void Form::Teardown() {
   for (Control* c : all_) c->DetachWidget();
   if (window_ != nullptr) {
     window_->Detach();
-    delete window_;
+    delete window_;  // and the settle timer with it
     window_ = nullptr;
+    settleTimer_ = nullptr;
   }
   surface_ = nullptr;
   delete this;

@@ -8,10 +8,13 @@
 // reaches the new window. The process ends when no window is loaded.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "forms/container.h"
+
+class QTimer;
 
 namespace forms {
 
@@ -83,6 +86,15 @@ class Form : public PropOwner, public Container {
   void Teardown();
   void PaintBackground(QPainter& p) override;
 
+  // The size settles: a window being resized shows pictures not yet drawn at their new size from the nearest
+  // size drawn, scaled, until its size has not changed for this long; then it is painted afresh, sharp.
+  static constexpr int kSizeSettlesMs = 120;
+  bool SizeSettling() const { return settling_; }
+  // A stand-in was shown on the window while its size settled.
+  void StandInShown() { standInsShown_ = true; }
+  // Ends the settling now, as when the size has not changed for a moment.
+  void SizeSettled();
+
  protected:
   friend class Container;
   // The window's own procedures.
@@ -97,6 +109,9 @@ class Form : public PropOwner, public Container {
   void ApplyFrame();
   // Runs the window's resize procedure and every resize listener.
   void RaiseResize();
+  // The shown window changed size: its size settles from now.
+  void SizeChanging();
+  void BackgroundPictures(std::vector<PictureUse>& uses) const override;
   std::string name_;
   FormWindow* window_ = nullptr;
   std::vector<Control*> all_;
@@ -109,6 +124,9 @@ class Form : public PropOwner, public Container {
   bool loaded_ = false;
   bool everShown_ = false;
   bool resizing_ = false;
+  bool settling_ = false;
+  bool standInsShown_ = false;
+  QTimer* settleTimer_ = nullptr;  // owned by the window's widget
   FormRefBase* handle_ = nullptr;
 };
 
@@ -138,6 +156,9 @@ class FormRefBase {
   void Hide() {
     if (current_ != nullptr) current_->Hide();
   }
+  // A throwaway window of this kind made from its design alone: not loaded, never shown, not reached by the
+  // handle, and gone when `use` returns. For what the design shows, before the window is needed.
+  void WithDesign(const std::function<void(Form&)>& use);
 
  protected:
   virtual Form* Create() = 0;
@@ -162,6 +183,12 @@ class FormRef : public FormRefBase {
  protected:
   Form* Create() override { return new T(); }
 };
+
+// Draws ahead, in the background, the pictures the windows' designs show at their design sizes, so that the
+// windows open at once when they are asked for (the callers while the start window waits for a choice).
+void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
+// The same, from the moment `shown` has first been painted: what the host sees first is not kept waiting.
+void DrawPicturesAheadOnceShown(Form& shown, std::initializer_list<FormRefBase*> windows);
 
 // The loaded windows, in load order.
 std::vector<Form*> LoadedForms();

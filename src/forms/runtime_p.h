@@ -40,6 +40,8 @@ struct State {
   bool timersHeld = false;
   // Picks the files whose writes fail as on a full disk (none when empty).
   std::function<bool(const std::string&)> failWrites;
+  // Pictures shown from another size while a window's size settled.
+  std::vector<std::string> standIns;
 };
 
 // The reason a write to `path` fails, should a test have made its folder full; empty when it may go ahead.

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "forms/art_paint_p.h"
 #include "forms/container.h"
 #include "forms/form.h"
 #include "forms/runtime_p.h"
@@ -249,6 +250,7 @@ Picture Capture(Container& container) {
   QSize size(std::max(1, ToPixels(container.InnerWidth())), std::max(1, ToPixels(container.InnerHeight())));
   QImage img(size, QImage::Format_RGB32);
   img.fill(Qt::white);
+  PaintPass pass(container, img.devicePixelRatioF(), PaintPass::Mode::Exact);
   QPainter p(&img);
   RenderContainer(container, p);
   p.end();

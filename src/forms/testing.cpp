@@ -31,6 +31,7 @@ void ResetWorld(const std::string& programFolder) {
   s.printJobs = 0;
   s.timersHeld = false;
   s.failWrites = nullptr;
+  s.standIns.clear();
   Printer.KillDoc();
 }
 
@@ -66,6 +67,13 @@ int PrintJobs() { return S().printJobs; }
 void HoldTimers() { S().timersHeld = true; }
 
 void FailWrites(std::function<bool(const std::string& path)> full) { S().failWrites = std::move(full); }
+
+void SettleSizes() {
+  for (Form* f : LoadedForms()) f->SizeSettled();
+}
+
+const std::vector<std::string>& StandInsShown() { return S().standIns; }
+void ClearStandInsShown() { S().standIns.clear(); }
 
 bool QuitRequested() {
   QCoreApplication::sendPostedEvents();

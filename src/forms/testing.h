@@ -69,5 +69,12 @@ void HoldTimers();
 // fails as on a full disk, leaving what was there before; an empty function ends it. Until the next ResetWorld.
 void FailWrites(std::function<bool(const std::string& path)> full);
 
+// Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
+// moment (a window that showed stand-ins is then painted again, sharp).
+void SettleSizes();
+// The pictures shown from another size, scaled, while a window's size settled, in the order shown.
+const std::vector<std::string>& StandInsShown();
+void ClearStandInsShown();
+
 }  // namespace testing
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <unordered_map>
 
+#include "forms/art_paint_p.h"
 #include "forms/artwork_hook.h"
 #include "forms/container.h"
 #include "forms/font.h"
@@ -23,9 +24,27 @@ ArtProvider& Provider() {
 
 void SetArtProvider(ArtProvider provider) { Provider() = std::move(provider); }
 
-QPixmap RenderArt(const std::string& name, QSize pixels) {
-  if (Provider().render) return Provider().render(name, pixels);
+QPixmap RenderArt(const std::string& name, QSize pixels, qreal dpr) {
+  if (Provider().render) return Provider().render(name, pixels, dpr);
   return {};
+}
+
+QPixmap KeptArt(const std::string& name, QSize pixels, qreal dpr) {
+  if (Provider().kept) return Provider().kept(name, pixels, dpr);
+  return {};
+}
+
+std::vector<QPixmap> StandInArt(const std::vector<ArtRequest>& pictures) {
+  if (Provider().standIns) return Provider().standIns(pictures);
+  return std::vector<QPixmap>(pictures.size());
+}
+
+void PrepareArt(const std::vector<ArtRequest>& pictures) {
+  if (Provider().prepare && !pictures.empty()) Provider().prepare(pictures);
+}
+
+void DrawArtAhead(const std::vector<ArtRequest>& pictures) {
+  if (Provider().drawAhead && !pictures.empty()) Provider().drawAhead(pictures);
 }
 
 QSizeF ArtNaturalSize(const std::string& name) {
@@ -102,6 +121,10 @@ Surface::Surface(Container* model, QWidget* parent) : QWidget(parent), model_(mo
 
 void Surface::paintEvent(QPaintEvent*) {
   if (model_ == nullptr) return;
+  Form* form = model_->OwnerForm();
+  PaintPass pass(*model_, devicePixelRatioF(),
+                 form != nullptr && form->SizeSettling() ? PaintPass::Mode::StandInsWhileSettling
+                                                         : PaintPass::Mode::Exact);
   QPainter p(this);
   model_->PaintSurface(p);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The card tracker in the real program: two generated cards lie in the program's folder; the host plays Four
 # Corners, calls every B and O number, opens the tracker with Check Card and checks a card by typing its
-# number: it wins, its four corners red and the rest grey. Full Card is chosen next, a fresh game: the other
+# number: it wins, its four corners red and the rest grey. A sheet printed from the chooser's Print Bingo
+# Cards adds six cards, and one of them, checked by the number the sheet gave it, wins too. Full Card is chosen next, a fresh game: the other
 # card checked is no winner and nothing of the first check is left. A number that is no card number is
 # refused with a message; Exit closes the tracker, and the program ends by the Exits.
 # Usage: card_tracker.sh <program> <folder for screenshots>
@@ -108,6 +109,30 @@ eval "$(xdotool getwindowgeometry --shell "$tracker")"
 [ "$(pixel "$OUT/03-winning-card.png" $((X + (4080 + 60) / 15)) $((Y + (6960 + 1250) / 15)))" = "255,0,0" ] ||
   fail "the verdict is not shown"
 crop_twips "$tracker" "$OUT/03-winning-card.png" 4080 6960 6855 1335 "$OUT/verdict-win.png"
+
+# A sheet of six cards from the chooser's Print Bingo Cards; one of its cards, typed by its number, wins Four
+# Corners as well, since every B and O number is called.
+press_key "$caller" g
+chooser=$(find_window "$CHOOSER") || fail "the chooser did not open for Print Bingo Cards"
+click_twips "$chooser" $((8040 + 4080 / 2)) $((120 + 480 / 2))
+SHEET="Card Generator  - Card Printer - 75 Number Version"
+sheet=$(find_window "$SHEET") || fail "Print Bingo Cards did not open the card sheet"
+generated=$(find "$FOLDER/GeneratedCards" -maxdepth 1 -regex '.*/[1-9][0-9][0-9][0-9][0-9][0-9]\.txt' \
+  ! -name 123456.txt ! -name 222222.txt | sort)
+[ "$(echo "$generated" | grep -c .)" -eq 6 ] || fail "the sheet did not save six card files"
+sheet_card=$(basename "$(echo "$generated" | head -n 1)" .txt)
+click_twips "$sheet" $((1080 + 1035 / 2)) $((7560 + 885 / 2))
+wait_window_gone "$SHEET" || fail "the card sheet did not close"
+click_twips "$chooser" $((10200 + 1920 / 2)) $((6600 + 1125 / 2))
+wait_window_gone "$CHOOSER" || fail "the chooser stayed open"
+check_card "$tracker" "$sheet_card"
+screenshot "$OUT/03b-sheet-card.png"
+for k in 1 5 21 25; do
+  [ "$(cell_colour "$tracker" "$OUT/03b-sheet-card.png" "$k")" = "255,0,0" ] || fail "corner $k of card $sheet_card is not red"
+done
+eval "$(xdotool getwindowgeometry --shell "$tracker")"
+[ "$(pixel "$OUT/03b-sheet-card.png" $((X + (4080 + 60) / 15)) $((Y + (6960 + 1250) / 15)))" = "255,0,0" ] ||
+  fail "card $sheet_card from the sheet gets no verdict"
 
 # Full Card chosen while the tracker is open: a fresh game with nothing called. Card 222222 is no winner, and
 # nothing of the first card or of Four Corners is left on the tracker's card.

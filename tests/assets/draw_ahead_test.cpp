@@ -1,0 +1,115 @@
+// Drawing ahead: pictures a window is about to show are drawn in the background while the GUI thread goes on,
+// and kept as they arrive; clearing the cache or stopping drops whatever is still on its way.
+
+#include <QCoreApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "assets/artwork.h"
+#include "app/welcome.h"
+#include "caller75/bingo1.h"
+#include "forms/widgets_p.h"
+#include "support/world.h"
+
+namespace {
+
+// Pictures of the 75-ball caller at their design sizes: the board's lamps.
+std::vector<assets::Request> Lamps(int count, qreal dpr = 1) {
+  std::vector<assets::Request> lamps;
+  for (int k = 0; k < count; ++k) {
+    lamps.push_back({"bingo1.boardnum/" + std::to_string(k), QSize(44, 41) * dpr, dpr});
+  }
+  return lamps;
+}
+
+int KeptOf(const std::vector<assets::Request>& pictures) {
+  int kept = 0;
+  for (const assets::Request& r : pictures) {
+    QPixmap pm = assets::Kept(r.name, r.pixels, r.dpr);
+    kept += !pm.isNull() && pm.size() == r.pixels && pm.devicePixelRatio() == r.dpr;
+  }
+  return kept;
+}
+
+// Everything drawn ahead so far has arrived.
+void LetEverythingArrive() {
+  while (assets::DrawingAhead()) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+class DrawAheadTest : public orvik_test::World {
+ protected:
+  void SetUp() override {
+    World::SetUp();
+    assets::ClearCache();
+  }
+  void TearDown() override {
+    assets::StopDrawingAhead();
+    World::TearDown();
+  }
+};
+
+TEST_F(DrawAheadTest, PicturesDrawnAheadAreKeptAsTheyArrive) {
+  std::vector<assets::Request> lamps = Lamps(30);
+  std::vector<assets::Request> dense = Lamps(10, 2);
+  lamps.insert(lamps.end(), dense.begin(), dense.end());
+  assets::DrawAhead(lamps);
+  EXPECT_EQ(KeptOf(lamps), 0);  // nothing arrives while the GUI thread does not look
+  EXPECT_TRUE(QTest::qWaitFor([&] { return KeptOf(lamps) == static_cast<int>(lamps.size()); }, 20000));
+  LetEverythingArrive();
+  EXPECT_FALSE(assets::DrawingAhead());
+}
+
+TEST_F(DrawAheadTest, ClearingTheCacheWhileDrawingAheadKeepsNothingDrawnBeforeIt) {
+  std::vector<assets::Request> lamps = Lamps(75);
+  assets::DrawAhead(lamps);
+  assets::ClearCache();
+  EXPECT_FALSE(assets::DrawingAhead());
+  QCoreApplication::processEvents();  // whatever was drawn before the clearing arrives now, and is dropped
+  EXPECT_EQ(KeptOf(lamps), 0);
+  EXPECT_EQ(assets::CacheBytes(), 0);
+}
+
+TEST_F(DrawAheadTest, StoppingLeavesNothingDrawingAndKeepsNothingMoreAndDrawingAheadGoesOnAfterwards) {
+  std::vector<assets::Request> lamps = Lamps(75);
+  assets::DrawAhead(lamps);
+  assets::StopDrawingAhead();
+  EXPECT_FALSE(assets::DrawingAhead());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(KeptOf(lamps), 0);
+
+  assets::DrawAhead(lamps);
+  LetEverythingArrive();
+  EXPECT_EQ(KeptOf(lamps), 75);
+}
+
+// The start window draws the callers' pictures ahead from their designs: the caller is not loaded for it, and
+// when it opens its backdrop and board are ready.
+TEST_F(DrawAheadTest, AWindowsDesignIsDrawnAheadWithoutLoadingTheWindow) {
+  forms::DrawPicturesAhead({&bingo1});
+  EXPECT_FALSE(bingo1.Loaded());
+  EXPECT_TRUE(forms::LoadedForms().empty());
+  LetEverythingArrive();
+
+  EXPECT_FALSE(assets::Kept("bingo1.Image1", QSize(979, 597), 1).isNull());  // 14685 x 8955 twips
+  EXPECT_EQ(KeptOf(Lamps(75)), 75);
+}
+
+// What the host sees first is painted first: drawing ahead waits for the start window's first paint.
+TEST_F(DrawAheadTest, DrawingAheadOnceShownWaitsForTheShownWindowsFirstPaint) {
+  Welcome->Show();
+  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  EXPECT_FALSE(assets::DrawingAhead());
+  EXPECT_EQ(KeptOf(Lamps(75)), 0);
+
+  Welcome->Window()->grab();  // the first paint
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(assets::DrawingAhead() || KeptOf(Lamps(75)) > 0);
+  LetEverythingArrive();
+  EXPECT_EQ(KeptOf(Lamps(75)), 75);
+  EXPECT_FALSE(bingo1.Loaded());
+}
+
+}  // namespace
