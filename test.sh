@@ -12,5 +12,8 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DORVIK_SANITIZE=ON >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
+# The leak checker reads no thread's own storage (use_tls=0): walking the storage a loaded print plug-in sets up
+# crashes this compiler's leak checker at exit. What the print system and GLib hold there is listed in lsan.supp.
+LSAN_OPTIONS=use_tls=0:suppressions="$PWD/tests/lsan.supp" \
 ASAN_OPTIONS=abort_on_error=0:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -E '^e2e\.'
