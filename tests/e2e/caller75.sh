@@ -8,11 +8,7 @@ source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
 begin "$@"
 
 start_x
-start_app "$PROGRAM"
-
-welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
-click_twips "$welcome" $((600 + 10215 / 2)) $((1320 + 2640 / 2))
-caller=$(find_window "Orvik Bingo Caller 5.0 - NO PATTERN") || fail "the 75-ball caller did not appear"
+open_caller75 "$PROGRAM"
 wait_window_gone "Welcome To Orvik Bingo Caller" || fail "the start window stayed on screen"
 screenshot "$OUT/01-caller-start.png"
 

@@ -17,11 +17,7 @@ cp "$PROGRAM" "$HOME_DIR/"
 STORE="$HOME_DIR/CustomGames"
 
 start_x
-start_app "$HOME_DIR/$(basename "$PROGRAM")"
-
-welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
-click_twips "$welcome" $((600 + 10215 / 2)) $((1320 + 2640 / 2))
-caller=$(find_window "Orvik Bingo Caller 5.0 - NO PATTERN") || fail "the 75-ball caller did not appear"
+open_caller75 "$HOME_DIR/$(basename "$PROGRAM")"
 
 # G opens the chooser; its top-left button opens the editor.
 press_key "$caller" g

@@ -52,6 +52,15 @@ start_app() {
   APP_PID=$!
 }
 
+# Starts the program given and opens its 75-ball caller from the start window; its id is left in $caller.
+open_caller75() {
+  start_app "$1"
+  local welcome
+  welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
+  click_twips "$welcome" $((600 + 10215 / 2)) $((1320 + 2640 / 2))
+  caller=$(find_window "Orvik Bingo Caller 5.0 - NO PATTERN") || fail "the 75-ball caller did not appear"
+}
+
 # Waits for a window by its exact caption and prints its id.
 find_window() {
   local caption="$1" id=""

@@ -39,11 +39,7 @@ sheet_on_screen() {
 }
 
 start_x
-start_app "$PROGRAM"
-
-welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
-click_twips "$welcome" $((600 + 10215 / 2)) $((1320 + 2640 / 2))
-caller=$(find_window "Orvik Bingo Caller 5.0 - NO PATTERN") || fail "the 75-ball caller did not appear"
+open_caller75 "$PROGRAM"
 sleep 0.5
 b_before=$(row_brightness "$caller" 0)
 n_before=$(row_brightness "$caller" 2)

@@ -53,11 +53,7 @@ no_message() {
 }
 
 start_x
-start_app "$FOLDER/orvik-bingo"
-
-welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
-click_twips "$welcome" $((600 + 10215 / 2)) $((1320 + 2640 / 2))
-caller=$(find_window "Orvik Bingo Caller 5.0 - NO PATTERN") || fail "the 75-ball caller did not appear"
+open_caller75 "$FOLDER/orvik-bingo"
 press_key "$caller" g
 chooser=$(find_window "$CHOOSER") || fail "the chooser did not appear"
 
