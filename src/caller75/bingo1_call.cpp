@@ -53,6 +53,7 @@ void bingo1::CallANumberButton_Click() {
   RandomItUp();
 
   // 4. Every column excluded: nothing to call.
+  bool drew = false;
   const bool allExcluded = NoB.Visible && NoI.Visible && NoN.Visible && NoG.Visible && NoO.Visible;
   if (allExcluded) {
     Label4.Caption = "No Numbers To Call!";
@@ -84,6 +85,7 @@ void bingo1::CallANumberButton_Click() {
     ::CardTracking->CalledNumList.AddItem(drawn);
     List2.AddItem(drawn);
     List1.RemoveItem(i);
+    drew = true;
     if (WildNumberIcon.Visible) CallWithWildNumber();
 
     // 9, 10, 11. The announcement: Spanish, the silent display when muted, English or French.
@@ -103,8 +105,9 @@ void bingo1::CallANumberButton_Click() {
     CountdownTimelbl.Caption = "";
   }
 
-  // 13. In the called view the called number's lamp ends lit.
-  if (!ShowNumCall.Visible) AddtoCalledNum();
+  // 13. In the called view the called number's lamp ends lit. A call that drew nothing lights nothing: the
+  // current number may be the last game's, which a new game set-up leaves on show but no longer called.
+  if (drew && !ShowNumCall.Visible) AddtoCalledNum();
 }
 
 void bingo1::AnnounceEnglishOrFrench(int placeTop, int placeLeft) {

@@ -219,6 +219,25 @@ TEST_F(CallTest, ARepeatAfterTheNumbersAreRestoredLeavesItsLampAsTheBoardsListSa
   for (int k = 1; k <= 75; ++k) EXPECT_FALSE(W().boardnum(k - 1).Visible) << k;
 }
 
+TEST_F(CallTest, ACallThatDrawsNothingLightsNoLampInTheCalledView) {
+  // The current number outlives its game: after Restore All Numbers it is on show but no longer called. With
+  // every column then taken out of play a call draws nothing, and must not light that number's lamp.
+  orvik_test::Click(W().ShowNumCall);
+  Call("G52");
+  ASSERT_TRUE(W().boardnum(51).Visible);
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().RestoreAllNumbersButton);
+  for (auto* exclude : {&W().donotcallBbutton, &W().donotcallibutton, &W().donotcallnbutton, &W().donotcallgbutton,
+                        &W().donotcallobutton})
+    orvik_test::Click(*exclude);
+  ASSERT_EQ(W().List1.ListCount(), 0);
+  ASSERT_EQ(W().Label1.Caption, "G52");
+  PressKey(W(), Qt::Key_C);
+  EXPECT_EQ(W().Label4.Caption, "No Numbers To Call!");
+  EXPECT_EQ(W().List2.ListCount(), 0);
+  for (int k = 1; k <= 75; ++k) EXPECT_FALSE(W().boardnum(k - 1).Visible) << k << " is lit with nothing called";
+}
+
 TEST_F(CallTest, ACallThatFindsThePoolEmptyChangesNothingButStopsCalling) {
   Call("B5");
   Call("I20");
