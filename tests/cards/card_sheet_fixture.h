@@ -104,22 +104,12 @@ class CardSheetTest : public orvik_test::World {
     return shown;
   }
 
-  // A real click on an item of a list box.
-  static void ClickItem(forms::ListBox& list, int index) {
-    QCoreApplication::sendPostedEvents();
-    auto* widget = qobject_cast<QListWidget*>(list.Widget());
-    ASSERT_NE(widget, nullptr);
-    ASSERT_LT(index, widget->count());
-    QListWidgetItem* item = widget->item(index);
-    widget->scrollToItem(item);
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
-  }
   // Clicks the entry of the sheet's list that reads `name`.
   static void ChooseInList(PrintPatternV5& w, const std::string& name) {
     const auto& items = w.GameList.Items();
     const auto it = std::find(items.begin(), items.end(), name);
     ASSERT_NE(it, items.end()) << name;
-    ClickItem(w.GameList, static_cast<int>(it - items.begin()));
+    orvik_test::ClickRow(w.GameList, static_cast<int>(it - items.begin()));
   }
 
 

@@ -7,6 +7,7 @@ namespace cards_test {
 namespace {
 
 using orvik_test::Click;
+using orvik_test::ClickRow;
 
 // Every cell of every card: grey (back and text the grey in use) exactly on `grey`, white with `text` elsewhere.
 void ExpectShading(PrintPatternV5& w, const bingo::CellSet& grey, forms::OleColor text = forms::vbBlack) {
@@ -216,7 +217,7 @@ TEST_F(CustomSheetTest, ABlankEntryOfTheListGreysEveryCellAndOpensNoFile) {
   PrintPatternV5& w = OpenWith({{"A", PatternFile(bingo::CellSet::All())}, {"", QByteArray()}, {"B", QByteArray()}});
   ASSERT_EQ(w.GameList.ListCount(), 23);
   const size_t boxes = Boxes().size();
-  ClickItem(w.GameList, 21);
+  ClickRow(w.GameList, 21);
   EXPECT_EQ(Boxes().size(), boxes);
   EXPECT_TRUE(w.NameGameLabel.Visible);
   EXPECT_EQ(w.NameGameLabel.Caption, "");

@@ -21,17 +21,6 @@
 
 namespace orvik_test {
 
-// A click on item `index` of a shown list, as the host clicks it.
-inline void ClickItem(forms::ListBox& list, int index) {
-  QCoreApplication::processEvents();
-  auto* widget = qobject_cast<QListWidget*>(list.Widget());
-  ASSERT_NE(widget, nullptr) << list.Name;
-  QListWidgetItem* item = widget->item(index);
-  ASSERT_NE(item, nullptr) << list.Name << " has no item " << index;
-  widget->scrollToItem(item);
-  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
-}
-
 class GameListTest : public CallerTest {
  protected:
   gamelist::GameManager& M() { return *::GameManager; }
@@ -50,7 +39,7 @@ class GameListTest : public CallerTest {
     const auto& catalogue = M().GameList.Items();
     const auto it = std::find(catalogue.begin(), catalogue.end(), read.name);
     ASSERT_NE(it, catalogue.end()) << read.name << " is not in the catalogue";
-    ClickItem(M().GameList, static_cast<int>(it - catalogue.begin()));
+    ClickRow(M().GameList, static_cast<int>(it - catalogue.begin()));
     std::vector<forms::Image*> tags;
     std::string rest = entry;
     while (rest != read.name) {
@@ -63,7 +52,7 @@ class GameListTest : public CallerTest {
       }
     }
     if (tags.empty()) return;
-    ClickItem(M().YourGameList, M().YourGameList.ListCount() - 1);
+    ClickRow(M().YourGameList, M().YourGameList.ListCount() - 1);
     for (auto t = tags.rbegin(); t != tags.rend(); ++t) Click(**t);
   }
 

@@ -7,7 +7,7 @@
 namespace {
 
 using orvik_test::Click;
-using orvik_test::ClickItem;
+using orvik_test::ClickRow;
 using orvik_test::GameListTest;
 
 class ManagerTest : public GameListTest {
@@ -51,9 +51,9 @@ TEST_F(ManagerTest, TheCatalogueHoldsThePremadeGamesThenTheSavedPatterns) {
 
 TEST_F(ManagerTest, AClickQueuesTheGameAsOftenAsItIsClicked) {
   OpenManager();
-  ClickItem(M().GameList, 1);
-  ClickItem(M().GameList, 1);
-  ClickItem(M().GameList, 18);
+  ClickRow(M().GameList, 1);
+  ClickRow(M().GameList, 1);
+  ClickRow(M().GameList, 18);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"Big X Game", "Big X Game", "All Around The Free"}));
   EXPECT_EQ(M().GameNameChosenLNL.Caption, "") << "queueing chooses no entry";
 }
@@ -76,10 +76,10 @@ TEST_F(ManagerTest, TagsStandInFrontTheLastAddedFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     Click(M().RemoveFromListButton);
-    ClickItem(M().GameList, 0);
-    ClickItem(M().GameList, 1);
-    ClickItem(M().GameList, 1);
-    ClickItem(M().YourGameList, 1);
+    ClickRow(M().GameList, 0);
+    ClickRow(M().GameList, 1);
+    ClickRow(M().GameList, 1);
+    ClickRow(M().YourGameList, 1);
     for (auto button : c.presses) Click(M().*button);
     EXPECT_EQ(Queued(), (std::vector<std::string>{"No Pattern Game", c.entry, "Big X Game"}))
         << "only the chosen entry changes";
@@ -88,19 +88,19 @@ TEST_F(ManagerTest, TagsStandInFrontTheLastAddedFirst) {
 
 TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceOnIt) {
   OpenManager();
-  ClickItem(M().GameList, 2);
+  ClickRow(M().GameList, 2);
   Click(M().StartwithWildNumberButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"}) << "no entry chosen yet";
-  ClickItem(M().YourGameList, 0);
+  ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
-  ClickItem(M().YourGameList, 0);
+  ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"(W)4 Corners Game"})
       << "a second click on the entry adds no second tag";
   // After Reset Game List nothing is chosen until an entry is clicked again.
   Click(M().RemoveFromListButton);
   EXPECT_TRUE(Queued().empty());
-  ClickItem(M().GameList, 2);
+  ClickRow(M().GameList, 2);
   Click(M().ResetBoardButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"});
 }
@@ -108,8 +108,8 @@ TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceOnIt) {
 TEST_F(ManagerTest, AnEntryMarkedWithAStarTakesNoTag) {
   SaveCustom("*Lucky", std::string(25, 'r'));
   OpenManager();
-  ClickItem(M().GameList, CatalogueIndex("*Lucky"));
-  ClickItem(M().YourGameList, 0);
+  ClickRow(M().GameList, CatalogueIndex("*Lucky"));
+  ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
   Click(M().ResetBoardButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"*Lucky"});

@@ -6,6 +6,7 @@
 namespace {
 
 using orvik_test::Click;
+using orvik_test::ClickRow;
 using orvik_test::CustomTest;
 using Cells = std::set<int>;
 

@@ -51,16 +51,6 @@ class CustomTest : public ChooserTest {
     Click(E().SAVEPATTERNBUTTON);
   }
 
-  // A click on row `row` of a list on screen.
-  static void ClickRow(forms::ListBox& list, int row) {
-    QCoreApplication::processEvents();  // the list on screen catches up with its items
-    auto* widget = static_cast<QListWidget*>(list.Widget());
-    ASSERT_NE(widget, nullptr);
-    ASSERT_LT(row, widget->count()) << "the list on screen has no row " << row;
-    widget->doItemsLayout();
-    const QRect place = widget->visualItemRect(widget->item(row));
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
-  }
   // A click on the row of a name.
   static void ClickName(forms::ListBox& list, const std::string& name) {
     const auto& items = list.Items();

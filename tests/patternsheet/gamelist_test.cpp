@@ -10,6 +10,7 @@ namespace {
 using bingo::CellSet;
 using bingo::ColumnSet;
 using orvik_test::Click;
+using orvik_test::ClickRow;
 using orvik_test::SheetTest;
 
 std::vector<int> Shown(forms::ControlArray<forms::Image>& banners) {
@@ -29,7 +30,7 @@ TEST_F(SheetTest, AGameClickedInTheListIsSetUpOnTheCallerAndMarkedOnTheSheet) {
   for (int i = 0; i < 20; ++i) {
     const bingo::PatternRow& row = bingo::PatternById(i);
     SCOPED_TRACE(row.gameName);
-    ClickListItem(s.GameList, i);
+    ClickRow(s.GameList, i);
     EXPECT_EQ(s.GameNameLBL.Caption, row.gameName);
     // The caller plays the game its banner shows.
     EXPECT_EQ(W().Caption.get(), bingo::CallerCaption(row.title));
@@ -52,7 +53,7 @@ TEST_F(SheetTest, NoPatternChosenInTheListStaysOnTheSheetAndClearsEachBuildFirst
   Choose(0);
   patternsheet::PrintPattern& s = ShownSheet(2);
   Click(s.ChooseGamePatternButton);
-  ClickListItem(s.GameList, 0);
+  ClickRow(s.GameList, 0);
   EXPECT_EQ(s.LitCells(), CellSet::All());
   EXPECT_TRUE(NoGrey());
   // Big T chosen in the chooser afterwards: the name stays, and the next build greys for Big T.

@@ -66,17 +66,6 @@ class SheetTest : public World {
       if (!S().GreyCells(slot).Empty()) return false;
     return true;
   }
-
-  // A real click on an item of a list box that is shown.
-  static void ClickListItem(forms::ListBox& list, int index) {
-    QCoreApplication::processEvents();
-    auto* widget = dynamic_cast<QListWidget*>(list.Widget());
-    ASSERT_NE(widget, nullptr);
-    QListWidgetItem* item = widget->item(index);
-    ASSERT_NE(item, nullptr) << "no item " << index;
-    widget->scrollToItem(item);
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
-  }
 };
 
 // A set of cells by a rule on the column c (0 B .. 4 O) and the row r (0 top .. 4 bottom).

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTest>
 
 #include "forms/widgets_p.h"
@@ -44,6 +45,17 @@ void ClickAt(forms::Form& f, float xTwips, float yTwips) {
   } else {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pt);
   }
+}
+
+void ClickRow(forms::ListBox& list, int row) {
+  QCoreApplication::processEvents();  // the list on screen catches up with its items
+  auto* widget = qobject_cast<QListWidget*>(list.Widget());
+  ASSERT_NE(widget, nullptr) << list.Name << " is not on screen";
+  ASSERT_TRUE(row >= 0 && row < widget->count()) << list.Name << " has no row " << row;
+  QListWidgetItem* item = widget->item(row);
+  widget->scrollToItem(item);
+  widget->doItemsLayout();
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
 }
 
 void PressKey(forms::Form& f, Qt::Key key, Qt::KeyboardModifiers mods) {

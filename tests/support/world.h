@@ -34,6 +34,8 @@ class World : public ::testing::Test {
 void Click(forms::Control& c);
 // A left click at a point of a window's client area, in twips.
 void ClickAt(forms::Form& f, float xTwips, float yTwips);
+// A left click on row `row` of a list box on screen, scrolled into view first, as the host clicks a list.
+void ClickRow(forms::ListBox& list, int row);
 // A key press on a window: to its focused control, or to the window itself when nothing has the focus.
 void PressKey(forms::Form& f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void PressKey(forms::Control& c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);

@@ -133,12 +133,12 @@ TEST_F(HostileNames, APatternNameIsRefusedOrSavedAsAPlainNameOfTheStoreThatPlays
     patterns::ChooseGame& chooser = *::ChooseGame;
     const int row = RowOf(chooser.CustomGameList, name);
     ASSERT_GE(row, 0) << name;
-    sweep::ClickRow(chooser.CustomGameList, row);
+    orvik_test::ClickRow(chooser.CustomGameList, row);
     EXPECT_EQ(::bingo1->Caption, kCustomCaption);
     for (int k = 1; k <= 25; ++k) EXPECT_EQ(::bingo1->RedCell(k).Visible, k == 3 || k == 9) << k;
     // Queued in a game list, it plays as itself, not as another game.
     Click(chooser.BingoGameManagerButton);
-    sweep::ClickRow(::GameManager->GameList, RowOf(::GameManager->GameList, name, bingo::kPremadePatterns));
+    orvik_test::ClickRow(::GameManager->GameList, RowOf(::GameManager->GameList, name, bingo::kPremadePatterns));
     Click(::GameManager->GoBackButton);
     forms::testing::FlushUnloaded();
     Click(::bingo1->StartNextGameButton);
@@ -150,7 +150,7 @@ TEST_F(HostileNames, APatternNameIsRefusedOrSavedAsAPlainNameOfTheStoreThatPlays
     patterns::OpenChooserFromCaller();
     Click(chooser.customgamebutton);
     patterns::CustomGame& again = *::CustomGame;
-    sweep::ClickRow(again.CustomGameList, RowOf(again.CustomGameList, name));
+    orvik_test::ClickRow(again.CustomGameList, RowOf(again.CustomGameList, name));
     Click(again.DeletePatternButton);
     Click(::DeletePatternConfirm->YesButton);
     forms::testing::FlushUnloaded();
@@ -180,7 +180,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     patterns::ChooseGame& chooser = *::ChooseGame;
     const std::string caption = ::bingo1->Caption;
     size_t shown = Messages();
-    sweep::ClickRow(chooser.CustomGameList, RowOf(chooser.CustomGameList, listed));
+    orvik_test::ClickRow(chooser.CustomGameList, RowOf(chooser.CustomGameList, listed));
     EXPECT_EQ(Messages(), shown + 1);
     EXPECT_EQ(::bingo1->Caption, caption);
 
@@ -188,7 +188,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     Click(chooser.Image23);
     cards::PrintPatternV5& sheet = *::PrintPatternV5;
     shown = Messages();
-    sweep::ClickRow(sheet.GameList, RowOf(sheet.GameList, listed, bingo::kPremadePatterns));
+    orvik_test::ClickRow(sheet.GameList, RowOf(sheet.GameList, listed, bingo::kPremadePatterns));
     if (bingo::FindByGameName(listed) == nullptr) EXPECT_EQ(Messages(), shown + 1);
     Click(sheet.ExitButton);
     forms::testing::FlushUnloaded();
@@ -197,8 +197,8 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     patterns::OpenChooserFromCaller();
     Click(chooser.BingoGameManagerButton);
     gamelist::GameManager& manager = *::GameManager;
-    sweep::ClickRow(manager.GameList, RowOf(manager.GameList, listed, bingo::kPremadePatterns));
-    sweep::ClickRow(manager.YourGameList, 0);
+    orvik_test::ClickRow(manager.GameList, RowOf(manager.GameList, listed, bingo::kPremadePatterns));
+    orvik_test::ClickRow(manager.YourGameList, 0);
     Click(manager.StartwithWildNumberButton);
     Click(manager.GoBackButton);
     forms::testing::FlushUnloaded();
@@ -216,7 +216,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     const int row = RowOf(editor.CustomGameList, listed);
     ASSERT_GE(row, 0) << "the editor does not list \"" << listed << "\"";
     shown = Messages();
-    sweep::ClickRow(editor.CustomGameList, row);
+    orvik_test::ClickRow(editor.CustomGameList, row);
     EXPECT_EQ(Messages(), shown + 1);
     Click(editor.DeletePatternButton);
     shown = Messages();

@@ -179,7 +179,7 @@ TEST_F(MalformedFiles, TheListOfSavedPatternsIsListedAsItReadsAndEveryNameThatIs
       if (name.empty()) continue;
       const auto game = CallerState();
       const size_t shown = Messages();
-      sweep::ClickRow(chooser.CustomGameList, row);
+      orvik_test::ClickRow(chooser.CustomGameList, row);
       if (name == "Keep") {
         EXPECT_EQ(Messages(), shown);
         EXPECT_EQ(::bingo1->Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
@@ -223,7 +223,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     patterns::ChooseGame& chooser = *::ChooseGame;
     auto game = CallerState();
     size_t shown = Messages();
-    sweep::ClickRow(chooser.CustomGameList, 0);
+    orvik_test::ClickRow(chooser.CustomGameList, 0);
     if (words) {
       EXPECT_EQ(Messages(), shown);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(::bingo1->RedCell(k).Visible, red.count(k) == 1) << k;
@@ -239,7 +239,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     std::vector<bool> grid;
     for (int k = 1; k <= 25; ++k) grid.push_back(editor.RedFace(k).Visible);
     shown = Messages();
-    sweep::ClickRow(editor.CustomGameList, 0);
+    orvik_test::ClickRow(editor.CustomGameList, 0);
     for (int k = 1; k <= 25; ++k)
       EXPECT_EQ(editor.RedFace(k).Visible, words ? red.count(k) == 1 : grid[static_cast<size_t>(k - 1)]) << k;
     EXPECT_EQ(Messages(), shown + (words ? 0 : 1));
@@ -247,7 +247,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
 
     // A game list that plays it: a pattern that cannot be played is taken off the list, the game going on.
     Click(chooser.BingoGameManagerButton);
-    sweep::ClickRow(::GameManager->GameList, bingo::kPremadePatterns);
+    orvik_test::ClickRow(::GameManager->GameList, bingo::kPremadePatterns);
     Click(::GameManager->GoBackButton);
     forms::testing::FlushUnloaded();
     game = CallerState();
@@ -265,7 +265,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     Click(chooser.Image23);
     cards::PrintPatternV5& sheet = *::PrintPatternV5;
     shown = Messages();
-    sweep::ClickRow(sheet.GameList, bingo::kPremadePatterns);
+    orvik_test::ClickRow(sheet.GameList, bingo::kPremadePatterns);
     EXPECT_EQ(Messages(), shown + (words ? 0 : 1));
 
     ExpectNoFault();

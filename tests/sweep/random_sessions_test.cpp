@@ -167,7 +167,7 @@ class RandomSession : public orvik_test::World, public ::testing::WithParamInter
     forms::ListBox& l = PickOf(lists);
     const int row = Pick(l.ListCount());
     Log("choose " + l.ParentForm()->Name() + "." + l.Name + " row " + std::to_string(row) + " \"" + l.List(row) + "\"");
-    sweep::ClickRow(l, row);
+    orvik_test::ClickRow(l, row);
     return true;
   }
 

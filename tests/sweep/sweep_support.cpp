@@ -272,16 +272,6 @@ QByteArray Mutate(const QByteArray& good, std::mt19937& rng) {
   return b;
 }
 
-void ClickRow(forms::ListBox& list, int row) {
-  QCoreApplication::processEvents();  // the list on screen catches up with its items
-  auto* widget = qobject_cast<QListWidget*>(list.Widget());
-  if (widget == nullptr || row < 0 || row >= widget->count()) return;
-  QListWidgetItem* item = widget->item(row);
-  widget->scrollToItem(item);
-  widget->doItemsLayout();
-  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
-}
-
 void TypeInto(forms::TextBox& box, const std::string& text) {
   QWidget* edit = box.Widget();
   if (edit == nullptr) return;

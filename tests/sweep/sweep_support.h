@@ -47,8 +47,6 @@ const std::vector<HostileName>& HostileNames();
 // A good file damaged at random: bytes flipped, cut, doubled, dropped or put in, and line ends changed.
 QByteArray Mutate(const QByteArray& good, std::mt19937& rng);
 
-// A real click on row `row` of a list box on screen.
-void ClickRow(forms::ListBox& list, int row);
 // Text typed into a text box by the keyboard, after what it held was selected and deleted.
 void TypeInto(forms::TextBox& box, const std::string& text);
 
