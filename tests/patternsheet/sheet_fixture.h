@@ -2,34 +2,20 @@
 // A shown caller with the pattern chooser opened from it, and what the host would see of the pattern sheet:
 // which card each slot shows and which of its cells are grey.
 
-#include <QListWidget>
-#include <QTest>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bingo/cells.h"
 #include "caller75/bingo1.h"
-#include "patterns/choosegame.h"
+#include "patterns/chooser_fixture.h"
 #include "patternsheet/printpattern.h"
-#include "support/world.h"
 
 namespace orvik_test {
 
-class SheetTest : public World {
+class SheetTest : public ChooserTest {
  protected:
-  void SetUp() override {
-    World::SetUp();
-    bingo1->Show();
-    patterns::OpenChooserFromCaller();
-  }
-
-  caller75::bingo1& W() { return *bingo1; }
-  patterns::ChooseGame& C() { return *ChooseGame; }
   patternsheet::PrintPattern& S() { return *PrintPattern; }
-
-  // A real click on the chooser's picture of a PatternId.
-  void Choose(int id) { Click(C().ChoicePicture(id)); }
 
   // The sheet on screen, so that its own buttons can be clicked as a host would (nothing in the program shows
   // it), laid out for `cards` cards by its button.
