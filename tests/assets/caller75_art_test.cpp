@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/artwork.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -142,9 +143,6 @@ std::vector<Picture> AllPictures() {
 
 QSize Pixels(QSizeF twips) { return QSize(qRound(twips.width() / 15), qRound(twips.height() / 15)); }
 
-// What the placeholder for a missing picture is filled with.
-bool IsPlaceholderPink(QRgb px) { return qAlpha(px) == 255 && qRed(px) == 255 && qGreen(px) == 0 && qBlue(px) == 255; }
-
 // The share of opaque pixels, the share of placeholder pink, and how many colours appear.
 struct Coverage {
   double opaque = 0, pink = 0;
@@ -160,7 +158,7 @@ Coverage Measure(const QImage& img) {
       QRgb px = img.pixel(x, y);
       ++all;
       if (qAlpha(px) > 200) ++opaque;
-      if (IsPlaceholderPink(px)) ++pink;
+      if (orvik_test::IsPlaceholderPink(px)) ++pink;
       if (seen.size() < 16) seen.insert(px);
     }
   }

@@ -7,6 +7,7 @@
 #include "assets/artwork.h"
 #include "caller75/options.h"
 #include "chooser_fixture.h"
+#include "support/pictures.h"
 #include "bingo/catalogue.h"
 
 namespace {
@@ -115,27 +116,14 @@ TEST_F(ChooserWindowTest, TheCustomListHoldsTheSavedNamesInFileOrder) {
 
 // ---- Pictures -------------------------------------------------------------------------------------------
 
-bool IsPlaceholderPink(QRgb px) { return qAlpha(px) == 255 && qRed(px) == 255 && qGreen(px) == 0 && qBlue(px) == 255; }
-
 TEST_F(ChooserWindowTest, EveryPictureIsDrawnAtItsControlsSize) {
-  std::vector<std::pair<std::string, QSizeF>> pictures = {{C().Picture, {C().ScaleWidth(), C().ScaleHeight()}}};
-  for (forms::Control* c : C().Controls()) {
-    if (auto* image = dynamic_cast<forms::Image*>(c)) pictures.push_back({image->Picture, {image->Width, image->Height}});
-  }
+  const auto pictures = orvik_test::PicturesOf(C());
   EXPECT_EQ(pictures.size(), 1u + 20 + 25 + 5 + 1 + 21 + 1 + 4);
   for (const auto& [name, size] : pictures) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(assets::Has(name));
     EXPECT_EQ(assets::NaturalSize(name), size);
-    QImage img = assets::RenderImage(name, (size / 15).toSize());
-    int pink = 0, drawn = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) {
-        pink += IsPlaceholderPink(img.pixel(x, y));
-        drawn += qAlpha(img.pixel(x, y)) > 0;
-      }
-    EXPECT_EQ(pink, 0);
-    EXPECT_GT(drawn, img.width() * img.height() / 2);
+    orvik_test::ExpectDrawnWithoutPlaceholder(assets::RenderImage(name, (size / 15).toSize()));
   }
 }
 

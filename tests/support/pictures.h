@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QSizeF>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "assets/artwork.h"
 #include "forms/forms.h"
 
@@ -24,6 +30,33 @@ inline void CheckPictures(forms::Form& w) {
   }
   EXPECT_GT(named, 0);
   EXPECT_TRUE(assets::Has(w.Picture)) << "the window's backdrop " << w.Picture.get();
+}
+
+// The pictures a window shows, each with the size it is shown at: the backdrop at the client area's size, then
+// every picture box at its own.
+inline std::vector<std::pair<std::string, QSizeF>> PicturesOf(forms::Form& w) {
+  std::vector<std::pair<std::string, QSizeF>> pictures = {{w.Picture, {w.ScaleWidth(), w.ScaleHeight()}}};
+  for (forms::Control* c : w.Controls())
+    if (auto* image = dynamic_cast<forms::Image*>(c)) pictures.push_back({image->Picture, {image->Width, image->Height}});
+  return pictures;
+}
+
+// What the placeholder for a missing picture is filled with.
+inline bool IsPlaceholderPink(QRgb px) {
+  return qAlpha(px) == 255 && qRed(px) == 255 && qGreen(px) == 0 && qBlue(px) == 255;
+}
+
+// A picture really drawn: none of the placeholder's pink, and at least half of it covered.
+inline void ExpectDrawnWithoutPlaceholder(const QImage& img) {
+  int pink = 0, drawn = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      pink += IsPlaceholderPink(p);
+      drawn += qAlpha(p) > 0;
+    }
+  EXPECT_EQ(pink, 0) << "no placeholder";
+  EXPECT_GT(drawn, img.width() * img.height() / 2);
 }
 
 }  // namespace orvik_test

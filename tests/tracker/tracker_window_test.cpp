@@ -7,6 +7,7 @@
 #include "app/welcome.h"
 #include "assets/artwork.h"
 #include "bingo/catalogue.h"
+#include "support/pictures.h"
 #include "tracker_fixture.h"
 
 namespace {
@@ -220,27 +221,18 @@ TEST_F(TrackerTest, ACheckAfterTheCallerIsClosedCreatesNoCallerAndCountsNothingC
 // ---- Pictures ----------------------------------------------------------------------------------------------
 
 TEST_F(TrackerTest, EveryPictureIsDrawnAtItsControlsSize) {
-  std::vector<std::pair<std::string, QSizeF>> pictures = {{T().Picture, {T().ScaleWidth(), T().ScaleHeight()}}};
-  for (forms::Control* c : T().Controls())
-    if (auto* image = dynamic_cast<forms::Image*>(c)) pictures.push_back({image->Picture, {image->Width, image->Height}});
+  const auto pictures = orvik_test::PicturesOf(T());
   EXPECT_EQ(pictures.size(), 5u) << "the backdrop, Check Card, Exit and the two verdict pictures";
   std::set<std::vector<QRgb>> distinct;
   for (const auto& [name, size] : pictures) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(assets::Has(name));
     EXPECT_EQ(assets::NaturalSize(name), size);
-    QImage img = assets::RenderImage(name, (size / 15).toSize());
-    int pink = 0, drawn = 0;
+    const QImage img = assets::RenderImage(name, (size / 15).toSize());
+    orvik_test::ExpectDrawnWithoutPlaceholder(img);
     std::vector<QRgb> px;
     for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) {
-        const QRgb p = img.pixel(x, y);
-        pink += qAlpha(p) == 255 && qRed(p) == 255 && qGreen(p) == 0 && qBlue(p) == 255;
-        drawn += qAlpha(p) > 0;
-        px.push_back(p);
-      }
-    EXPECT_EQ(pink, 0) << "no placeholder";
-    EXPECT_GT(drawn, img.width() * img.height() / 2);
+      for (int x = 0; x < img.width(); ++x) px.push_back(img.pixel(x, y));
     distinct.insert(px);
   }
   EXPECT_EQ(distinct.size(), pictures.size()) << "each picture its own";
