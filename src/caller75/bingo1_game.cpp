@@ -10,9 +10,11 @@ void bingo1::Image17_Click() { patterns::OpenChooserFromCaller(); }
 
 namespace {
 
-// What a custom pattern is made of on the caller: its caption, its cells and the columns it leaves out.
+// What a custom pattern is made of on the caller: its caption, its saved name, its cells and the columns it
+// leaves out.
 struct CustomPattern {
   std::string caption;
+  std::string name;
   std::string gameCode;
   bingo::CellSet cells;
   bingo::ColumnSet excluded;
@@ -31,6 +33,7 @@ void bingo1::ResetGame_Click() {
   CustomPattern custom;
   if (shown == 20) {
     custom.caption = Caption;
+    custom.name = LoadGameNameTXT.Text;
     custom.gameCode = GameChosenTXT.Text;
     custom.cells = LitCells();
     custom.excluded = BarredColumns();
@@ -48,6 +51,7 @@ void bingo1::ResetGame_Click() {
   }
   caller75::bingo1& w = *::bingo1;
   w.Caption = custom.caption;
+  w.LoadGameNameTXT.Text = custom.name;
   w.GameChosenTXT.Text = custom.gameCode;
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   w.patternbanner(20).Move(9960, 4965);

@@ -29,6 +29,7 @@ void CustomGame::closebutton_Click() {
   // The caller names the custom pattern, as a custom pattern chosen from the list does, so that whatever
   // reads the caption learns the game; a custom pattern has no game code of its own.
   caller.Caption = bingo::CallerCaption(bingo::kCustomTitle);
+  caller.LoadGameNameTXT.Text = "";  // a pattern made here has no saved name
   caller.GameChosenTXT.Text = "None";
   chooser.GameChosen.Text = "None";
 
