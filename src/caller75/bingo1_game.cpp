@@ -1,7 +1,6 @@
 // Choosing the game pattern from the caller, and Reset Game, which starts the same game afresh.
 
 #include "caller75/bingo1.h"
-#include "gamelist/playback.h"
 #include "patterns/choosegame.h"
 
 namespace caller75 {
@@ -39,10 +38,8 @@ void bingo1::ResetGame_Click() {
     custom.excluded = BarredColumns();
   }
 
-  // A game list being played goes on after the reset.
-  const gamelist::QueuedGames queue = gamelist::QueuedGames::Of(*this);
+  // The reload ends a game list being played, as every reload of the caller does.
   ResetTheEntireProgram();
-  queue.RestoreOn(*::bingo1);
 
   // From here on the caller is the new window.
   if (shown < 20) {

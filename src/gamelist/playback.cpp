@@ -174,18 +174,4 @@ void TranslateBlocks2(bingo1& w) {
   w.PlayCustomPattern(words.RedCells(), words.NotCalledColumns());
 }
 
-// ---- Carrying the list over a reload ---------------------------------------------------------------------
-
-QueuedGames QueuedGames::Of(const bingo1& w) {
-  return {GameListModeOn(w), w.GameList.Items(), w.NextGameLBL.Caption};
-}
-
-void QueuedGames::RestoreOn(bingo1& w) const {
-  if (!modeOn) return;
-  w.GameList.Clear();
-  for (const std::string& entry : entries) w.GameList.AddItem(entry);
-  w.NextGameLBL.Caption = nextGame;
-  ShowGameListControls(w, true);
-}
-
 }  // namespace gamelist
