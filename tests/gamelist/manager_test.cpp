@@ -86,17 +86,19 @@ TEST_F(ManagerTest, TagsStandInFrontTheLastAddedFirst) {
   }
 }
 
-TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceOnIt) {
+TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceForEachTimeItIsChosen) {
   OpenManager();
   ClickRow(M().GameList, 2);
   Click(M().StartwithWildNumberButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"}) << "no entry chosen yet";
   ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
+  Click(M().ResetBoardButton);
   ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
-  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)4 Corners Game"})
-      << "a second click on the entry adds no second tag";
+  Click(M().StartwithWildNumberButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)(NR)(W)4 Corners Game"})
+      << "choosing the entry again allows the same tag once more";
   // After Reset Game List nothing is chosen until an entry is clicked again.
   Click(M().RemoveFromListButton);
   EXPECT_TRUE(Queued().empty());
