@@ -186,6 +186,21 @@ TEST_F(CustomSheetTest, ACustomPatternLeavesItsRedCellsWhiteOnEveryCard) {
   ExpectShading(w, bingo::CellSet());
 }
 
+TEST_F(CustomSheetTest, TheKeysThatMoveTheHighlightShadeTheSheetForTheGameTheyReach) {
+  PrintPatternV5& w = OpenWith({{"Corners", PatternFile(bingo::CellSet::Parse("1, 5, 21, 25"))}});
+  ChooseInList(w, "No Pattern Game");
+  orvik_test::PressKey(w.GameList, Qt::Key_Down);
+  EXPECT_EQ(w.NameGameLabel.Caption, "Big X Game");
+  EXPECT_EQ(ShownBanners(w), std::vector<int>{1});
+  EXPECT_EQ(GreyCells(w, 3), PrintPatternV5::SheetGreyCells(bingo::PatternById(1)));
+  orvik_test::PressKey(w.GameList, Qt::Key_End);
+  EXPECT_EQ(w.NameGameLabel.Caption, "Corners");
+  ExpectShading(w, bingo::CellSet::Parse("1, 5, 21, 25").Complement(), forms::vbButtonText);
+  orvik_test::PressKey(w.GameList, Qt::Key_Home);
+  EXPECT_EQ(w.NameGameLabel.Caption, "No Pattern Game");
+  ExpectShading(w, bingo::CellSet());
+}
+
 TEST_F(CustomSheetTest, AMissingPatternFileIsReportedAndLeavesTheSheetUnshaded) {
   PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::Parse("1-5"))}, {"Missing", QByteArray()}});
   ChooseInList(w, "Good");

@@ -85,6 +85,28 @@ TEST_F(CustomChooserTest, AnEditedPatternFileIsPlayedAsItComesWithoutAMessage) {
   }
 }
 
+TEST_F(CustomChooserTest, TheKeysThatMoveTheHighlightInEitherListChooseThePatternTheyReach) {
+  // The chooser's list: "A", "", "A3". The highlighted pattern is the caller's game.
+  ClickName(C().CustomGameList, "A");
+  orvik_test::PressKey(C().CustomGameList, Qt::Key_End);
+  EXPECT_EQ(C().LoadGameNameTXT.Text, "A3");
+  EXPECT_FALSE(C().NoB.Visible) << "A3 calls column B";
+  orvik_test::PressKey(C().CustomGameList, Qt::Key_Home);
+  EXPECT_EQ(C().LoadGameNameTXT.Text, "A");
+  EXPECT_TRUE(C().NoB.Visible);
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+  // The editor's list ("A", "A3" once its blank rows are gone): the highlighted pattern is on the grid.
+  OpenEditor();
+  ClickName(E().CustomGameList, "A");
+  EXPECT_EQ(Grey(), (Cells{1, 2, 3, 4, 5}));
+  orvik_test::PressKey(E().CustomGameList, Qt::Key_Down);
+  EXPECT_EQ(E().CustomGameNameTXT.Text, "A3");
+  EXPECT_EQ(Grey(), (Cells{1, 2, 4, 5}));
+  orvik_test::PressKey(E().CustomGameList, Qt::Key_Up);
+  EXPECT_EQ(E().CustomGameNameTXT.Text, "A");
+  EXPECT_EQ(Red(), (Cells{7, 13, 19}));
+}
+
 TEST_F(CustomChooserTest, AnEmptyRowChangesNothing) {
   Choose(1);
   CallSome(3);
