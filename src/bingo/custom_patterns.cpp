@@ -1,5 +1,7 @@
 #include "bingo/custom_patterns.h"
 
+#include <algorithm>
+
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
 
@@ -35,6 +37,26 @@ ColumnSet CustomPatternWords::NotCalledColumns() const {
   for (int c = 0; c < 5; ++c) {
     bool allGrey = true;
     for (int row = 1; row <= 5; ++row) allGrey = allGrey && At(CellAt(c, row)) == CellWord::Grey;
+    s = s.Set(c, allGrey);
+  }
+  return s;
+}
+
+std::string PatternFileWords::Word(int cell) const {
+  return cell >= 1 && cell <= Count() ? words[static_cast<size_t>(cell - 1)] : std::string();
+}
+
+CellSet PatternFileWords::RedCells() const {
+  CellSet s;
+  for (int k = 1; k <= kCells; ++k) s = s.Set(k, Word(k) == CellWordText(CellWord::Red));
+  return s;
+}
+
+ColumnSet PatternFileWords::NotCalledColumns() const {
+  ColumnSet s;
+  for (int c = 0; c < 5; ++c) {
+    bool allGrey = true;
+    for (int row = 1; row <= 5; ++row) allGrey = allGrey && Word(CellAt(c, row)) == CellWordText(CellWord::Grey);
     s = s.Set(c, allGrey);
   }
   return s;
@@ -81,16 +103,20 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines) {
 
 namespace {
 
-// What is wrong with a name as a plain file name inside the store.
+// A control character: C0, DEL or C1.
+bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+
+// What is wrong with a typed name as a plain file name inside the store. Characters are counted as characters,
+// not as the bytes that hold them, and blanks of any kind (no-break spaces too) are trimmed.
 PatternName CheckStoreName(const std::string& typed) {
-  const auto first = typed.find_first_not_of(" \t");
-  const auto last = typed.find_last_not_of(" \t");
+  const QString trimmed = QString::fromStdString(typed).trimmed();
+  const std::u32string chars = trimmed.toStdU32String();
   PatternName n;
-  n.name = first == std::string::npos ? std::string() : typed.substr(first, last - first + 1);
+  n.name = trimmed.toStdString();
   const std::string& s = n.name;
-  if (s.empty()) {
+  if (chars.empty()) {
     n.problem = "Please Enter a File Name";
-  } else if (s.size() > kMaxPatternNameLength) {
+  } else if (chars.size() > kMaxPatternNameLength) {
     n.problem = "A pattern name can be at most " + std::to_string(kMaxPatternNameLength) + " characters long.";
   } else if (s.find_first_of("/\\:()") != std::string::npos) {
     n.problem = "A pattern name cannot hold any of the characters / \\ : ( )";
@@ -98,30 +124,18 @@ PatternName CheckStoreName(const std::string& typed) {
     n.problem = "A pattern name cannot start with a dot.";
   } else if (s == "GameList" || s == "None") {
     n.problem = "\"" + s + "\" is a name the program keeps for itself. Please choose another name.";
+  } else if (std::any_of(chars.begin(), chars.end(), IsControl)) {
+    n.problem = "A pattern name cannot hold control characters.";
   } else {
-    for (unsigned char ch : s) {
-      if (ch < 0x20 || ch == 0x7F) {
-        n.problem = "A pattern name cannot hold control characters.";
-        break;
-      }
-    }
     // The list of saved patterns is written one byte a character: a letter it cannot hold would be listed as
     // "?", a name with no pattern file.
-    for (const QChar ch : QString::fromStdString(s)) {
-      if (n.problem.empty() && ch.unicode() > 0xFF) {
-        n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
-                    QString(ch).toStdString() + "\").";
-      }
+    const auto beyond = std::find_if(chars.begin(), chars.end(), [](char32_t ch) { return ch > 0xFF; });
+    if (beyond != chars.end()) {
+      n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
+                  QString::fromStdU32String(std::u32string(1, *beyond)).toStdString() + "\").";
     }
   }
   return n;
-}
-
-// Whether a name, exactly as given, is a plain file name inside the store: a saved pattern's name is one (a
-// pattern saved under a premade game's name before such names were refused included).
-bool IsPlainPatternName(const std::string& name) {
-  const PatternName checked = CheckStoreName(name);
-  return checked.Ok() && checked.name == name;
 }
 
 }  // namespace
@@ -142,8 +156,15 @@ PatternName CheckPatternName(const std::string& typed) {
 
 std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
 
-PatternWordsRead ReadCustomPattern(const std::string& name) {
-  if (!IsPlainPatternName(name)) {
+bool IsStoredPatternName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name == "GameList") return false;
+  if (name.find_first_of("/\\") != std::string::npos) return false;
+  const std::u32string chars = QString::fromStdString(name).toStdU32String();
+  return std::none_of(chars.begin(), chars.end(), IsControl);
+}
+
+PatternFileRead ReadCustomPattern(const std::string& name) {
+  if (!IsStoredPatternName(name)) {
     return {std::nullopt, "\"" + name + "\" is not the name of a saved pattern."};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
@@ -151,9 +172,9 @@ PatternWordsRead ReadCustomPattern(const std::string& name) {
     return {std::nullopt, "The pattern \"" + name + "\" could not be read: the file " +
                               forms::ProgramPath(CustomPatternFile(name)) + " is missing or cannot be read."};
   }
-  PatternWordsRead read = ParsePatternLines(*lines);
-  if (!read.words) read.problem = "The pattern \"" + name + "\" cannot be used. " + read.problem;
-  return read;
+  PatternFileWords read;
+  read.words.assign(lines->begin(), lines->begin() + std::min<size_t>(lines->size(), kCells));
+  return {std::move(read), {}};
 }
 
 forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words) {
@@ -162,7 +183,7 @@ forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatte
 }
 
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsPlainPatternName(name)) return {false, "\"" + name + "\" is not the name of a saved pattern."};
+  if (!IsStoredPatternName(name)) return {false, "\"" + name + "\" is not the name of a saved pattern."};
   QFile file(QString::fromStdString(forms::ProgramPath(CustomPatternFile(name))));
   if (!QFileInfo::exists(file.fileName())) return {true, {}};
   if (!QFileInfo(file).isFile() || !file.remove()) {

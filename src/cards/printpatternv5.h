@@ -146,6 +146,9 @@ class PrintPatternV5 : public forms::Form {
   void ResetCustomGamePatternGrid();
   void SetUpCustomPattern();
   void LoadUpTheCustomPattern();
+  // Shades the sheet for the custom pattern in play on the caller: its cells white on every card, the rest
+  // grey, and its name over the custom banner ground.
+  void ShowCustomPatternInPlay(const std::string& name, const bingo::CellSet& cells);
 
   // ---- Printing ----
   void PrintOutCardButton_Click();

@@ -272,7 +272,7 @@ class ListBox : public Control {
   // The text of the selected item, empty when none is selected.
   std::string Text() const { return List(listIndex_); }
 
-  // Runs when the user selects an item.
+  // Runs when the user selects an item, with the mouse or the keyboard, or clicks the one selected.
   std::function<void()> OnClickItem;
 
   ListBox& Face(const std::string& name, float size, bool bold = false) {

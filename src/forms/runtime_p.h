@@ -35,6 +35,8 @@ struct State {
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;
   int printJobs = 0;
+  // The test printer's paper, in millimetres (A4 unless a test asks for another).
+  double paperWidthMm = 210, paperHeightMm = 297;
 
   // Timers tick only through Timer::Tick.
   bool timersHeld = false;

@@ -29,6 +29,8 @@ void ResetWorld(const std::string& programFolder) {
   s.messageBoxAnswers.clear();
   s.printTarget = "<none>";
   s.printJobs = 0;
+  s.paperWidthMm = 210;
+  s.paperHeightMm = 297;
   s.timersHeld = false;
   s.failWrites = nullptr;
   s.standIns.clear();
@@ -59,7 +61,11 @@ void ScriptMessageBoxAnswers(const std::vector<int>& answers) {
   for (int a : answers) S().messageBoxAnswers.push_back(a);
 }
 
-void PrintToPdf(const std::string& path) { S().printTarget = path; }
+void PrintToPdf(const std::string& path, double paperWidthMm, double paperHeightMm) {
+  S().printTarget = path;
+  S().paperWidthMm = paperWidthMm;
+  S().paperHeightMm = paperHeightMm;
+}
 void NoPrinter() { S().printTarget = "<none>"; }
 void FailingPrinter() { S().printTarget = "<fail>"; }
 int PrintJobs() { return S().printJobs; }

@@ -52,8 +52,9 @@ struct MessageBoxShown {
 const std::vector<MessageBoxShown>& MessageBoxes();
 void ScriptMessageBoxAnswers(const std::vector<int>& answers);
 
-// Printing: to a PDF file, or as if no printer were installed, or as if the job failed.
-void PrintToPdf(const std::string& path);
+// Printing: to a PDF file on paper of the size given (A4 by default; the printer cannot mark a quarter of an
+// inch all round), or as if no printer were installed, or as if the job failed.
+void PrintToPdf(const std::string& path, double paperWidthMm = 210, double paperHeightMm = 297);
 void NoPrinter();
 void FailingPrinter();
 int PrintJobs();

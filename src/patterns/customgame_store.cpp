@@ -57,17 +57,18 @@ void CustomGame::TranslateCardToBlocks() {
 // ---- Loading a saved pattern ------------------------------------------------------------------------------
 
 void CustomGame::CustomGameList_Click() {
-  // 1-3.
   GetRidOfBlankLines();
   PatternList.Clear();
   const std::string name = CustomGameList.Text();
   LoadGameNameTXT.Text = name;
-  // 4. A pattern whose file is missing or damaged is not put on the grid: the host is told, and the grid stays
-  // as it was. Its name is still taken, so that the broken entry can be deleted.
+  // A pattern whose file is missing or cannot be read is not put on the grid: the host is told, and the grid
+  // stays as it was. Its name is still taken, so that the broken entry can be deleted. A file that can be read
+  // fills the cells it has a line for, each showing the face of its word (a word that is none of the three
+  // shows none); a cell past its end keeps the word it held.
   if (!name.empty()) {
-    const bingo::PatternWordsRead read = bingo::ReadCustomPattern(name);
+    const bingo::PatternFileRead read = bingo::ReadCustomPattern(name);
     if (read.words) {
-      for (const std::string& word : read.words->Lines()) PatternList.AddItem(word);
+      for (const std::string& word : read.words->words) PatternList.AddItem(word);
       for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
       TranslateBlocks();
     } else {
@@ -75,7 +76,6 @@ void CustomGame::CustomGameList_Click() {
     }
     DeletePatternButton.Visible = true;
   }
-  // 5.
   CustomGameNameTXT.Text = name;
 }
 

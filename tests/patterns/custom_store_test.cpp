@@ -1,8 +1,10 @@
 // Saved custom patterns, as the host saves, loads and deletes them in the editor: the bytes on disk, names
-// that are refused, files that are missing or damaged, and the caller's game through it all.
+// that are refused, files that are missing or edited by hand, and the caller's game through it all.
 
 #include "app/dialogs/notices.h"
+#include "bingo/line_file.h"
 #include "custom_fixture.h"
+#include "support/pattern_files.h"
 
 namespace {
 
@@ -187,25 +189,17 @@ TEST_F(CustomStoreTest, AFailedWriteIsReportedAndListsNothing) {
 
 // ---- Loading ----------------------------------------------------------------------------------------------
 
-TEST_F(CustomStoreTest, AMissingOrDamagedPatternGetsAMessageAndChangesNothing) {
-  Put("CustomGames/GameList.txt", "Good\r\nMissing\r\nShort\r\nLong\r\nWords\r\nFolder\r\n");
+TEST_F(CustomStoreTest, APatternThatCannotBeReadGetsAMessageAndChangesNothing) {
+  Put("CustomGames/GameList.txt", "Good\r\nMissing\r\nFolder\r\nHuge\r\n");
   Put("CustomGames/Good.txt", PatternBytes(Words({1, 2, 3})));
-  std::vector<std::string> longer = Words({});
-  longer.push_back("red");
-  std::vector<std::string> shorter = Words({});
-  shorter.pop_back();
-  std::vector<std::string> odd = Words({});
-  odd[6] = "Red";
-  Put("CustomGames/Short.txt", PatternBytes(shorter));
-  Put("CustomGames/Long.txt", PatternBytes(longer));
-  Put("CustomGames/Words.txt", PatternBytes(odd));
   forms::MakeDir(PathIn("CustomGames/Folder.txt"));
+  Put("CustomGames/Huge.txt", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'r'));
   C().SetupTheAlreadySavedGames();
   OpenEditor();
   ClickName(E().CustomGameList, "Good");
   Choose(2);
   CallSome(3);
-  for (const char* name : {"Missing", "Short", "Long", "Words", "Folder"}) {
+  for (const char* name : {"Missing", "Folder", "Huge"}) {
     SCOPED_TRACE(name);
     const Snapshot before = Take();
     const std::string chooserName = C().LoadGameNameTXT.Text;
@@ -221,6 +215,43 @@ TEST_F(CustomStoreTest, AMissingOrDamagedPatternGetsAMessageAndChangesNothing) {
     EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{2});
   }
   ExpectPool("ING");
+}
+
+TEST_F(CustomStoreTest, TheEditorShowsAnEditedPatternFileAsItComes) {
+  // Each file loaded after "Good" (cells 1 to 3): a cell the file has a line for shows the face of its word,
+  // and no face for a word that is none of the three; a cell past its end keeps Good's word. A column shows
+  // out of play only where all five cells show grey. Nothing but the editor changes, and no message comes.
+  const std::vector<std::string> good = Words({1, 2, 3});
+  Put("CustomGames/GameList.txt", "Good\r\nEdited\r\n");
+  Put("CustomGames/Good.txt", PatternBytes(good));
+  C().SetupTheAlreadySavedGames();
+  OpenEditor();
+  for (const orvik_test::PatternFileCase& c : orvik_test::PatternFileCases()) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/Edited.txt", c.Bytes());
+    ClickName(E().CustomGameList, "Good");
+    const Snapshot before = Take();
+    const size_t shown = forms::testing::MessageBoxes().size();
+    ClickName(E().CustomGameList, "Edited");
+    EXPECT_EQ(forms::testing::MessageBoxes().size(), shown);
+    Cells red, grey, blue;
+    for (int k = 1; k <= 25; ++k) {
+      const std::string& word = k <= c.cells ? c.lines[static_cast<size_t>(k - 1)] : good[static_cast<size_t>(k - 1)];
+      if (word == "red") red.insert(k);
+      if (word == "grey") grey.insert(k);
+      if (word == "blue") blue.insert(k);
+    }
+    EXPECT_EQ(Red(), red);
+    EXPECT_EQ(Grey(), grey);
+    EXPECT_EQ(Blue(), blue);
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(E().ShowsColumnCalled(col), !c.notCalled.Has(col)) << col;
+    EXPECT_TRUE(E().DeletePatternButton.Visible);
+    EXPECT_EQ(E().CustomGameNameTXT.Text, "Edited");
+    Snapshot after = Take();
+    after.red = before.red;
+    after.grey = before.grey;
+    EXPECT_TRUE(after == before) << "loading changes nothing outside the editor";
+  }
 }
 
 TEST_F(CustomStoreTest, WithoutTheStoreTheListsAreEmptyAndColumnsStillWork) {
@@ -276,6 +307,42 @@ TEST_F(CustomStoreTest, DeleteRemovesOnlyTheConfirmedPatternAndEveryEntryOfIt) {
   EXPECT_TRUE(Take() == before);
   ASSERT_FALSE(Messages().empty());
   EXPECT_NE(Messages().back().find("not in the list"), std::string::npos);
+}
+
+TEST_F(CustomStoreTest, APatternSavedUnderAnOlderNameIsChosenLoadedAndDeletedAsItStands) {
+  // Names today's rules refuse for a new pattern, which patterns saved before them carry: each its own cell.
+  const std::vector<std::string> older = {"Bob (2)", "Foo ", ".dot", "None", std::string(101, 'a')};
+  QByteArray list = "Keep\r\n";
+  Put("CustomGames/Keep.txt", PatternBytes(Words({25})));
+  for (size_t i = 0; i < older.size(); ++i) {
+    list += QByteArray::fromStdString(older[i]) + "\r\n";
+    Put("CustomGames/" + older[i] + ".txt", PatternBytes(Words({static_cast<int>(i) + 1})));
+  }
+  Put("CustomGames/GameList.txt", list);
+  C().SetupTheAlreadySavedGames();
+  OpenEditor();
+  for (size_t i = 0; i < older.size(); ++i) {
+    const std::string& name = older[i];
+    const int cell = static_cast<int>(i) + 1;
+    SCOPED_TRACE(name);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    // Chosen in the chooser, it is the caller's game.
+    ClickName(C().CustomGameList, name);
+    EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+    EXPECT_EQ(LitCallerCells(), (Cells{cell}));
+    // Loaded in the editor, it is on the grid.
+    ClickName(E().CustomGameList, name);
+    EXPECT_EQ(Red(), (Cells{cell}));
+    EXPECT_EQ(E().CustomGameNameTXT.Text, name);
+    // Deleted, its own file and its entry go.
+    ConfirmDelete(true);
+    EXPECT_EQ(forms::testing::MessageBoxes().size(), shown) << Messages().back();
+    EXPECT_FALSE(Exists("CustomGames/" + name + ".txt"));
+    EXPECT_EQ(std::count(E().CustomGameList.Items().begin(), E().CustomGameList.Items().end(), name), 0);
+    EXPECT_EQ(C().CustomGameList.Items(), E().CustomGameList.Items());
+  }
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("Keep\r\n"));
+  EXPECT_TRUE(Exists("CustomGames/Keep.txt"));
 }
 
 TEST_F(CustomStoreTest, NoOrTheCloseBoxDeletesNothing) {
