@@ -2,10 +2,11 @@
 
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
+#include "forms/quoted.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 
 namespace bingo {
 
@@ -97,7 +98,7 @@ PatternName CheckStoreName(const std::string& typed) {
   } else if (s.front() == '.') {
     n.problem = "A pattern name cannot start with a dot.";
   } else if (s == "GameList" || s == "None") {
-    n.problem = "\"" + s + "\" is a name the program keeps for itself. Please choose another name.";
+    n.problem = forms::Quoted(s) + " is a name the program keeps for itself. Please choose another name.";
   } else {
     for (unsigned char ch : s) {
       if (ch < 0x20 || ch == 0x7F) {
@@ -132,10 +133,10 @@ PatternName CheckPatternName(const std::string& typed) {
   // A game list and the card sheet would take a premade game's name for that game. (A pattern saved under one
   // before is still read and deleted as itself.)
   if (FindByGameName(n.name) != nullptr)
-    n.problem = "\"" + n.name + "\" is the name of a premade game. Please choose another name.";
+    n.problem = forms::Quoted(n.name) + " is the name of a premade game. Please choose another name.";
   // In a folder that ignores letter case (a memory stick), "gamelist" would be written over the list file.
   if (QString::fromStdString(n.name).compare("GameList", Qt::CaseInsensitive) == 0)
-    n.problem = "\"" + n.name + "\" is a name the program keeps for itself. Please choose another name.";
+    n.problem = forms::Quoted(n.name) + " is a name the program keeps for itself. Please choose another name.";
   return n;
 }
 
@@ -144,15 +145,15 @@ std::string CustomPatternFile(const std::string& name) { return std::string(kCus
 
 PatternWordsRead ReadCustomPattern(const std::string& name) {
   if (!IsPlainPatternName(name)) {
-    return {std::nullopt, "\"" + name + "\" is not the name of a saved pattern."};
+    return {std::nullopt, forms::Quoted(name) + " is not the name of a saved pattern."};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
   if (!lines) {
-    return {std::nullopt, "The pattern \"" + name + "\" could not be read: the file " +
+    return {std::nullopt, "The pattern " + forms::Quoted(name) + " could not be read: the file " +
                               forms::ProgramPath(CustomPatternFile(name)) + " is missing or cannot be read."};
   }
   PatternWordsRead read = ParsePatternLines(*lines);
-  if (!read.words) read.problem = "The pattern \"" + name + "\" cannot be used. " + read.problem;
+  if (!read.words) read.problem = "The pattern " + forms::Quoted(name) + " cannot be used. " + read.problem;
   return read;
 }
 
@@ -162,20 +163,31 @@ forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatte
 }
 
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsPlainPatternName(name)) return {false, "\"" + name + "\" is not the name of a saved pattern."};
-  QFile file(QString::fromStdString(forms::ProgramPath(CustomPatternFile(name))));
-  if (!QFileInfo::exists(file.fileName())) return {true, {}};
-  if (!QFileInfo(file).isFile() || !file.remove()) {
-    return {false, "The file " + file.fileName().toStdString() + " could not be deleted: " +
-                       file.errorString().toStdString()};
-  }
-  return {true, {}};
+  if (!IsPlainPatternName(name)) return {false, forms::Quoted(name) + " is not the name of a saved pattern."};
+  const std::string path = forms::ProgramPath(CustomPatternFile(name));
+  forms::WriteResult removed = forms::RemoveFile(path);
+  if (!removed) removed.error = "The file " + path + " could not be deleted: " + removed.error;
+  return removed;
 }
 
-std::vector<std::string> ReadGameList() {
+GameListRead ReadGameListFile() {
+  const std::string path = forms::ProgramPath(kGameListFile);
+  if (!QFileInfo::exists(QString::fromStdString(path))) return {};
   auto lines = ReadLineFile(kGameListFile);
-  return lines ? *lines : std::vector<std::string>{};
+  if (!lines) {
+    const bool large = QFileInfo(QString::fromStdString(path)).size() > kLineFileMaxBytes;
+    return {{}, "The list of saved patterns, " + path +
+                    (large ? ", is larger than any list this program writes (over 4 MB), so it is taken as damaged."
+                           : ", cannot be read.")};
+  }
+  if (lines->size() > kMaxGameListLines) {
+    return {{}, "The list of saved patterns, " + path + ", holds more lines than any list this program writes (over " +
+                    std::to_string(kMaxGameListLines) + "), so it is taken as damaged."};
+  }
+  return {std::move(*lines), {}};
 }
+
+std::vector<std::string> ReadGameList() { return ReadGameListFile().names; }
 
 forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
   std::vector<std::string> kept;
@@ -183,6 +195,80 @@ forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
     if (!n.empty()) kept.push_back(n);
   forms::MakeDir(forms::ProgramPath(kCustomFolder));
   return WriteLineFile(kGameListFile, kept);
+}
+
+bool IsStoreFileName(const std::string& fileName) {
+  constexpr std::string_view kEnd = ".txt";
+  if (fileName == QFileInfo(kGameListFile).fileName().toStdString()) return true;
+  return fileName.size() > kEnd.size() && fileName.ends_with(kEnd) &&
+         IsPlainPatternName(fileName.substr(0, fileName.size() - kEnd.size()));
+}
+
+namespace {
+
+// The list as it now stands on disk, its empty lines left out, read under the store's lock; or why the change
+// cannot be made.
+struct ListUnderLock {
+  std::vector<std::string> names;
+  std::string problem;
+};
+ListUnderLock ReadListToChange() {
+  GameListRead read = ReadGameListFile();
+  if (!read.Ok()) {
+    return {{}, read.problem + " It is left as it is: a pattern can be saved or deleted again once the file is "
+                               "mended or moved away."};
+  }
+  std::erase(read.names, std::string());
+  return {std::move(read.names), {}};
+}
+
+StoreChange Unchanged(forms::WriteResult why) { return {std::move(why), false, {}}; }
+
+}  // namespace
+
+StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words) {
+  if (!IsPlainPatternName(name)) return Unchanged({false, forms::Quoted(name) + " is not a name a pattern can be saved under."});
+  forms::MakeDir(forms::ProgramPath(kCustomFolder));
+  const forms::FileLock lock(forms::ProgramPath(kGameListFile));
+  if (!lock.Held()) return Unchanged({false, lock.Problem()});
+  ListUnderLock list = ReadListToChange();
+  if (!list.problem.empty()) return Unchanged({false, list.problem});
+  const bool listed = std::find(list.names.begin(), list.names.end(), name) != list.names.end();
+  if (!listed && list.names.size() >= kMaxGameListLines) {
+    return Unchanged({false, "The list of saved patterns is full: it holds " + std::to_string(list.names.size()) +
+                        " names. Please delete a pattern before saving another."});
+  }
+  // The pattern is written beside its place first, then listed, then put in place: a kill before the listing
+  // leaves nothing but a temporary file (cleared at the next start), one after it a listed name without its file.
+  forms::PendingWrite pattern = forms::PendingWrite::OfLines(forms::ProgramPath(CustomPatternFile(name)), words.Lines());
+  if (!pattern.Written()) return Unchanged(pattern.Written());
+  if (!listed) {
+    list.names.push_back(name);
+    if (forms::WriteResult written = WriteLineFile(kGameListFile, list.names); !written) return Unchanged(written);
+  }
+  if (forms::WriteResult placed = pattern.Commit(); !placed) {
+    // The name is taken off the list again, so that it names no missing file.
+    if (!listed) {
+      list.names.pop_back();
+      WriteLineFile(kGameListFile, list.names);
+    }
+    return Unchanged(placed);
+  }
+  return {{true, {}}, false, std::move(list.names)};
+}
+
+StoreChange DeleteListedPattern(const std::string& name) {
+  forms::MakeDir(forms::ProgramPath(kCustomFolder));
+  const forms::FileLock lock(forms::ProgramPath(kGameListFile));
+  if (!lock.Held()) return Unchanged({false, lock.Problem()});
+  ListUnderLock list = ReadListToChange();
+  if (!list.problem.empty()) return Unchanged({false, list.problem});
+  // The file goes first: a kill before the list is written leaves a listed name without its file, never a file no
+  // list names.
+  if (forms::WriteResult deleted = DeleteCustomPattern(name); !deleted) return Unchanged(deleted);
+  std::erase(list.names, name);
+  forms::WriteResult written = WriteLineFile(kGameListFile, list.names);
+  return {std::move(written), true, std::move(list.names)};
 }
 
 }  // namespace bingo
