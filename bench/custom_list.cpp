@@ -36,7 +36,10 @@ void BM_LoadEditorOnALongList(benchmark::State& state) {
   bingo1.Unload();
   forms::testing::FlushUnloaded();
 }
-BENCHMARK(BM_LoadEditorOnALongList)->Arg(1000)->Arg(static_cast<int>(bingo::kMaxGameListLines))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEditorOnALongList)
+    ->Arg(1000)
+    ->Arg(static_cast<int>(bingo::kMaxGameListLines))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DropBlankLines(benchmark::State& state) {
   const std::vector<std::string> list = HalfBlank(static_cast<int>(state.range(0)));

@@ -227,7 +227,8 @@ StoreChange Unchanged(forms::WriteResult why) { return {std::move(why), false, {
 }  // namespace
 
 StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words) {
-  if (!IsPlainPatternName(name)) return Unchanged({false, forms::Quoted(name) + " is not a name a pattern can be saved under."});
+  if (!IsPlainPatternName(name))
+    return Unchanged({false, forms::Quoted(name) + " is not a name a pattern can be saved under."});
   forms::MakeDir(forms::ProgramPath(kCustomFolder));
   const forms::FileLock lock(forms::ProgramPath(kGameListFile));
   if (!lock.Held()) return Unchanged({false, lock.Problem()});
@@ -240,7 +241,8 @@ StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords&
   }
   // The pattern is written beside its place first, then listed, then put in place: a kill before the listing
   // leaves nothing but a temporary file (cleared at the next start), one after it a listed name without its file.
-  forms::PendingWrite pattern = forms::PendingWrite::OfLines(forms::ProgramPath(CustomPatternFile(name)), words.Lines());
+  forms::PendingWrite pattern =
+      forms::PendingWrite::OfLines(forms::ProgramPath(CustomPatternFile(name)), words.Lines());
   if (!pattern.Written()) return Unchanged(pattern.Written());
   if (!listed) {
     list.names.push_back(name);

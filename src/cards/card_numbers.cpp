@@ -136,36 +136,49 @@ bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
     problem = written.error;
   }
   forms::MsgBox("The list of card numbers already given could not be saved to " + RegistryPath() + ".\r\n\r\n" +
-                    Sentence(problem) + (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : ""),
+                    Sentence(problem) +
+                    (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : ""),
                 forms::vbOKOnly | forms::vbExclamation);
   return false;
 }
 
 void PrintPatternV5::DeleteAllGeneratedCards() {
   if (Busy()) return;
-  const forms::FileLock lock = bingo::LockCardRegistry();
-  // The empty registry is written beside the old one first: when even that cannot be written, nothing is deleted.
-  std::optional<forms::PendingWrite> emptied;
-  if (lock.Held()) emptied.emplace(bingo::PrepareCardRegistry({}));
-  const forms::WriteResult ready = emptied ? emptied->Written() : forms::WriteResult{false, lock.Problem()};
-  if (!ready) {
-    forms::MsgBox("The generated cards were not deleted: the list of card numbers, " + RegistryPath() +
-                      ", could not be emptied.\r\n\r\n" + Sentence(ready.error),
-                  forms::vbOKOnly | forms::vbExclamation);
-    return;
+  // What went wrong is told once the registry's lock is given back: another copy never waits on a message.
+  std::string problem;
+  std::vector<std::string> kept;
+  {
+    const forms::FileLock lock = bingo::LockCardRegistry();
+    // The empty registry is written beside the old one first: when even that cannot be written, nothing is
+    // deleted.
+    std::optional<forms::PendingWrite> emptied;
+    if (lock.Held()) emptied.emplace(bingo::PrepareCardRegistry({}));
+    const forms::WriteResult ready = emptied ? emptied->Written() : forms::WriteResult{false, lock.Problem()};
+    if (!ready) {
+      problem = "The generated cards were not deleted: the list of card numbers, " + RegistryPath() +
+                ", could not be emptied.\r\n\r\n" + Sentence(ready.error);
+    } else {
+      // Only card files go: any other file in the folder stays. They go before the registry is emptied, so that
+      // a copy of the program ended midway leaves no card file whose number is not registered.
+      kept = bingo::DeleteCardFiles();
+      // A card file that could not be deleted keeps its number registered, never to be given again.
+      std::vector<std::string> numbers;
+      for (const std::string& name : kept) numbers.push_back(name.substr(0, name.size() - 4));
+      const forms::WriteResult registered = numbers.empty() ? emptied->Commit() : bingo::WriteCardRegistry(numbers);
+      if (!registered) {
+        // The registry keeps every number it had: none of them can be given again.
+        problem = "The generated cards were deleted, but the list of card numbers, " + RegistryPath() +
+                  ", could not be emptied.\r\n\r\n" + Sentence(registered.error);
+      } else {
+        lst.Clear();
+        for (const std::string& number : numbers) lst.AddItem(number);
+        registryIndex_ = bingo::RegistryIndex();
+        registrySynced_ = numbers.size();
+      }
+    }
   }
-  // Only card files go: any other file in the folder stays. They go before the registry is emptied, so that a
-  // copy of the program ended midway leaves no card file whose number is not registered.
-  const std::vector<std::string> kept = bingo::DeleteCardFiles();
-  // A card file that could not be deleted keeps its number registered, never to be given again.
-  std::vector<std::string> numbers;
-  for (const std::string& name : kept) numbers.push_back(name.substr(0, name.size() - 4));
-  const forms::WriteResult registered = numbers.empty() ? emptied->Commit() : bingo::WriteCardRegistry(numbers);
-  if (!registered) {
-    // The registry keeps every number it had: none of them can be given again.
-    forms::MsgBox("The generated cards were deleted, but the list of card numbers, " + RegistryPath() +
-                      ", could not be emptied.\r\n\r\n" + Sentence(registered.error),
-                  forms::vbOKOnly | forms::vbExclamation);
+  if (!problem.empty()) {
+    forms::MsgBox(problem, forms::vbOKOnly | forms::vbExclamation);
     return;
   }
   if (!kept.empty()) {
@@ -173,10 +186,6 @@ void PrintPatternV5::DeleteAllGeneratedCards() {
                       ".\r\n\r\nTheir numbers will not be given to new cards.",
                   forms::vbOKOnly | forms::vbExclamation);
   }
-  lst.Clear();
-  for (const std::string& number : numbers) lst.AddItem(number);
-  registryIndex_ = bingo::RegistryIndex();
-  registrySynced_ = numbers.size();
   GenerateCardButton2_Click();
 }
 

@@ -191,7 +191,7 @@ class PrintPatternV5 : public forms::Form {
   std::array<forms::Image*, kCards> countChecks_{};
 
   bingo::RegistryIndex registryIndex_;  // follows lst
-  size_t registrySynced_ = 0;           // the first entries of lst, as the registry file held them when last read or written
+  size_t registrySynced_ = 0;           // the first entries of lst: the registry file as last read or written
   bool sheetSaved_ = false;
   int busy_ = 0;
 };

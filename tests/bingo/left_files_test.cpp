@@ -32,7 +32,8 @@ TEST_F(LeftFilesTest, OnlyTheTemporaryFilesOfTheProgramsOwnWritesAreCleared) {
   for (const char* name : cleared) Put(name, "cut short");
   for (const char* name : kept) Put(name, "kept");
   forms::MakeDir(PathIn("CustomGames/Folder.txt.abcdef"));
-  ASSERT_EQ(::symlink(PathIn("elsewhere/GameList.txt.k3Xq9Z").c_str(), PathIn("CustomGames/Link.txt.abcdef").c_str()), 0);
+  ASSERT_EQ(
+      ::symlink(PathIn("elsewhere/GameList.txt.k3Xq9Z").c_str(), PathIn("CustomGames/Link.txt.abcdef").c_str()), 0);
 
   bingo::RemoveLeftTemporaryFiles();
   for (const char* name : cleared) EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathIn(name)))) << name;

@@ -55,7 +55,8 @@ TEST_F(CardSheetTest, CardFilesThatRunOutOfRoomAreReportedAndNoneIsLeftShort) {
     Click(w.GenerateCardButton2);
   }
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].prompt.rfind("Error Number: 75\r\nError Description: The card file ", 0), 0u) << Boxes()[0].prompt;
+  EXPECT_EQ(Boxes()[0].prompt.rfind("Error Number: 75\r\nError Description: The card file ", 0), 0u)
+      << Boxes()[0].prompt;
   EXPECT_NE(Boxes()[0].prompt.find("File too large"), std::string::npos) << Boxes()[0].prompt;
   EXPECT_EQ(CardFolder(), std::set<std::string>{"CardNumbersAlreadyGenerated.txt"}) << "no card file, short or empty";
   EXPECT_EQ(RegistryLines().size(), 12u);

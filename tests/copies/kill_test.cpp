@@ -84,7 +84,8 @@ TEST_F(CopiesTest, ACopyKilledAtAnyCommitOfASessionLeavesNothingUnreachableAndSt
 
     // Each started again, all at once.
     std::vector<std::unique_ptr<ProgramCopy>> again;
-    for (int k = first; k <= last; ++k) again.push_back(std::make_unique<ProgramCopy>(PathIn("kill" + std::to_string(k)), 12));
+    for (int k = first; k <= last; ++k)
+      again.push_back(std::make_unique<ProgramCopy>(PathIn("kill" + std::to_string(k)), 12));
     for (int k = first; k <= last; ++k) {
       SCOPED_TRACE("killed at commit " + std::to_string(k));
       const std::string folder = PathIn("kill" + std::to_string(k));
@@ -107,7 +108,8 @@ TEST_F(CopiesTest, ACopyKilledAtAnyCommitOfASessionLeavesNothingUnreachableAndSt
       const ProgramCopy::Reply saved = copy.Answer();
       EXPECT_TRUE(saved.answered && saved.messages.empty()) << (saved.messages.empty() ? "" : saved.messages.front());
       EXPECT_EQ(SavedNumbers(copy.Answer()).size(), 6u);
-      for (const std::string& p : Problems(PathIn("kill" + std::to_string(k)))) ADD_FAILURE() << "after saving again: " << p;
+      for (const std::string& p : Problems(PathIn("kill" + std::to_string(k))))
+        ADD_FAILURE() << "after saving again: " << p;
     }
   }
 }

@@ -22,7 +22,8 @@ using orvik_test::Click;
 // The numbers given to the cards files of the folder, each exactly once in the registry.
 void ExpectEveryCardRegisteredOnce(const std::vector<std::string>& registry, const std::set<std::string>& files) {
   std::set<std::string> seen;
-  for (const std::string& number : registry) EXPECT_TRUE(seen.insert(number).second) << number << " is registered twice";
+  for (const std::string& number : registry)
+    EXPECT_TRUE(seen.insert(number).second) << number << " is registered twice";
   for (const std::string& file : files) {
     if (!bingo::IsCardFileName(file)) continue;
     EXPECT_EQ(seen.count(file.substr(0, 6)), 1u) << "the card file " << file << " is not registered";

@@ -26,8 +26,8 @@ class FileWritesTest : public orvik_test::World {
  protected:
   std::set<std::string> Entries(const std::string& folder = "") const {
     std::set<std::string> names;
-    for (const QString& n : QDir(QString::fromStdString(PathIn(folder))).entryList(QDir::AllEntries | QDir::Hidden |
-                                                                                    QDir::System | QDir::NoDotAndDotDot))
+    const QDir dir(QString::fromStdString(PathIn(folder)));
+    for (const QString& n : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
       names.insert(n.toStdString());
     return names;
   }

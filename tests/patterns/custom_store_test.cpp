@@ -283,7 +283,8 @@ TEST_F(CustomStoreTest, NoSaveWritesThroughALinkAndAFolderThatIsALinkStaysUsable
 
 TEST_F(CustomStoreTest, AListOfMoreLinesThanAnyTheProgramWritesIsReportedListsNoneAndIsNeverOverwritten) {
   QByteArray list;
-  for (size_t i = 0; i <= bingo::kMaxGameListLines; ++i) list += (i % 2 ? QByteArray() : "P" + QByteArray::number(int(i))) + "\r\n";
+  for (size_t i = 0; i <= bingo::kMaxGameListLines; ++i)
+    list += (i % 2 ? QByteArray() : "P" + QByteArray::number(static_cast<int>(i))) + "\r\n";
   Put("CustomGames/GameList.txt", list);
   ChooseGame.Unload();
   patterns::OpenChooserFromCaller();
@@ -479,6 +480,21 @@ TEST_F(CustomStoreTest, AListedNameThatIsNoPlainFileNameDeletesNothing) {
   EXPECT_TRUE(Exists("evil.txt"));
   EXPECT_TRUE(Take() == before);
   EXPECT_EQ(forms::testing::MessageBoxes().size(), 2u);
+}
+
+TEST_F(CustomStoreTest, AListedNameWhoseFileIsMissingIsReportedAndCanBeDeleted) {
+  // What a copy of the program killed between listing a pattern and putting its file in place leaves.
+  Put("CustomGames/GameList.txt", "Keep\r\nLost\r\n");
+  Put("CustomGames/Keep.txt", PatternBytes(Words({1})));
+  OpenEditor();
+  ClickName(E().CustomGameList, "Lost");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("missing"), std::string::npos) << Messages()[0];
+  ConfirmDelete(true);
+  EXPECT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("Keep\r\n"));
+  EXPECT_EQ(E().CustomGameList.Items(), std::vector<std::string>{"Keep"});
+  EXPECT_EQ(C().CustomGameList.Items(), std::vector<std::string>{"Keep"});
 }
 
 TEST_F(CustomStoreTest, DeletingMidGameKeepsTheCalledNumbersOutOfThePool) {
