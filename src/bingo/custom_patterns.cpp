@@ -5,6 +5,7 @@
 #include "forms/quoted.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 
@@ -81,6 +82,11 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines) {
 }
 
 namespace {
+
+// A count as a message writes it: "32,767".
+std::string CountText(size_t n) {
+  return QLocale(QLocale::English).toString(static_cast<qulonglong>(n)).toStdString();
+}
 
 // What is wrong with a name as a plain file name inside the store.
 PatternName CheckStoreName(const std::string& typed) {
@@ -177,12 +183,14 @@ GameListRead ReadGameListFile() {
   if (!lines) {
     const bool large = QFileInfo(QString::fromStdString(path)).size() > kLineFileMaxBytes;
     return {{}, "The list of saved patterns, " + path +
-                    (large ? ", is larger than any list this program writes (over 4 MB), so it is taken as damaged."
-                           : ", cannot be read.")};
+                    (large ? ", is larger than any list this program writes (over 4 MB), so it is taken as damaged "
+                             "and no saved pattern is listed."
+                           : ", cannot be read, so no saved pattern is listed.")};
   }
   if (lines->size() > kMaxGameListLines) {
     return {{}, "The list of saved patterns, " + path + ", holds more lines than any list this program writes (over " +
-                    std::to_string(kMaxGameListLines) + "), so it is taken as damaged."};
+                    CountText(kMaxGameListLines) +
+                    "), so it is taken as damaged and no saved pattern is listed."};
   }
   return {std::move(*lines), {}};
 }
@@ -236,7 +244,7 @@ StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords&
   if (!list.problem.empty()) return Unchanged({false, list.problem});
   const bool listed = std::find(list.names.begin(), list.names.end(), name) != list.names.end();
   if (!listed && list.names.size() >= kMaxGameListLines) {
-    return Unchanged({false, "The list of saved patterns is full: it holds " + std::to_string(list.names.size()) +
+    return Unchanged({false, "The list of saved patterns is full: it holds " + CountText(list.names.size()) +
                         " names. Please delete a pattern before saving another."});
   }
   // The pattern is written beside its place first, then listed, then put in place: a kill before the listing
