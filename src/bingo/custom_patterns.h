@@ -116,9 +116,41 @@ forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatte
 // left; a name that names no pattern file inside the store deletes nothing and fails.
 forms::WriteResult DeleteCustomPattern(const std::string& name);
 
-// The names of the list file, in file order; a missing store or list file holds no names.
+// A list file of more lines than this is larger than any list the program writes (each of its names has a
+// pattern file beside it), and is taken as damaged, as one over 4 MB is.
+inline constexpr size_t kMaxGameListLines = 32767;
+
+// The list file as read: its lines in file order (none for a missing store or list file), or, when it is there
+// but cannot be read or is taken as damaged, why, as a message gives it.
+struct GameListRead {
+  std::vector<std::string> names;
+  std::string problem;
+  bool Ok() const { return problem.empty(); }
+};
+GameListRead ReadGameListFile();
+// The names of the list file, in file order; none when it cannot be used.
 std::vector<std::string> ReadGameList();
 // Rewrites the list file whole from the names, leaving out empty ones; creates the folder when missing.
 forms::WriteResult WriteGameList(const std::vector<std::string>& names);
+
+// Whether a file name is one the store writes: the list file's, or a pattern file's.
+bool IsStoreFileName(const std::string& fileName);
+
+// A change of the store made as one: under the store's lock (beside the list file) the list is read again from
+// disk, so that the names another copy of the program saved or deleted meanwhile are neither lost nor brought
+// back, and written again with the change. A kill at any point leaves no pattern file unlisted: at worst a
+// listed name whose file is missing, which every reader reports.
+struct StoreChange {
+  forms::WriteResult result;
+  // A deletion whose list could not be written: the pattern file is gone all the same.
+  bool patternDeleted = false;
+  // The names the list holds once the change is made, in order, without empty ones.
+  std::vector<std::string> listed;
+};
+// Saves the words under the name (a plain name, checked) and lists the name once, at the end, unless it is
+// listed already. On failure nothing has changed.
+StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words);
+// Deletes the pattern file of the name and then every entry of the name from the list.
+StoreChange DeleteListedPattern(const std::string& name);
 
 }  // namespace bingo

@@ -304,6 +304,21 @@ void ListBox::RemoveItem(int index) {
   ItemsChanged();
 }
 
+void ListBox::RemoveItemsWhere(const std::function<bool(const std::string&)>& drop) {
+  size_t kept = 0;
+  int selected = -1;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (drop(items_[i])) continue;
+    if (static_cast<int>(i) == listIndex_) selected = static_cast<int>(kept);
+    if (kept != i) items_[kept] = std::move(items_[i]);
+    ++kept;
+  }
+  if (kept == items_.size()) return;
+  items_.resize(kept);
+  listIndex_ = selected;
+  ItemsChanged();
+}
+
 void ListBox::Clear() {
   items_.clear();
   listIndex_ = -1;

@@ -258,6 +258,8 @@ class ListBox : public Control {
   void AddItem(const std::string& item, int index = -1);
   // Removing an item moves every later item up one place; an index outside the list does nothing.
   void RemoveItem(int index);
+  // Removes every item `drop` picks, in one pass however many go; the rest keep their order.
+  void RemoveItemsWhere(const std::function<bool(const std::string&)>& drop);
   void Clear();
   int ListCount() const { return static_cast<int>(items_.size()); }
   // The text of an item; an index outside the list gives the empty text.

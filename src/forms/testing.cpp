@@ -33,6 +33,8 @@ void ResetWorld(const std::string& programFolder) {
   s.paperHeightMm = 297;
   s.timersHeld = false;
   s.failWrites = nullptr;
+  s.beforeCommit = nullptr;
+  s.lockWaitMs = runtime::kLockWaitMs;
   s.standIns.clear();
   Printer.KillDoc();
 }
@@ -73,6 +75,8 @@ int PrintJobs() { return S().printJobs; }
 void HoldTimers() { S().timersHeld = true; }
 
 void FailWrites(std::function<bool(const std::string& path)> full) { S().failWrites = std::move(full); }
+void BeforeEachCommit(std::function<void(const std::string& path)> hook) { S().beforeCommit = std::move(hook); }
+void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
 
 void SettleSizes() {
   for (Form* f : LoadedForms()) f->SizeSettled();

@@ -6,6 +6,7 @@
 #include "bingo/custom_patterns.h"
 #include "bingo/game_list.h"
 #include "caller75/columns.h"
+#include "forms/quoted.h"
 #include "patterns/choosegame.h"
 
 namespace gamelist {
@@ -23,8 +24,8 @@ GameListEntry NextEntry(const bingo1& w) { return bingo::ReadGameListEntry(w.Nex
 bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
   const bingo::PatternFileRead read = bingo::ReadCustomPattern(entry.name);
   if (!read.words) {
-    forms::MsgBox("The game \"" + entry.name + "\" of the game list cannot be played, so it has been taken off the "
-                  "list.\n\n" + read.problem,
+    forms::MsgBox("The game " + forms::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
+                  "off the list.\n\n" + read.problem,
                   forms::vbOKOnly | forms::vbExclamation, "Game List");
     return false;
   }

@@ -169,6 +169,34 @@ TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
   EXPECT_TRUE(bingo::ReadGameList().empty());
 }
 
+TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    size_t names;  // read; 0 with a problem
+  };
+  const QByteArray line = "Pattern\r\n";
+  const Case cases[] = {
+      {"as many lines as a list may hold", line.repeated(static_cast<int>(bingo::kMaxGameListLines)),
+       bingo::kMaxGameListLines},
+      {"one line more", line.repeated(static_cast<int>(bingo::kMaxGameListLines) + 1), 0},
+      {"two million short names", QByteArray("a\r\n").repeated(2000000), 0},
+      {"over 4 MB", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/GameList.txt", c.bytes);
+    const bingo::GameListRead read = bingo::ReadGameListFile();
+    EXPECT_EQ(read.names.size(), c.names);
+    EXPECT_EQ(read.Ok(), c.names > 0);
+    if (!read.Ok()) EXPECT_NE(read.problem.find("damaged"), std::string::npos) << read.problem;
+    EXPECT_EQ(bingo::ReadGameList().size(), c.names);
+  }
+  QFile::remove(QString::fromStdString(PathIn("CustomGames/GameList.txt")));
+  forms::MakeDir(PathIn("CustomGames/GameList.txt"));
+  EXPECT_FALSE(bingo::ReadGameListFile().Ok()) << "a folder at its name cannot be read";
+}
+
 TEST_F(StoreTest, DeletingAPatternRemovesItsOwnFileOnlyAndTakesTheNameLiterally) {
   bingo::CustomPatternWords w;
   for (const char* name : {"A*", "Ab", "A", "a"}) ASSERT_TRUE(bingo::WriteCustomPattern(name, w)) << name;

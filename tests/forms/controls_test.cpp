@@ -234,4 +234,28 @@ TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
   EXPECT_EQ(l.ListCount(), 2);
 }
 
+TEST(ListBoxTest, ItemsRemovedInOnePassKeepTheRestInOrderAndTheSelectionOnItsItem) {
+  struct Case {
+    std::vector<std::string> items;
+    int selected;
+    std::vector<std::string> kept;
+    int selectedAfter;
+  };
+  const Case cases[] = {
+      {{"", "a", "", "b", ""}, 3, {"a", "b"}, 1},
+      {{"", "a", "", "b", ""}, 2, {"a", "b"}, -1},  // the selected item goes
+      {{"a", "b"}, 0, {"a", "b"}, 0},
+      {{"", "", ""}, -1, {}, -1},
+      {{}, -1, {}, -1},
+  };
+  for (const Case& c : cases) {
+    forms::ListBox l;
+    for (const std::string& item : c.items) l.AddItem(item);
+    l.SetListIndex(c.selected);
+    l.RemoveItemsWhere([](const std::string& item) { return item.empty(); });
+    EXPECT_EQ(l.Items(), c.kept);
+    EXPECT_EQ(l.ListIndex(), c.selectedAfter);
+  }
+}
+
 }  // namespace

@@ -1,9 +1,15 @@
 // Saved custom patterns, as the host saves, loads and deletes them in the editor: the bytes on disk, names
 // that are refused, files that are missing or edited by hand, and the caller's game through it all.
 
+#include <unistd.h>
+
+#include <functional>
+
 #include "app/dialogs/notices.h"
+#include "bingo/custom_patterns.h"
 #include "bingo/line_file.h"
 #include "custom_fixture.h"
+#include "support/file_faults.h"
 #include "support/pattern_files.h"
 
 namespace {
@@ -185,6 +191,161 @@ TEST_F(CustomStoreTest, AFailedWriteIsReportedAndListsNothing) {
   EXPECT_NE(Messages()[0].find("could not be saved"), std::string::npos);
   EXPECT_TRUE(Take() == before);
   EXPECT_FALSE(Exists("CustomGames/GameList.txt"));
+}
+
+// ---- Saving under real faults ---------------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, ASaveThatRunsOutOfRoomIsReportedAndLeavesEveryOldFileWhole) {
+  // A pattern file is 149 bytes here (one red cell); the list of 40 names below is 320 bytes.
+  struct Case {
+    const char* what;
+    std::string name;
+    rlim_t limit;
+  };
+  const Case cases[] = {
+      {"a saved pattern saved again", "Name01", 100},
+      {"a new pattern", "New", 100},
+      {"a new pattern whose list cannot be written", "New", 200},
+  };
+  QByteArray list;
+  for (int i = 1; i <= 40; ++i) list += QByteArray("Name") + (i < 10 ? "0" : "") + QByteArray::number(i) + "\r\n";
+  Put("CustomGames/GameList.txt", list);
+  Put("CustomGames/Name01.txt", PatternBytes(Words({5, 6})));
+  OpenEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickCells({9});
+    const Snapshot before = Take();
+    const size_t shown = forms::testing::MessageBoxes().size();
+    {
+      orvik_test::FileSizeLimit limit(c.limit);
+      Save(c.name);
+    }
+    ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(Messages().back().find("could not be saved"), std::string::npos) << Messages().back();
+    EXPECT_NE(Messages().back().find("File too large"), std::string::npos) << Messages().back();
+    EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+    EXPECT_EQ(Bytes("CustomGames/Name01.txt"), PatternBytes(Words({5, 6})));
+    EXPECT_TRUE(Take() == before) << "no file, no list and no grid changed";
+    EXPECT_FALSE(CustomSaved.Loaded());
+    EXPECT_TRUE(orvik_test::TemporaryFilesIn(PathIn("CustomGames")).empty());
+    ClickCells({9});
+  }
+}
+
+TEST_F(CustomStoreTest, NoSaveWritesThroughALinkAndAFolderThatIsALinkStaysUsable) {
+  Put("outside/kept.txt", "outside\r\n");
+  Put("CustomGames/GameList.txt", "Old\r\n");
+  Put("CustomGames/Old.txt", PatternBytes(Words({1})));
+  auto link = [this](const std::string& target, const std::string& at) {
+    QFile::remove(QString::fromStdString(PathIn(at)));
+    ASSERT_EQ(::symlink(PathIn(target).c_str(), PathIn(at).c_str()), 0) << at;
+  };
+  struct Case {
+    const char* what;
+    std::string name;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a pattern file that links out", "Evil", [&] { link("outside/kept.txt", "CustomGames/Evil.txt"); }},
+      {"a pattern file that links nowhere", "Nowhere", [&] { link("outside/made.txt", "CustomGames/Nowhere.txt"); }},
+      {"a list that links nowhere", "New", [&] { link("outside/list.txt", "CustomGames/GameList.txt"); }},
+      {"a list that links out", "New", [&] { link("outside/kept.txt", "CustomGames/GameList.txt"); }},
+  };
+  OpenEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    ClickCells({3});
+    const std::vector<std::string> files = AllFiles();
+    const size_t shown = forms::testing::MessageBoxes().size();
+    Save(c.name);
+    ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(Messages().back().find("symbolic link"), std::string::npos) << Messages().back();
+    EXPECT_EQ(AllFiles(), files) << "nothing made, nothing replaced";
+    EXPECT_EQ(Bytes("outside/kept.txt"), QByteArray("outside\r\n"));
+    EXPECT_EQ(Bytes("CustomGames/Old.txt"), PatternBytes(Words({1})));
+    EXPECT_FALSE(CustomSaved.Loaded());
+    ClickCells({3});
+  }
+
+  // The store itself a link to a folder elsewhere, as whoever set the program up chose: saved into as usual.
+  CustomGame.Unload();
+  QDir(QString::fromStdString(PathIn("CustomGames"))).removeRecursively();
+  forms::MakeDir(PathIn("outside/store"));
+  link("outside/store", "CustomGames");
+  OpenEditor();
+  Save("Fine");
+  EXPECT_TRUE(CustomSaved.Loaded());
+  EXPECT_EQ(Bytes("outside/store/GameList.txt"), QByteArray("Fine\r\n"));
+  EXPECT_EQ(Bytes("outside/store/Fine.txt"), PatternBytes(Words({})));
+}
+
+// ---- Big lists --------------------------------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, AListOfMoreLinesThanAnyTheProgramWritesIsReportedListsNoneAndIsNeverOverwritten) {
+  QByteArray list;
+  for (size_t i = 0; i <= bingo::kMaxGameListLines; ++i)
+    list += (i % 2 ? QByteArray() : "P" + QByteArray::number(static_cast<int>(i))) + "\r\n";
+  Put("CustomGames/GameList.txt", list);
+  ChooseGame.Unload();
+  patterns::OpenChooserFromCaller();
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("damaged"), std::string::npos) << Messages()[0];
+  EXPECT_TRUE(C().CustomGameList.Items().empty());
+  OpenEditor();
+  EXPECT_TRUE(E().CustomGameList.Items().empty());
+  Save("New");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
+  EXPECT_NE(Messages()[1].find("could not be saved"), std::string::npos) << Messages()[1];
+  EXPECT_NE(Messages()[1].find("left as it is"), std::string::npos) << Messages()[1];
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+  EXPECT_FALSE(Exists("CustomGames/New.txt"));
+}
+
+TEST_F(CustomStoreTest, AFullListTakesNoNewNameButAListedOneIsSavedAgain) {
+  QByteArray list;
+  for (size_t i = 1; i <= bingo::kMaxGameListLines; ++i) list += "P" + QByteArray::number(int(i)) + "\r\n";
+  Put("CustomGames/GameList.txt", list);
+  OpenEditor();
+  ASSERT_EQ(E().CustomGameList.ListCount(), static_cast<int>(bingo::kMaxGameListLines));
+  Save("New");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("full"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+  EXPECT_FALSE(Exists("CustomGames/New.txt"));
+  ClickCells({2});
+  Save("P7");
+  EXPECT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_EQ(Bytes("CustomGames/P7.txt"), PatternBytes(Words({2})));
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+}
+
+TEST_F(CustomStoreTest, ALongBlankRiddledListOpensTheEditorWithEveryNameInOrder) {
+  QByteArray list;
+  std::vector<std::string> names;
+  for (size_t i = 0; i < bingo::kMaxGameListLines; ++i) {
+    if (i % 2 == 0) {
+      list += "\r\n";
+    } else {
+      names.push_back("P" + std::to_string(i));
+      list += QByteArray::fromStdString(names.back()) + "\r\n";
+    }
+  }
+  Put("CustomGames/GameList.txt", list);
+  OpenEditor();
+  EXPECT_EQ(E().CustomGameList.Items(), names);
+}
+
+TEST_F(CustomStoreTest, ALongNameFromTheListIsQuotedCutShort) {
+  const std::string name = "Pattern " + std::string(300, 'x');
+  Put("CustomGames/GameList.txt", QByteArray::fromStdString(name) + "\r\n");
+  C().SetupTheAlreadySavedGames();
+  ClickName(C().CustomGameList, name);
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  // The name, listed, is chosen as it stands; its file cannot exist (no file name is that long).
+  EXPECT_EQ(Messages()[0], "The pattern \"" + name.substr(0, 60) + "...\" could not be read: the file " +
+                               PathIn("CustomGames") + "/" + name.substr(0, 60) + "... is missing or cannot be read.");
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------------
@@ -388,6 +549,21 @@ TEST_F(CustomStoreTest, AListedNameThatIsNoPlainFileNameDeletesNothing) {
   EXPECT_TRUE(Exists("evil.txt"));
   EXPECT_TRUE(Take() == before);
   EXPECT_EQ(forms::testing::MessageBoxes().size(), 2u);
+}
+
+TEST_F(CustomStoreTest, AListedNameWhoseFileIsMissingIsReportedAndCanBeDeleted) {
+  // What a copy of the program killed between listing a pattern and putting its file in place leaves.
+  Put("CustomGames/GameList.txt", "Keep\r\nLost\r\n");
+  Put("CustomGames/Keep.txt", PatternBytes(Words({1})));
+  OpenEditor();
+  ClickName(E().CustomGameList, "Lost");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("missing"), std::string::npos) << Messages()[0];
+  ConfirmDelete(true);
+  EXPECT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("Keep\r\n"));
+  EXPECT_EQ(E().CustomGameList.Items(), std::vector<std::string>{"Keep"});
+  EXPECT_EQ(C().CustomGameList.Items(), std::vector<std::string>{"Keep"});
 }
 
 TEST_F(CustomStoreTest, DeletingMidGameKeepsTheCalledNumbersOutOfThePool) {
