@@ -239,6 +239,30 @@ TEST_F(CustomVerdictTest, ACustomPatternIsJudgedByTheCountOfItsCells) {
   EXPECT_EQ(T().NumCountTXT.Text, "2");
 }
 
+TEST_F(CustomVerdictTest, OnceTheCallerPlaysItNoMoreTheCustomPatternsCellsAreAllGreyAndNoCardWins) {
+  WriteCard("123456", Card());
+  for (const char* how : {"Reset Everything", "the caller closed"}) {
+    SCOPED_TRACE(how);
+    PlayCustom("1, 13, 25");
+    ASSERT_EQ(T().NumCountTXT.Text, "3");
+    if (std::string(how) == "Reset Everything") {
+      Click(W().Image8);
+      CallCells(CellsIn("1, 25"));
+    } else {
+      Click(W().ExitButton);
+      forms::testing::FlushUnloaded();
+    }
+    const size_t before = Messages().size();
+    Check("123456");
+    EXPECT_EQ(Messages().size(), before) << "the pattern has its three cells";
+    EXPECT_EQ(T().Caption, "Orvik Bingo Caller - Card Tracker - CUSTOM PATTERN");
+    EXPECT_EQ(Grey(), CellsIn("1-25"));
+    EXPECT_EQ(Verdict(), "Not A Good Bingo");
+    EXPECT_EQ(T().NumCountTXT.Text, "3");
+    W().Show();
+  }
+}
+
 TEST_F(CustomVerdictTest, ACustomPatternWithNoCellsGetsNoVerdict) {
   WriteCard("123456", Card());
   PlayCustom("none");
