@@ -32,8 +32,11 @@ void ResetWorld(const std::string& programFolder) {
   s.timersHeld = false;
   s.failWrites = nullptr;
   s.standIns.clear();
+  s.screenHeight = 0;
   Printer.KillDoc();
 }
+
+void SetScreenHeight(float twips) { S().screenHeight = twips; }
 
 void ScriptRandom(const std::vector<float>& values) {
   for (float v : values) S().scriptedRandom.push_back(v);

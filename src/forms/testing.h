@@ -69,6 +69,9 @@ void HoldTimers();
 // fails as on a full disk, leaving what was there before; an empty function ends it. Until the next ResetWorld.
 void FailWrites(std::function<bool(const std::string& path)> full);
 
+// The screen's height in twips as the program reads it, until the next ResetWorld; 0: the real screen's.
+void SetScreenHeight(float twips);
+
 // Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
 // moment (a window that showed stand-ins is then painted again, sharp).
 void SettleSizes();
