@@ -34,7 +34,8 @@ void CardTracking::Design() {
       .Text("Not A Good Bingo")
       .Face("Arial", 36, true)
       .Colors(forms::vbWhite, kCalledCell, /*transparent=*/false)
-      .Align(forms::vbCenter);
+      .Align(forms::vbCenter)
+      .ShrinkToFit();
   img(Winner, "Winner", 3120, 9240, 8145, 1290);
   img(NotAGoodBingo, "NotAGoodBingo", 3120, 9240, 8145, 1290);
   Add(Label1, "Label1", 2760, 1200, 1455, 375).Text("Number Of Correct Numbers To Win");
@@ -105,6 +106,8 @@ void CardTracking::Design() {
                                      .Face("Times New Roman", 48, true)
                                      .Align(forms::vbCenter);
       cell.Colors(k == 1 ? forms::vbBlack : forms::vbButtonText, kWhiteCell, /*transparent=*/false);
+      // A card file edited by hand may hold any text in a cell.
+      cell.ShrinkToFit();
       cells_[static_cast<size_t>(k - 1)] = &cell;
     }
   }

@@ -3,6 +3,7 @@
 
 #include "app/dialogs/notices.h"
 #include "custom_fixture.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -247,6 +248,24 @@ TEST_F(CustomStoreTest, BlankLinesOfTheListAreDroppedAndEveryNameKept) {
 }
 
 // ---- Deleting ---------------------------------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, TheConfirmationShowsTheWholeNameOfThePatternToDelete) {
+  const std::vector<std::string> names = {"A", orvik_test::kLongestName, orvik_test::kLongestWord};
+  std::string list;
+  for (const std::string& name : names) {
+    list += name + "\r\n";
+    Put("CustomGames/" + name + ".txt", PatternBytes(Words({1})));
+  }
+  Put("CustomGames/GameList.txt", QByteArray::fromStdString(list));
+  OpenEditor();
+  for (const std::string& name : names) {
+    ClickName(E().CustomGameList, name);
+    Click(E().DeletePatternButton);
+    ASSERT_EQ(DeletePatternConfirm->GamePatternLBL.Caption, name);
+    orvik_test::ExpectWholeTextShown(*DeletePatternConfirm, DeletePatternConfirm->GamePatternLBL);
+    Click(DeletePatternConfirm->NoButton);
+  }
+}
 
 TEST_F(CustomStoreTest, DeleteRemovesOnlyTheConfirmedPatternAndEveryEntryOfIt) {
   Put("CustomGames/GameList.txt", "A\r\nB\r\nA\r\na\r\nA*\r\n");

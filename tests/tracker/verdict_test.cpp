@@ -2,6 +2,7 @@
 // complete form of a shape; No Pattern not at all. Every check starts from the pattern's own cells, so a card
 // checked after another is judged on its own.
 
+#include "support/text_fit.h"
 #include "tracker_fixture.h"
 
 namespace {
@@ -92,6 +93,18 @@ TEST_F(VerdictTest, LinePatternsCountTheCompleteLinesAndDrawThem) {
     EXPECT_EQ(Lines(), c.lines);
     EXPECT_EQ(T().LineNumTXT.Text, std::to_string(c.lines.size()));
     EXPECT_EQ(Verdict(), c.verdict);
+  }
+}
+
+TEST_F(VerdictTest, EveryVerdictShowsWholeInItsLabel) {
+  // The longest first, as a check writes it; the window drawn off-screen shows all of it.
+  Judge(4, CellsIn("3, 8, 18, 23"));
+  ASSERT_EQ(Verdict(), "Only One Line So Far");
+  orvik_test::ExpectWholeTextShown(T(), T().WinOrNotLBL);
+  EXPECT_LT(T().WinOrNotLBL.Drawn().pixelSize, 48) << "smaller than the design's 36 points";
+  for (const char* verdict : {"A Winner!", "Not A Good Bingo"}) {
+    T().WinOrNotLBL.Caption = verdict;
+    orvik_test::ExpectLaidOutWhole(T().WinOrNotLBL);
   }
 }
 
