@@ -6,6 +6,7 @@
 #include "forms/label_fit_p.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -40,11 +41,17 @@ FittedText FitLabelText(const QFont& font, int align, const QSize& room, const Q
       if (Fits(fitted.font, flags, room, text)) return fitted;
     }
   }
-  // Not even the smallest size holds it all: as much as shows, and the ellipsis.
+  // Not even the smallest size holds it all: as much as shows, and the ellipsis; words are kept whole unless one
+  // of them is wider than the label.
+  const QFontMetricsF fm(fitted.font);
+  qreal widestWord = 0;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+    widestWord = std::max(widestWord, fm.horizontalAdvance(word));
+  fitted.flags = widestWord > room.width() ? wrapAnywhere : wordWrap;
   int shown = 0;
   for (int lo = 0, hi = static_cast<int>(text.size()) - 1; lo <= hi;) {
     const int mid = (lo + hi) / 2;
-    if (Fits(fitted.font, wrapAnywhere, room, text.left(mid) + kEllipsis)) {
+    if (Fits(fitted.font, fitted.flags, room, text.left(mid) + kEllipsis)) {
       shown = mid;
       lo = mid + 1;
     } else {

@@ -204,14 +204,17 @@ TEST_F(ControlsTest, ALabelShrinksItsTextToShowAllOfItAndCutsVisiblyOnlyBelowThe
     w.Plain.Caption = c.text;
     EXPECT_EQ(w.Plain.Drawn().pixelSize, 16);
   }
-  // Text that no readable size can hold shows as much as fits at the smallest size, ending in "…".
-  const std::string long_(100, 'W');
-  w.Fitting.Caption = long_;
-  const forms::Label::DrawnText drawn = w.Fitting.Drawn();
-  EXPECT_EQ(drawn.pixelSize, smallest);
-  ASSERT_GT(drawn.text.size(), 3u);
-  EXPECT_EQ(drawn.text.substr(drawn.text.size() - 3), "\u2026");
-  EXPECT_EQ(long_.compare(0, drawn.text.size() - 3, drawn.text, 0, drawn.text.size() - 3), 0);
+  // Text that no readable size can hold shows as much as fits at the smallest size, ending in "…": its words
+  // whole, unless a word is wider than the label.
+  for (const std::string& long_ : {orvik_test::kLongestName, std::string(100, 'W')}) {
+    w.Fitting.Caption = long_;
+    const forms::Label::DrawnText drawn = w.Fitting.Drawn();
+    EXPECT_EQ(drawn.pixelSize, smallest);
+    ASSERT_GT(drawn.text.size(), 3u);
+    EXPECT_EQ(drawn.text.substr(drawn.text.size() - 3), "\u2026");
+    EXPECT_EQ(long_.compare(0, drawn.text.size() - 3, drawn.text, 0, drawn.text.size() - 3), 0);
+    EXPECT_EQ(drawn.breaksWords, long_ != orvik_test::kLongestName);
+  }
 }
 
 TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
