@@ -19,7 +19,9 @@ void CardTracking::Design() {
   SetDesign(12510, 8445, forms::BorderStyle::FixedSingle, /*minButton=*/false, /*maxButton=*/false,
             /*centred=*/true);
   BackColor = forms::vbWhite;
-  Picture = "CardTracking.background";
+  // The backdrop of No Pattern, which a caption naming no pattern is judged as; it follows the caption from
+  // here on.
+  Picture = "CardTracking.backgroundNoPattern";
 
   auto img = [this](forms::Image& c, const std::string& name, float l, float t, float w, float h) -> forms::Image& {
     forms::Image& added = Add(c, name, l, t, w, h).Pic("CardTracking." + name);
