@@ -107,7 +107,6 @@ class CardTracking : public forms::Form {
 
  protected:
   void Form_Load() override;
-
   // Enter in the number box checks the card.
   void Form_KeyDown(int& KeyCode, int& Shift) override;
 
