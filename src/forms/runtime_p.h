@@ -52,6 +52,8 @@ struct State {
   int lockWaitMs = kLockWaitMs;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
+  // The screen's height in twips as a test sets it; 0: the real screen's.
+  float screenHeight = 0;
 };
 
 // The reason a write to `path` fails, should a test have made its folder full; empty when it may go ahead.

@@ -36,8 +36,11 @@ void ResetWorld(const std::string& programFolder) {
   s.beforeCommit = nullptr;
   s.lockWaitMs = runtime::kLockWaitMs;
   s.standIns.clear();
+  s.screenHeight = 0;
   Printer.KillDoc();
 }
+
+void SetScreenHeight(float twips) { S().screenHeight = twips; }
 
 void ScriptRandom(const std::vector<float>& values) {
   for (float v : values) S().scriptedRandom.push_back(v);

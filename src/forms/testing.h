@@ -76,6 +76,9 @@ void BeforeEachCommit(std::function<void(const std::string& path)> hook);
 // How long taking a file lock waits for another copy of the program. Until the next ResetWorld.
 void SetLockWait(int milliseconds);
 
+// The screen's height in twips as the program reads it, until the next ResetWorld; 0: the real screen's.
+void SetScreenHeight(float twips);
+
 // Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
 // moment (a window that showed stand-ins is then painted again, sharp).
 void SettleSizes();

@@ -3,6 +3,7 @@
 #include "card_sheet_fixture.h"
 #include "patterns/customgame.h"
 #include "support/pattern_files.h"
+#include "support/text_fit.h"
 
 namespace cards_test {
 namespace {
@@ -184,6 +185,18 @@ TEST_F(CustomSheetTest, ACustomPatternLeavesItsRedCellsWhiteOnEveryCard) {
   ChooseInList(w, "Full Card Game");
   for (int cell = 1; cell <= 25; ++cell) EXPECT_EQ(w.PatternMark(cell).Caption, "?");
   ExpectShading(w, bingo::CellSet());
+}
+
+TEST_F(CustomSheetTest, TheNameBannerShowsTheWholeNameOfTheCustomPattern) {
+  PrintPatternV5& w = OpenWith({{"A", PatternFile(bingo::CellSet::All())},
+                                {orvik_test::kLongestName, PatternFile(bingo::CellSet::All())},
+                                {orvik_test::kLongestWord, PatternFile(bingo::CellSet::All())}});
+  for (const std::string& name : {std::string("A"), orvik_test::kLongestName, orvik_test::kLongestWord}) {
+    ChooseInList(w, name);
+    ASSERT_TRUE(w.NameGameLabel.Visible);
+    ASSERT_EQ(w.NameGameLabel.Caption, name);
+    orvik_test::ExpectWholeTextShown(w, w.NameGameLabel);
+  }
 }
 
 TEST_F(CustomSheetTest, TheKeysThatMoveTheHighlightShadeTheSheetForTheGameTheyReach) {

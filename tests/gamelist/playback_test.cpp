@@ -6,6 +6,7 @@
 #include "app/dialogs/startover.h"
 #include "gamelist_fixture.h"
 #include "support/pattern_files.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -136,6 +137,26 @@ TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
   EXPECT_FALSE(W().AutoCall.Enabled);
   EXPECT_FALSE(ModeOn());
   ExpectPoolInvariants();
+}
+
+TEST_F(PlaybackTest, TheNextGameShowsWholeUnderTheBanner) {
+  // Every premade game, bare and tagged, is laid out whole; the longest is drawn whole on the caller.
+  PlayList({"Big X Game", "(NR)(W)Three Candles / Pitch Fork Game"});
+  StartNext();
+  ASSERT_TRUE(ModeOn());
+  ASSERT_EQ(W().NextGameLBL.Caption, "(NR)(W)Three Candles / Pitch Fork Game");
+  orvik_test::ExpectWholeTextShown(W(), W().NextGameLBL);
+  for (const bingo::PatternRow& row : bingo::PatternCatalogue()) {
+    for (const char* tags : {"", "(W)", "(NR)", "(W)(NR)", "(NR)(W)"}) {
+      W().NextGameLBL.Caption = tags + std::string(row.gameName);
+      orvik_test::ExpectLaidOutWhole(W().NextGameLBL);
+    }
+  }
+  // A custom name too long for any readable size shows as much as fits, ending in "…".
+  W().NextGameLBL.Caption = "(W)(NR)" + orvik_test::kLongestName;
+  const std::string drawn = W().NextGameLBL.Drawn().text;
+  EXPECT_TRUE(drawn.ends_with("\u2026")) << drawn;
+  EXPECT_TRUE(W().NextGameLBL.Caption->starts_with(drawn.substr(0, drawn.size() - 3)));
 }
 
 TEST_F(PlaybackTest, NoPatternGameAsTheLastEntryEndsTheListOnItsOwnPress) {

@@ -11,6 +11,7 @@
 #include "custom_fixture.h"
 #include "support/file_faults.h"
 #include "support/pattern_files.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -439,6 +440,24 @@ TEST_F(CustomStoreTest, BlankLinesOfTheListAreDroppedAndEveryNameKept) {
 }
 
 // ---- Deleting ---------------------------------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, TheConfirmationShowsTheWholeNameOfThePatternToDelete) {
+  const std::vector<std::string> names = {"A", orvik_test::kLongestName, orvik_test::kLongestWord};
+  std::string list;
+  for (const std::string& name : names) {
+    list += name + "\r\n";
+    Put("CustomGames/" + name + ".txt", PatternBytes(Words({1})));
+  }
+  Put("CustomGames/GameList.txt", QByteArray::fromStdString(list));
+  OpenEditor();
+  for (const std::string& name : names) {
+    ClickName(E().CustomGameList, name);
+    Click(E().DeletePatternButton);
+    ASSERT_EQ(DeletePatternConfirm->GamePatternLBL.Caption, name);
+    orvik_test::ExpectWholeTextShown(*DeletePatternConfirm, DeletePatternConfirm->GamePatternLBL);
+    Click(DeletePatternConfirm->NoButton);
+  }
+}
 
 TEST_F(CustomStoreTest, DeleteRemovesOnlyTheConfirmedPatternAndEveryEntryOfIt) {
   Put("CustomGames/GameList.txt", "A\r\nB\r\nA\r\na\r\nA*\r\n");

@@ -274,7 +274,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsReadAsItComesByEveryWindowAndOnlyOneT
 
 // ---- A card file --------------------------------------------------------------------------------------------
 
-TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsTheCardBefore) {
+TEST_F(MalformedFiles, ACardFileIsShownValueByValueAndOnlyAnUnreadableOneGetsAMessage) {
   // B 1-5, I 16-20, N 31 32 Free 34 35, G 46-50, O 61-65.
   std::vector<std::string> goodLines;
   for (int k = 1; k <= 25; ++k)
@@ -287,13 +287,13 @@ TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsThe
     PutFile("GeneratedCards/654321.txt", good);
     PutFile("GeneratedCards/123456.txt", b.bytes);
     const auto before = ProgramFiles();
-    // The documented reading: 25 lines, each a number of its cell's column, Free in the centre.
-    std::optional<std::vector<std::string>> lines = DocumentedLines(b.bytes);
-    bool card = lines && lines->size() == 25;
-    for (int k = 1; card && k <= 25; ++k) {
-      const std::string& l = (*lines)[static_cast<size_t>(k - 1)];
-      const int c = bingo::ColumnOfCell(k);
-      card = k == 13 ? l == "Free" : bingo::ExactNumber(l, bingo::FirstNumberOf(c), bingo::LastNumberOf(c)) > 0;
+    // The documented reading: the file's lines, a comma ending a value too; the cells past the last value
+    // empty, the values past the 25th not shown.
+    const std::optional<std::vector<std::string>> lines = DocumentedLines(b.bytes);
+    std::vector<std::string> shown;
+    if (lines) {
+      shown = bingo::CardFileValues(*lines);
+      shown.resize(25);
     }
 
     ::bingo1->Show();
@@ -309,17 +309,17 @@ TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsThe
     std::vector<std::string> shownCard;
     for (int k = 1; k <= 25; ++k) shownCard.push_back(t.Cell(k).Caption);
     const std::string verdict = t.WinOrNotLBL.Caption;
-    const size_t shown = Messages();
+    const size_t messages = Messages();
     check("123456");
-    if (card) {
-      EXPECT_EQ(Messages(), shown);
-      for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, (*lines)[static_cast<size_t>(k - 1)]) << k;
+    if (lines) {
+      EXPECT_EQ(Messages(), messages);
+      for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, shown[static_cast<size_t>(k - 1)]) << k;
     } else {
-      EXPECT_EQ(Messages(), shown + 1);
+      EXPECT_EQ(Messages(), messages + 1);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, shownCard[static_cast<size_t>(k - 1)]) << k;
       EXPECT_EQ(t.WinOrNotLBL.Caption, verdict);
-      EXPECT_EQ(t.CardNumberTXT.Text, "123456") << "the number stays to be put right";
     }
+    EXPECT_EQ(t.CardNumberTXT.Text, "") << "the box is emptied after every check";
     ExpectNoFault();
     EXPECT_TRUE(ProgramFiles() == before) << "checking a card changes no file";
   }
