@@ -6,11 +6,13 @@
 #include "caller75/bingo1.h"
 #include "caller90/bingo90.h"
 #include "assets/artwork.h"
+#include "bingo/left_files.h"
 #include "forms/application.h"
 
 int main(int argc, char** argv) {
   forms::Application app(argc, argv);
   assets::Install();
+  bingo::RemoveLeftTemporaryFiles();
   QIcon icon;
   for (int s : {16, 32, 48, 64, 128}) icon.addPixmap(assets::Render("app.icon", QSize(s, s)));
   QApplication::setWindowIcon(icon);

@@ -140,7 +140,8 @@ void bingo1::Design() {
   Add(Label6, "Label6", 8760, 0, 495, 255);
   Add(Label7, "Label7", 9240, 720, 1335, 255);
 
-  shown(Add(NextGameLBL, "NextGameLBL", 12240, 720, 2295, 375).Text("Label9"), "Arial", 12, forms::vbCenter);
+  // The next game's name, tags and all, shrunk where it is too long for the label.
+  shown(Add(NextGameLBL, "NextGameLBL", 12240, 720, 2295, 375).Text("Label9").ShrinkToFit(), "Arial", 12, forms::vbCenter);
   img(GameListBanner, "GameListBanner", 12120, 0, 2580, 1140);
   img(HelpButton, "HelpButton", 12480, 700, 1920, 570);
   img(Image15, "Image15", 12480, 80, 1920, 570);

@@ -57,7 +57,8 @@ void PrintPatternV5::Design() {
       .Text("Game Name")
       .Face("Arial", 14.25f, true)
       .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Align(forms::vbCenter)
+      .ShrinkToFit();
   for (int i = 0; i <= 19; ++i) {
     forms::Image& banner = Add(PatternLabel, i, 200, 120, 2865, 780);
     banner.Picture = std::string(kPictures) + "PatternLabel/" + std::to_string(i);

@@ -115,6 +115,9 @@ class Image : public Control {
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
+// The smallest size, in points, to which a label shrinks its text to show all of it.
+constexpr float kSmallestReadablePoints = 7.5f;
+
 class Label : public Control {
  public:
   Prop<std::string> Caption{this};
@@ -126,6 +129,19 @@ class Label : public Control {
   Prop<int> BorderStyle{this, 0};
   Prop<bool> AutoSize{this, false};
   Prop<bool> WordWrap{this, false};
+  // Text that does not fit the label at its font's size is drawn in a smaller size of the same face, down to
+  // this many points, at the largest size at which all of it shows, words kept whole where they can be; the
+  // label keeps its place, size and colours. 0: drawn at the font's size, cut where it does not fit.
+  Prop<float> ShrinkFontTo{this, 0.0f};
+
+  // The text as the label draws it now: its caption, or the part of it that shows followed by "…" when even
+  // the smallest size cannot hold all of it; the font's size in pixels; whether lines break inside words.
+  struct DrawnText {
+    std::string text;
+    int pixelSize;
+    bool breaksWords;
+  };
+  DrawnText Drawn() const;
 
   forms::Font* GetFont() override { return &Font; }
 
@@ -145,6 +161,10 @@ class Label : public Control {
   }
   Label& Align(int a) {
     Alignment = a;
+    return *this;
+  }
+  Label& ShrinkToFit(float smallestPoints = kSmallestReadablePoints) {
+    ShrinkFontTo = smallestPoints;
     return *this;
   }
   Label& OnClick(std::function<void()> f) {
@@ -258,6 +278,8 @@ class ListBox : public Control {
   void AddItem(const std::string& item, int index = -1);
   // Removing an item moves every later item up one place; an index outside the list does nothing.
   void RemoveItem(int index);
+  // Removes every item `drop` picks, in one pass however many go; the rest keep their order.
+  void RemoveItemsWhere(const std::function<bool(const std::string&)>& drop);
   void Clear();
   int ListCount() const { return static_cast<int>(items_.size()); }
   // The text of an item; an index outside the list gives the empty text.
@@ -272,7 +294,7 @@ class ListBox : public Control {
   // The text of the selected item, empty when none is selected.
   std::string Text() const { return List(listIndex_); }
 
-  // Runs when the user selects an item.
+  // Runs when the user selects an item, with the mouse or the keyboard, or clicks the one selected.
   std::function<void()> OnClickItem;
 
   ListBox& Face(const std::string& name, float size, bool bold = false) {

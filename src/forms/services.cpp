@@ -4,10 +4,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -228,6 +230,14 @@ void runtime::ReportFailedHandler(const std::string& what) {
 }
 
 // ---- Desktop ------------------------------------------------------------------------------------------
+
+float ScreenHeight() {
+  if (S().screenHeight > 0) return S().screenHeight;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // Without a screen, the smallest one the windows are laid out for: 768 pixels.
+  const int pixels = screen != nullptr ? screen->geometry().height() : 768;
+  return static_cast<float>(pixels) * kTwipsPerPixel;
+}
 
 void OpenUrl(const std::string& url) {
   if (S().testing) {

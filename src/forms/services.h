@@ -52,6 +52,8 @@ const std::string& AppTitle();
 void OpenUrl(const std::string& url);
 // Lets pending events (clicks, timers, repaints) run, then returns.
 void DoEvents();
+// The height of the screen the windows open on, in twips.
+float ScreenHeight();
 
 // ---- Capture ----------------------------------------------------------------------------------------
 // Draws a window's client area or a container off-screen into a picture of its full size; works for

@@ -10,12 +10,13 @@ void GameManager::Design() {
 
   Add(GameList, "GameList", 120, 600, 2655, 5460).Face("Times New Roman", 15.75f, /*bold=*/true);
   Add(YourGameList, "YourGameList", 3720, 4320, 3375, 2580).Face("Arial", 15.75f, /*bold=*/true);
-  // The hint in dark blue on its light strip, a little smaller than designed so that the whole line fits.
+  // The hint in dark blue on its light strip, shrunk so that the whole line fits.
   Add(Label1, "Label1", 3360, 3240, 8175, 255)
       .Text("Once you add a game, select the game you want to add options to or remove.")
-      .Face("Arial", 9.75f, /*bold=*/true)
+      .Face("Arial", 11.25f, /*bold=*/true)
       .Colors(forms::RGB(0, 0, 192), forms::vbButtonFace, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Align(forms::vbCenter)
+      .ShrinkToFit();
   AddPicture(ResetBoardButton, "ResetBoardButton", 8040, 4320, 2580, 960);
   AddPicture(StartwithWildNumberButton, "StartwithWildNumberButton", 8040, 5340, 2580, 960);
   AddPicture(RemoveFromListButton, "RemoveFromListButton", 8040, 6350, 2580, 960);

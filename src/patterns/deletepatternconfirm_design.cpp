@@ -11,7 +11,8 @@ void DeletePatternConfirm::Design() {
       .Text("Game Pattern")
       .Face("Arial", 21.75f, /*bold=*/true)
       .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Align(forms::vbCenter)
+      .ShrinkToFit();
   AddButton(YesButton, "YesButton", 1080, 3000, 2325, 900, [this] { YesButton_Click(); });
   AddButton(NoButton, "NoButton", 5880, 3000, 2325, 900, [this] { NoButton_Click(); });
 }

@@ -4,6 +4,7 @@
 
 #include "bingo/catalogue.h"
 #include "caller75/bingo1.h"
+#include "caller75/columns.h"
 #include "patterns/choosegame.h"
 #include "patternsheet/printpattern.h"
 
@@ -13,15 +14,18 @@ namespace {
 
 constexpr int kSmallDiamond = 11, kAllAroundTheFree = 18;
 
-// The pattern's columns out of play on the caller (first button pair, lamps, bar, pool and board), the bars
-// of the others off, and its code on the chooser and the caller. The state texts and the side pairs stay
-// as they are.
+// The pattern's columns out of play on the caller (the button that calls a column again, lamps, bar, pool and
+// board), the bars of the others off, and its code on the chooser and the caller. The buttons that stop calling
+// a column, the state texts and the side pairs stay as they are; the called list keeps every number called,
+// and the board lights its lamps by the view in force.
 void TakeColumnsOutOfPlay(const bingo::PatternRow& row) {
   using Caller = caller75::bingo1;
   Caller& caller = *::bingo1;
-  for (int c = 0; c < bingo::kColumns; ++c) {
+  for (const caller75::Column& col : caller75::Columns()) {
+    const int c = col.index;
     if (row.doNotCall.Has(c)) {
-      caller.ShowColumn(c, /*inPlay=*/false, Caller::kFirstPair | Caller::kLamps | Caller::kBar);
+      (caller.*col.allow).Visible = true;
+      caller.ShowColumn(c, /*inPlay=*/false, Caller::kLamps | Caller::kBar);
     } else {
       caller.ShowColumn(c, /*inPlay=*/true, Caller::kBar);
     }

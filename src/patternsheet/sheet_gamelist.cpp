@@ -3,6 +3,7 @@
 
 #include "bingo/catalogue.h"
 #include "bingo/numbers.h"
+#include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
 #include "patternsheet/printpattern.h"
 
@@ -10,25 +11,44 @@ namespace patternsheet {
 
 using bingo::CellSet;
 
+namespace {
+
+constexpr int kNoPattern = 0, kBigX = 1, kOneLine = 3, kTwoLines = 4, kFlyingKite = 13;
+// Where the caller's banner stands in its simple view.
+constexpr float kSimpleViewBannerLeft = 7560;
+
+}  // namespace
+
 void PrintPattern::GameList_Click() {
-  const std::string name = GameList.List(GameList.ListIndex());
-  const bingo::PatternRow* row = bingo::FindByGameName(name);
+  // The caller starts from No Pattern, which stands for every game but Big X and Flying Kite: the game chosen
+  // here is shown on the caller (its cells and banner) without being set up there.
+  ::ChooseGame->NoPattern_Click();
+  patterns::ChooseGame& chooser = *::ChooseGame;
+  caller75::bingo1& caller = *::bingo1;
+  GameNameLBL.Caption = GameList.List(GameList.ListIndex());
+  for (auto* banners : {&patternbanner, &chooser.patternbanner, &caller.patternbanner})
+    banners->ForEach([](forms::Image& b) { b.Visible = false; });
+
+  const bingo::PatternRow* row = bingo::FindByGameName(GameNameLBL.Caption);
   if (row == nullptr) return;
-  // The game is set up on the caller as the chooser sets it up, so that the caller plays the game its banner
-  // and card show; like every choice, that also writes this sheet's banner and pattern card.
-  ::ChooseGame->ChoosePattern(row->id);
-  // The sheet's own marks of the game chosen here.
-  GameNameLBL.Caption = name;
-  for (int i = 0; i <= 20; ++i) patternbanner(i).Visible = false;
-  patternbanner(row->id).Left = kBannerLeft;
-  patternbanner(row->id).Top = kListBannerTop;
-  patternbanner(row->id).Visible = true;
-  // A bar over every column in which the game has no cell.
+  const int id = row->id;
+  if (id == kBigX) chooser.BIGX_Click();
+  patternbanner(id).Left = kBannerLeft;
+  patternbanner(id).Top = kListBannerTop;
+  patternbanner(id).Visible = true;
+  // The sheet's card: the game's cells, and a bar over every column in which it has none.
   bingo::ColumnSet empty;
   for (int c = 0; c < bingo::kColumns; ++c)
     empty = empty.Set(c, row->mask.Intersection(CellSet::Column(c)).Empty());
   ShowPattern(row->mask, empty);
+  // The caller's card: the same cells, but dark for the games that may use every cell but Full Card.
+  const bool dark = id == kNoPattern || id == kOneLine || id == kTwoLines;
+  caller.ShowCells(dark ? CellSet() : row->mask);
   GenerateBingoCards_Click();
+  chooser.patternbanner(id).Visible = true;
+  if (caller.NormalBoardViewButton.Visible) caller.patternbanner(id).Left = kSimpleViewBannerLeft;
+  caller.patternbanner(id).Visible = true;
+  if (id == kFlyingKite) chooser.Image18_Click();
 }
 
 void PrintPattern::PutStuffBack() {

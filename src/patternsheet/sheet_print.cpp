@@ -3,6 +3,7 @@
 // into a picture, which goes to the printer fitted to its page. The window is then put back exactly as it
 // was: a failed print leaves nothing changed, and a sheet that printed is closed.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -86,9 +87,11 @@ void PrintPattern::AssignToPic() {
 }
 
 void PrintPattern::Resize() {
-  // Rows as tall as a print-size card: the page is drawn off-screen and fitted to the paper, so its rows have
-  // nothing to do with the height of the screen.
-  const int a = static_cast<int>(std::nearbyint(kTwinHeight));
+  // Three rows that share the screen's height, halves rounded to the even twip. On a screen so tall that three
+  // rows would run past the page box, they are held to the page, and a row is never less than a twip.
+  const double rows = std::nearbyint(forms::ScreenHeight() / 3.0 - 500);
+  const double page = (Picture1.Height - 240) / 3.0;
+  const int a = static_cast<int>(std::clamp(rows, 1.0, std::max(1.0, std::floor(page))));
   const double r = a / static_cast<double>(picBig(1).Height);
   picBig.ForEach([a](forms::PictureBox& box) { box.Height = static_cast<float>(a); });
   for (int k = 0; k < kSlots; ++k) picBig(k).Top = static_cast<float>((k / 2) * (a + 120));

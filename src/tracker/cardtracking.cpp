@@ -34,6 +34,12 @@ void CardTracking::Form_Load() {
   KeyPreview = true;
 }
 
+void CardTracking::PropertyChanged() {
+  const bool noPattern = CurrentPattern().judging->how == bingo::Judging::None;
+  Picture = noPattern ? "CardTracking.backgroundNoPattern" : "CardTracking.background";
+  forms::Form::PropertyChanged();
+}
+
 void CardTracking::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
   if (KeyCode != 13) return;
   KeyCode = 0;

@@ -24,6 +24,9 @@ inline constexpr forms::OleColor kGreyCell = 0x404040;
 class CardTracking : public forms::Form {
  public:
   CardTracking();
+  // The backdrop follows the pattern in play: it says that No Pattern has no winning card only under No
+  // Pattern.
+  void PropertyChanged() override;
 
   // ---- The card: a frame holding the win lines, the column letters and the 25 cells ----
   forms::Frame CardDemo;
@@ -75,8 +78,8 @@ class CardTracking : public forms::Form {
 
   // ---- Loading and marking a card ----
   void CopyCalledNumberList();
-  // Reads the card whose number is typed and puts it on the card; false (after telling the host why) when
-  // the number is no card number or its file is missing, unreadable or no card.
+  // Reads the card file named by the number as typed and puts its values on the card; false (after telling
+  // the host why) when the text names no file of the cards folder or the file cannot be read.
   bool LoadGeneratedCard();
   void PutNumbersOnCard();
   void CheckForCalledNumbers();
@@ -93,11 +96,12 @@ class CardTracking : public forms::Form {
   void CheckTotalNumbersToWin();
   void CheckNumOfTotalNumbers();
 
-  // The pattern the caption names: its cells and how a card is judged for it. A caption that names no
-  // pattern (the design caption) is judged as No Pattern.
+  // The pattern the caption names: its cells, how a card is judged for it and, for a count, the marked cells a
+  // card needs. A caption that names no pattern (the design caption) is judged as No Pattern.
   struct Pattern {
     bingo::CellSet cells;
     const bingo::CardJudging* judging;
+    int needed;
   };
   Pattern CurrentPattern();
 
@@ -112,14 +116,12 @@ class CardTracking : public forms::Form {
   // The cells lit on the caller's small pattern card. A caller that is not loaded is not created for this:
   // it reads as a fresh one, with no cell lit.
   static bingo::CellSet CallerLitCells();
-  // The card number as typed, blanks around it left out.
-  std::string TypedNumber();
   // Whitens the cells of the set (figures black); others keep their state.
   void WhitenCells(const bingo::CellSet& cells);
   // Greys every cell outside the set, figures too.
   void GreyOutside(const bingo::CellSet& cells);
-  // Runs the check; false when no card could be read.
-  bool CheckCard();
+  // Runs the check; nothing changes on the card when no card could be read.
+  void CheckCard();
   // The verdict for the way the pattern is judged; the verdict label shows only when there is one.
   void WriteVerdict(const Pattern& pattern);
   void CheckShapeWinner(const std::vector<bingo::CellSet>& shapes);

@@ -7,6 +7,7 @@
 #include "bingo/line_file.h"
 #include "bingo/numbers.h"
 #include "caller75/bingo1.h"
+#include "forms/quoted.h"
 #include "tracker/cardtracking.h"
 
 namespace tracker {
@@ -24,21 +25,21 @@ constexpr const char* kOneLineSoFar = "Only One Line So Far";
 void CardTracking::CheckCardButton_Click() {
   CopyCalledNumberList();
   Command1_Click();
+  // The box is left empty for the next number, whether or not this one named a card.
+  CardNumberTXT.Text = "";
 }
 
 void CardTracking::Command1_Click() {
-  // A card checked leaves the box empty for the next number; a number that named no card stays to be put
-  // right.
-  if (CheckCard()) CardNumberTXT.Text = "";
+  CheckCard();
   if (Visible()) CardNumberTXT.SetFocus();
 }
 
-bool CardTracking::CheckCard() {
+void CardTracking::CheckCard() {
   // Nothing on the card changes until a card has been read: the window goes on showing the last card and its
   // verdict.
-  if (!LoadGeneratedCard()) return false;
+  if (!LoadGeneratedCard()) return;
   HideLineForBingoWins();
-  CardDemo.Caption = "C Number - " + TypedNumber();
+  CardDemo.Caption = "C Number - " + CardNumberTXT.Text;
 
   // Every check starts from the pattern's own cells: no mark of an earlier card and no cell of an earlier
   // pattern stays on the card.
@@ -56,18 +57,22 @@ bool CardTracking::CheckCard() {
   CheckToSeeIfTheFREEisNeeded();
   CheckCurrentNumbersToWin();
   WriteVerdict(pattern);
-  return true;
 }
 
 CardTracking::Pattern CardTracking::CurrentPattern() {
   const std::string caption = Caption;
   for (const bingo::PatternRow& row : bingo::PatternCatalogue())
-    if (caption == bingo::TrackerCaption(row.title)) return {row.mask, &bingo::JudgingOf(row.id)};
+    if (caption == bingo::TrackerCaption(row.title)) return {row.mask, &bingo::JudgingOf(row.id), row.mask.Count()};
   if (caption == bingo::TrackerCaption(bingo::kCustomTitle)) {
-    // The custom pattern is the one the caller's pattern card shows.
-    return {CallerLitCells(), &bingo::CustomJudging()};
+    // The custom pattern's cells are those the caller's pattern card shows. While the caller plays it, a card
+    // needs all of them; once the caller plays it no more (Reset Everything, the caller closed), its card is
+    // dark, and a card still needs as many cells as Check Card counted in the pattern.
+    const bingo::CellSet lit = CallerLitCells();
+    const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
+    const bool played = caller != nullptr && caller->Caption == bingo::CallerCaption(bingo::kCustomTitle);
+    return {lit, &bingo::CustomJudging(), played ? lit.Count() : bingo::ExactNumber(NumCountTXT.Text, 0, bingo::kCells)};
   }
-  return {bingo::CellSet::All(), &bingo::JudgingOf(0)};
+  return {bingo::CellSet::All(), &bingo::JudgingOf(0), 0};
 }
 
 void CardTracking::WriteVerdict(const Pattern& pattern) {
@@ -76,14 +81,14 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
       WinOrNotLBL.Visible = false;
       return;
     case bingo::Judging::Count:
-      if (pattern.cells.Empty()) {
-        // Nothing marked would equal nothing needed: an empty pattern is no game to win.
+      if (pattern.needed <= 0) {
+        // Nothing marked would equal nothing needed: a pattern without a cell is no game to win.
         WinOrNotLBL.Visible = false;
         forms::MsgBox("The custom pattern has no cells, so no card can win it. Choose a pattern with at least "
                       "one cell, then check the card again.");
         return;
       }
-      NumCountTXT.Text = std::to_string(pattern.cells.Count());
+      NumCountTXT.Text = std::to_string(pattern.needed);
       CheckToSeeIfCardIsAWinner();
       break;
     case bingo::Judging::Lines:
@@ -108,27 +113,16 @@ void CardTracking::CopyCalledNumberList() {
   for (int i = 0; i < n; ++i) CalledNumList.AddItem(caller->List2.List(i));
 }
 
-std::string CardTracking::TypedNumber() {
-  const std::string& typed = CardNumberTXT.Text;
-  const size_t first = typed.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const size_t last = typed.find_last_not_of(" \t");
-  return typed.substr(first, last - first + 1);
-}
-
 bool CardTracking::LoadGeneratedCard() {
   NumberList.Clear();
-  const std::string number = TypedNumber();
-  if (!bingo::IsCardNumber(number)) {
-    forms::MsgBox(number.empty() ? std::string("Please type the card number printed on the card: six digits, 100000 to 999999.")
-                                 : "\"" + number + "\" is not a card number. A card number is the six digits printed "
-                                   "on the card, 100000 to 999999.");
-    return false;
-  }
-  const std::string relative = bingo::CardFile(number);
+  const std::string typed = CardNumberTXT.Text;
+  const std::string relative = bingo::CardFile(typed);
   const std::string path = forms::ProgramPath(relative);
-  if (!forms::FileExists(path)) {
-    forms::MsgBox("File " + path + " does not exist");
+  // Text that could lead out of the cards folder names no card in it: nothing is opened for it.
+  if (!bingo::StaysInCardsFolder(typed) || !forms::FileExists(path)) {
+    // The typed text is shown cut short: a page pasted into the box would make a box taller than the screen.
+    forms::MsgBox("File " + forms::ProgramPath(bingo::kCardsFolder) + "/" + forms::CutShort(typed + ".txt") +
+                  " does not exist");
     return false;
   }
   const std::optional<std::vector<std::string>> lines = bingo::ReadLineFile(relative);
@@ -136,19 +130,16 @@ bool CardTracking::LoadGeneratedCard() {
     forms::MsgBox("File " + path + " could not be read.");
     return false;
   }
-  const bingo::CardRead read = bingo::ParseCardLines(*lines);
-  if (!read.card) {
-    forms::MsgBox("File " + path + " is not a card that can be checked. " + read.problem);
-    return false;
-  }
-  for (const std::string& line : *lines) NumberList.AddItem(line);
+  for (const std::string& value : bingo::CardFileValues(*lines)) NumberList.AddItem(value);
   PutNumbersOnCard();
   CheckForWinnerBanner();
   return true;
 }
 
 void CardTracking::PutNumbersOnCard() {
-  for (int k = 1; k <= bingo::kCells; ++k) Cell(k).Caption = NumberList.List(k - 1);
+  // A file of fewer values leaves the cells past its last value empty; values past the 25th are not shown.
+  const int values = NumberList.ListCount();
+  for (int k = 1; k <= bingo::kCells; ++k) Cell(k).Caption = k <= values ? NumberList.List(k - 1) : std::string();
 }
 
 // ---- Marking the called numbers -------------------------------------------------------------------------

@@ -19,7 +19,9 @@ void CardTracking::Design() {
   SetDesign(12510, 8445, forms::BorderStyle::FixedSingle, /*minButton=*/false, /*maxButton=*/false,
             /*centred=*/true);
   BackColor = forms::vbWhite;
-  Picture = "CardTracking.background";
+  // The backdrop of No Pattern, which a caption naming no pattern is judged as; it follows the caption from
+  // here on.
+  Picture = "CardTracking.backgroundNoPattern";
 
   auto img = [this](forms::Image& c, const std::string& name, float l, float t, float w, float h) -> forms::Image& {
     forms::Image& added = Add(c, name, l, t, w, h).Pic("CardTracking." + name);
@@ -34,7 +36,8 @@ void CardTracking::Design() {
       .Text("Not A Good Bingo")
       .Face("Arial", 36, true)
       .Colors(forms::vbWhite, kCalledCell, /*transparent=*/false)
-      .Align(forms::vbCenter);
+      .Align(forms::vbCenter)
+      .ShrinkToFit();
   img(Winner, "Winner", 3120, 9240, 8145, 1290);
   img(NotAGoodBingo, "NotAGoodBingo", 3120, 9240, 8145, 1290);
   Add(Label1, "Label1", 2760, 1200, 1455, 375).Text("Number Of Correct Numbers To Win");
@@ -105,6 +108,8 @@ void CardTracking::Design() {
                                      .Face("Times New Roman", 48, true)
                                      .Align(forms::vbCenter);
       cell.Colors(k == 1 ? forms::vbBlack : forms::vbButtonText, kWhiteCell, /*transparent=*/false);
+      // A card file edited by hand may hold any text in a cell.
+      cell.ShrinkToFit();
       cells_[static_cast<size_t>(k - 1)] = &cell;
     }
   }

@@ -1,9 +1,12 @@
-// Controls on screen: which control a click reaches, key preview, timers, list boxes.
+// Controls on screen: which control a click reaches, key preview, timers, list boxes, a label that shrinks its
+// text to fit.
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <thread>
 
+#include "support/text_fit.h"
 #include "support/world.h"
 
 namespace {
@@ -23,12 +26,16 @@ class Stack : public forms::Form {
     Add(Middle, "Middle", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Middle"); });
     Add(Back, "Back", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Back"); });
     Add(Box, "Box", 1500, 2500, 1500, 400);
+    Add(List, "List", 3500, 100, 2200, 2400);
+    for (const char* fruit : {"Apple", "Banana", "Cherry", "Damson", "Elder", "Fig"}) List.AddItem(fruit);
+    List.OnClickItem = [this] { g_clicks.push_back("List " + List.Text()); };
     Add(Tick, "Tick");
     Tick.OnTimer = [this] { ++ticks; };
   }
   forms::Label Tag;
   forms::Image Front, Middle, Back;
   forms::TextBox Box;
+  forms::ListBox List;
   forms::Timer Tick;
   int ticks = 0;
   std::vector<int> keysSeen;
@@ -156,6 +163,121 @@ TEST_F(ControlsTest, HeldTimersTickOnlyWhenTheTestTicksThem) {
   EXPECT_GT(fresh.ticks, 0);
 }
 
+TEST_F(ControlsTest, AListRunsItsClickForEverySelectionTheUserMakesWithTheMouseOrTheKeyboard) {
+  Stack& s = *StackWindow;
+  QCoreApplication::processEvents();
+  auto* widget = qobject_cast<QListWidget*>(s.List.Widget());
+  ASSERT_NE(widget, nullptr);
+  QWidget* view = widget->viewport();
+  auto centre = [widget](int row) { return widget->visualItemRect(widget->item(row)).center(); };
+  enum class Act { Key, Click, Drag };
+  struct Step {
+    const char* what;
+    Act act;
+    Qt::Key key;  // for a key
+    int row;      // for a click, and where a drag ends
+    std::vector<std::string> runs;
+    int selected;
+  };
+  const Step steps[] = {
+      {"a click on a row", Act::Click, Qt::Key_unknown, 1, {"List Banana"}, 1},
+      {"the same row clicked again", Act::Click, Qt::Key_unknown, 1, {"List Banana"}, 1},
+      {"down", Act::Key, Qt::Key_Down, 0, {"List Cherry"}, 2},
+      {"up", Act::Key, Qt::Key_Up, 0, {"List Banana"}, 1},
+      {"end", Act::Key, Qt::Key_End, 0, {"List Fig"}, 5},
+      {"down at the end moves nothing", Act::Key, Qt::Key_Down, 0, {}, 5},
+      {"home", Act::Key, Qt::Key_Home, 0, {"List Apple"}, 0},
+      {"page down", Act::Key, Qt::Key_PageDown, 0, {"List Fig"}, 5},
+      {"typing the start of an entry", Act::Key, Qt::Key_D, 0, {"List Damson"}, 3},
+      {"a drag from one row to another", Act::Drag, Qt::Key_unknown, 0, {"List Apple"}, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    g_clicks.clear();
+    switch (step.act) {
+      case Act::Key:
+        orvik_test::PressKey(s.List, step.key);
+        break;
+      case Act::Click:
+        orvik_test::ClickRow(s.List, step.row);
+        break;
+      case Act::Drag:
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, centre(s.List.ListIndex()));
+        QTest::mouseMove(view, centre(step.row));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, centre(step.row));
+        break;
+    }
+    EXPECT_EQ(g_clicks, step.runs);
+    EXPECT_EQ(s.List.ListIndex(), step.selected);
+    EXPECT_EQ(widget->currentRow(), step.selected) << "the highlight is the selection";
+    EXPECT_TRUE(widget->item(step.selected)->isSelected());
+  }
+  // A selection made by the program runs nothing.
+  g_clicks.clear();
+  s.List.SetListIndex(4);
+  EXPECT_TRUE(g_clicks.empty());
+  EXPECT_EQ(s.List.Text(), "Elder");
+}
+
+// A label of 150 x 30 pixels in Arial 12 bold (16 pixels), shrinking its text to fit, beside one that does not.
+class Labels : public forms::Form {
+ public:
+  Labels() : forms::Form("Labels") {
+    SetDesign(6000, 3000, forms::BorderStyle::FixedSingle, false, false);
+    BackColor = forms::vbWhite;
+    Add(Fitting, "Fitting", 300, 300, 2250, 450).Face("Arial", 12, true).Colors(forms::vbBlack, forms::vbWhite, true);
+    Fitting.ShrinkToFit();
+    Add(Plain, "Plain", 300, 1500, 2250, 450).Face("Arial", 12, true).Colors(forms::vbBlack, forms::vbWhite, true);
+  }
+  forms::Label Fitting, Plain;
+};
+forms::FormRef<Labels> LabelsWindow{"Labels"};
+
+TEST_F(ControlsTest, ALabelShrinksItsTextToShowAllOfItAndCutsVisiblyOnlyBelowTheSmallestSize) {
+  Labels& w = *LabelsWindow;
+  const int smallest = static_cast<int>(std::lround(forms::kSmallestReadablePoints * 96.0 / 72.0));
+  struct Case {
+    const char* text;
+    int pixels;        // the size drawn; 0: smaller than the font's, no smaller than the smallest
+    bool breaksWords;  // a word too wide for the label at the smallest size is broken
+  };
+  const Case cases[] = {
+      {"Big X", 16, false},
+      {"Three Candles / Pitch Fork Game", 0, false},
+      {"(NR)(W)Three Candles / Pitch Fork Game", 0, false},
+      {"Supercalifragilisticexpialidocious", 0, true},
+  };
+  for (const Case& c : cases) {
+    w.Fitting.Caption = c.text;
+    const forms::Label::DrawnText drawn = w.Fitting.Drawn();
+    EXPECT_EQ(drawn.text, c.text);
+    if (c.pixels > 0) EXPECT_EQ(drawn.pixelSize, c.pixels) << c.text;
+    else EXPECT_LT(drawn.pixelSize, 16) << c.text;
+    EXPECT_GE(drawn.pixelSize, smallest) << c.text;
+    EXPECT_EQ(drawn.breaksWords, c.breaksWords) << c.text;
+    orvik_test::ExpectWholeTextShown(w, w.Fitting);
+    // The label keeps its place, size and colours, and its font as designed.
+    EXPECT_EQ(w.Fitting.Width, 2250);
+    EXPECT_EQ(w.Fitting.Height, 450);
+    EXPECT_EQ(w.Fitting.Font.Size, 12);
+    EXPECT_EQ(w.Fitting.ForeColor, forms::vbBlack);
+    // A label that does not shrink draws the font as it is.
+    w.Plain.Caption = c.text;
+    EXPECT_EQ(w.Plain.Drawn().pixelSize, 16);
+  }
+  // Text that no readable size can hold shows as much as fits at the smallest size, ending in "…": its words
+  // whole, unless a word is wider than the label.
+  for (const std::string& long_ : {orvik_test::kLongestName, std::string(100, 'W')}) {
+    w.Fitting.Caption = long_;
+    const forms::Label::DrawnText drawn = w.Fitting.Drawn();
+    EXPECT_EQ(drawn.pixelSize, smallest);
+    ASSERT_GT(drawn.text.size(), 3u);
+    EXPECT_EQ(drawn.text.substr(drawn.text.size() - 3), "\u2026");
+    EXPECT_EQ(long_.compare(0, drawn.text.size() - 3, drawn.text, 0, drawn.text.size() - 3), 0);
+    EXPECT_EQ(drawn.breaksWords, long_ != orvik_test::kLongestName);
+  }
+}
+
 TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
   forms::ListBox l;
   for (const char* s : {"a", "b", "c", "d"}) l.AddItem(s);
@@ -171,6 +293,30 @@ TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
   EXPECT_EQ(l.List(-1), "");
   l.RemoveItem(7);  // outside the list: nothing happens
   EXPECT_EQ(l.ListCount(), 2);
+}
+
+TEST(ListBoxTest, ItemsRemovedInOnePassKeepTheRestInOrderAndTheSelectionOnItsItem) {
+  struct Case {
+    std::vector<std::string> items;
+    int selected;
+    std::vector<std::string> kept;
+    int selectedAfter;
+  };
+  const Case cases[] = {
+      {{"", "a", "", "b", ""}, 3, {"a", "b"}, 1},
+      {{"", "a", "", "b", ""}, 2, {"a", "b"}, -1},  // the selected item goes
+      {{"a", "b"}, 0, {"a", "b"}, 0},
+      {{"", "", ""}, -1, {}, -1},
+      {{}, -1, {}, -1},
+  };
+  for (const Case& c : cases) {
+    forms::ListBox l;
+    for (const std::string& item : c.items) l.AddItem(item);
+    l.SetListIndex(c.selected);
+    l.RemoveItemsWhere([](const std::string& item) { return item.empty(); });
+    EXPECT_EQ(l.Items(), c.kept);
+    EXPECT_EQ(l.ListIndex(), c.selectedAfter);
+  }
 }
 
 }  // namespace

@@ -59,8 +59,14 @@ TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
   for (auto [greying, code] : {std::pair{kSmallDiamond, "SmallDiamond"}, std::pair{kAllAroundTheFree, "AllAroundTheFree"}}) {
     SCOPED_TRACE(code);
     Choose(0);
-    // Column I was taken out by the host beforehand: it stays out, though its bar goes.
+    // Column I was taken out by the host beforehand: it stays out, though its bar goes. A B and an O number
+    // were called.
     Click(W().donotcallibutton);
+    for (const char* name : {"B3", "O70"}) {
+      W().List1.RemoveItem(static_cast<int>(std::find(W().List1.Items().begin(), W().List1.Items().end(), name) -
+                                            W().List1.Items().begin()));
+      W().List2.AddItem(name);
+    }
     (S().*greying)();
     caller75::bingo1& w = W();
     for (const caller75::Column& col : caller75::Columns()) {
@@ -69,7 +75,7 @@ TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
       EXPECT_EQ((w.*col.bar).Visible, out);
       if (!out) continue;
       EXPECT_TRUE((w.*col.allow).Visible);
-      EXPECT_FALSE((w.*col.exclude).Visible);
+      EXPECT_TRUE((w.*col.exclude).Visible) << "the button that stops calling it keeps what it held";
       EXPECT_TRUE((w.*col.excludedLamp).Visible);
       EXPECT_FALSE((w.*col.calledLamp).Visible);
       EXPECT_EQ((w.*col.state).Text, "OFF") << "the state texts are the chooser's to write";
@@ -80,8 +86,13 @@ TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
       EXPECT_EQ(w.boardnum(k - 1).Visible, inPool) << k;
     }
     EXPECT_EQ(w.List1.ListCount(), 30);
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"B3", "O70"})) << "what was called stays called";
     EXPECT_EQ(w.GameChosenTXT.Text, code);
     EXPECT_EQ(C().GameChosen.Text, code);
+    // In the called view the lamps of the numbers called are lit, those of B and O too.
+    Click(w.ShowNumCall.Visible ? w.ShowNumCall : w.ShowNumunCall);
+    for (int k = 1; k <= 75; ++k) EXPECT_EQ(w.boardnum(k - 1).Visible, k == 3 || k == 70) << k;
+    Click(w.ShowNumCall.Visible ? w.ShowNumCall : w.ShowNumunCall);
   }
 }
 

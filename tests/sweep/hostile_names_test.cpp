@@ -257,8 +257,8 @@ TEST_F(HostileNames, ACardNumberThatNamesNoCardIsReportedAndTheCardShownStays) {
     const size_t shown = Messages();
     sweep::TypeInto(t.CardNumberTXT, hostile.text);
     Click(t.CheckCardButton);
-    const bool namesTheCard = hostile.text.find("123456") != std::string::npos &&
-                              hostile.text.find_first_not_of(" 123456") == std::string::npos;
+    // The number is used as typed: only the card's own number names its file.
+    const bool namesTheCard = hostile.text == "123456";
     if (namesTheCard) {
       EXPECT_EQ(Messages(), shown);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, lines[static_cast<size_t>(k - 1)]) << k;
