@@ -61,7 +61,7 @@ void ExpectSound(const Game75& g) {
     EXPECT_FALSE(pool.count(k) && called.count(k)) << k << " both in the pool and called";
     EXPECT_EQ(g.InPool(k), pool.count(k) == 1) << k;
     EXPECT_EQ(g.IsCalled(k), called.count(k) == 1) << k;
-    if (pool.count(k)) EXPECT_TRUE(g.InPlay(bingo::ColumnOfNumber(k))) << k << " of a column out of play";
+    if (pool.count(k)) { EXPECT_TRUE(g.InPlay(bingo::ColumnOfNumber(k))) << k << " of a column out of play"; }
   }
   for (size_t i = 0; i < g.Called().size(); ++i) EXPECT_EQ(g.CallOrder(g.Called()[i]), static_cast<int>(i) + 1);
 }
@@ -99,7 +99,7 @@ TEST(Game75, TheShuffleReseedsOnceAndDrawsTwoValuesANumberKeepingThePool) {
     std::vector<int> sorted = g.Pool();
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, before) << c.what;
-    if (before.size() > 2) EXPECT_NE(g.Pool(), before) << c.what;
+    if (before.size() > 2) { EXPECT_NE(g.Pool(), before) << c.what; }
   }
 }
 
