@@ -7,14 +7,14 @@ packages=(
   # build
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   # fonts the windows are drawn with (metric twins of Arial and Times New Roman)
   fonts-liberation
   # voices and sound playback
   espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
   # the end-to-end test in a real X server
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool imagemagick
 )
 
 missing=()

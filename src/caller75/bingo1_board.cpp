@@ -1,6 +1,7 @@
 // The pool and the board of the 75-ball caller: the shuffle, the lamps and their two views, the count
 // picture and the previous-number picture.
 
+#include "assets/board_places.h"
 #include "caller75/columns.h"
 #include "bingo/shuffle.h"
 
@@ -21,7 +22,7 @@ int LastNumberPicture(int k) {
 void bingo1::RandomItUp() { bingo::TwoPassShuffle(List1); }
 
 void bingo1::NumberBoardShow() {
-  for (int i = 0; i <= 74; ++i) boardnum(i).Move(3360 + 720.0f * (i % 15), 1320 + 720.0f * (i / 15));
+  for (int i = 0; i <= 74; ++i) boardnum(i).Move(assets::Lamp75(i).left, assets::Lamp75(i).top);
   if (!ShowNumunCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = true; });
   if (!ShowNumCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = false; });
   // The lamps follow the state texts: only a column the caller itself left out ("ON") shows as out.

@@ -30,7 +30,7 @@ void bingo1::ShowCurrentNumberBig(int k) {
 }
 
 void bingo1::PlayVoiceFile(const std::string& name, const std::string& language) {
-  forms::PlaySound(forms::ProgramPath(bingo::VoiceFile75(name, language)));
+  forms::PlayWave(forms::ProgramPath(bingo::VoiceFile75(name, language)));
 }
 
 void bingo1::ResetNumberCalledPosition() {
@@ -44,15 +44,14 @@ void bingo1::ResetNumberCalledPosition() {
 // ---- The call -----------------------------------------------------------------------------------------
 
 void bingo1::CallANumberButton_Click() {
-  // 1, 2. The current number's label is never seen; the big-number place is taken afresh.
+  // The current number's label is never seen; the big-number place is taken afresh.
   Label1.Visible = false;
   const int placeTop = WholeTwips(Image2.Top);
   const int placeLeft = WholeTwips(Image3.Left);
 
-  // 3.
   RandomItUp();
 
-  // 4. Every column excluded: nothing to call.
+  // Every column excluded: nothing to call.
   bool drew = false;
   const bool allExcluded = NoB.Visible && NoI.Visible && NoN.Visible && NoG.Visible && NoO.Visible;
   if (allExcluded) {
@@ -63,21 +62,21 @@ void bingo1::CallANumberButton_Click() {
     Label4.Caption = "No Numbers To Call!";
     if (numcount.Caption == "75") ShowFinishedGameDialog();
   } else {
-    // 5. The previous number.
+    // The previous number.
     Label4.Caption = "Number Have Been Called.";
     GetMeLASTNumber();
 
-    // 6. The count.
+    // The count.
     int count = std::atoi(numcount.Caption->c_str());
     if (count < 75) {
       numcount.Caption = std::to_string(count + 1);
       CheckCallCount();
     }
 
-    // 7. The game is over at 75: offer a new one, and go on with this call.
+    // The game is over at 75: offer a new one, and go on with this call.
     if (numcount.Caption == "75") ShowFinishedGameDialog();
 
-    // 8. The draw.
+    // The draw.
     const int i = forms::RandomPick(List1.ListCount());
     const std::string drawn = List1.List(i);
     Label1.Caption = drawn;
@@ -88,13 +87,13 @@ void bingo1::CallANumberButton_Click() {
     drew = true;
     if (WildNumberIcon.Visible) CallWithWildNumber();
 
-    // 9, 10, 11. The announcement: Spanish, the silent display when muted, English or French.
+    // The announcement: Spanish, the silent display when muted, English or French.
     CallASpanishNumberNOMUTE();
     CallANYNumberYESMUTE();
     AnnounceEnglishOrFrench(placeTop, placeLeft);
   }
 
-  // 12. The stop tests.
+  // The stop tests.
   if (List2.ListCount() == 75) {
     CallANumberButton.Enabled = false;
     TurnAutoCallerOFFButton_Click();
@@ -105,7 +104,7 @@ void bingo1::CallANumberButton_Click() {
     CountdownTimelbl.Caption = "";
   }
 
-  // 13. In the called view the called number's lamp ends lit. A call that drew nothing lights nothing: the
+  // In the called view the called number's lamp ends lit. A call that drew nothing lights nothing: the
   // current number may be the last game's, which a new game set-up leaves on show but no longer called.
   if (drew && !ShowNumCall.Visible) AddtoCalledNum();
 }

@@ -28,9 +28,9 @@ void bingo1::CallWithWildNumber() {
 }
 
 void bingo1::CallWildNumber() {
-  // 1. A wild call stops the auto-caller for good: the tick that made the call sees its switch off.
+  // A wild call stops the auto-caller for good: the tick that made the call sees its switch off.
   TurnAutoCallerOFFButton_Click();
-  // 2, 3, 4. The digit set of the columns in play. A column is in play while its bar over the pattern card
+  // The digit set of the columns in play. A column is in play while its bar over the pattern card
   // is hidden: every way a column leaves or rejoins play writes the bar, and neither window view hides it.
   WildList.Clear();
   const int wild = NumberOf(WildNumTXT.Text);
@@ -44,11 +44,11 @@ void bingo1::CallWildNumber() {
     if (k != wild && std::find(called.begin(), called.end(), name) == called.end()) newlyCalled.push_back(name);
   }
   for (const std::string& name : newlyCalled) List2.AddItem(name);
-  // 5. One armed draw gives one wild number.
+  // One armed draw gives one wild number.
   WildNumberIcon.Visible = false;
-  // 6. No number of the digit is drawn later.
+  // No number of the digit is drawn later.
   Command2_Click();
-  // 7. The board of the view in force.
+  // The board of the view in force.
   if (!ShowNumunCall.Visible) {
     CheckForCalledB();
     CheckForCalledI();

@@ -17,7 +17,8 @@ class Application : public QApplication {
 // Unloads and destroys every window (used at the end of the process and by tests).
 void DestroyAllForms();
 
-// The VB key code of a Qt key (letters and digits as their capitals' codes), 0 for keys it does not name.
+// The key code the windows' key handlers see for a Qt key: a letter or digit as the character code of its
+// capital (C is 67), 0 for keys the windows do not handle.
 int KeyCodeFromQt(int qtKey);
 int ShiftFromQt(Qt::KeyboardModifiers m);
 

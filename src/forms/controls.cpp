@@ -25,7 +25,7 @@ namespace forms {
 namespace {
 
 // Colours and fonts go to a widget only when they change: restyling a widget is not cheap.
-void ApplyColors(QWidget* w, OleColor fore, OleColor back) {
+void ApplyColors(QWidget* w, Colour fore, Colour back) {
   QColor f = ToQColor(fore), b = ToQColor(back);
   QPalette pal = w->palette();
   if (pal.color(QPalette::Text) == f && pal.color(QPalette::Base) == b) return;
@@ -151,7 +151,7 @@ namespace {
 QRect TextRoom(const QRect& place, int borderStyle) { return borderStyle == 1 ? place.adjusted(1, 1, -1, -1) : place; }
 
 FittedText LaidOut(const Label& l, const QRect& room) {
-  const int h = l.Alignment == vbCenter ? Qt::AlignHCenter : l.Alignment == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  const int h = l.Alignment == kAlignCentre ? Qt::AlignHCenter : l.Alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
   return FitLabelText(ToQFont(l.Font), h, room.size(), QString::fromStdString(l.Caption), l.ShrinkFontTo);
 }
 
@@ -295,7 +295,7 @@ void TextBox::Sync() {
   edit->setMaxLength(MaxLength > 0 ? static_cast<int>(MaxLength) : 32767);
   edit->setFrame(BorderStyle != 0);
   int a = Alignment;
-  edit->setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+  edit->setAlignment(a == kAlignCentre ? Qt::AlignHCenter : a == kAlignRight ? Qt::AlignRight : Qt::AlignLeft);
   ApplyColors(edit, ForeColor, BackColor);
 }
 

@@ -34,7 +34,7 @@ struct State {
   std::vector<testing::SoundRequest> sounds;
   std::vector<std::string> urls;
   std::vector<testing::MessageBoxShown> messageBoxes;
-  std::deque<int> messageBoxAnswers;
+  std::deque<Answer> messageBoxAnswers;
 
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;

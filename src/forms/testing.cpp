@@ -62,8 +62,8 @@ std::string DefaultSoundPath() { return runtime::DefaultSoundFile().toStdString(
 const std::vector<std::string>& OpenedUrls() { return S().urls; }
 
 const std::vector<MessageBoxShown>& MessageBoxes() { return S().messageBoxes; }
-void ScriptMessageBoxAnswers(const std::vector<int>& answers) {
-  for (int a : answers) S().messageBoxAnswers.push_back(a);
+void ScriptMessageBoxAnswers(const std::vector<Answer>& answers) {
+  for (Answer a : answers) S().messageBoxAnswers.push_back(a);
 }
 
 void PrintToPdf(const std::string& path, double paperWidthMm, double paperHeightMm) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/services.h"
+
 namespace forms {
 
 class Control;
@@ -50,7 +52,7 @@ struct MessageBoxShown {
   std::string title;
 };
 const std::vector<MessageBoxShown>& MessageBoxes();
-void ScriptMessageBoxAnswers(const std::vector<int>& answers);
+void ScriptMessageBoxAnswers(const std::vector<Answer>& answers);
 
 // Printing: to a PDF file on paper of the size given (A4 by default; the printer cannot mark a quarter of an
 // inch all round), or as if no printer were installed, or as if the job failed.

@@ -14,15 +14,15 @@ void GameManager::Design() {
   Add(Label1, "Label1", 3360, 3240, 8175, 255)
       .Text("Once you add a game, select the game you want to add options to or remove.")
       .Face("Arial", 11.25f, /*bold=*/true)
-      .Colors(forms::RGB(0, 0, 192), forms::vbButtonFace, /*transparent=*/true)
-      .Align(forms::vbCenter)
+      .Colors(forms::RGB(0, 0, 192), forms::kPaletteButtonFace, /*transparent=*/true)
+      .Align(forms::kAlignCentre)
       .ShrinkToFit();
   AddPicture(ResetBoardButton, "ResetBoardButton", 8040, 4320, 2580, 960);
   AddPicture(StartwithWildNumberButton, "StartwithWildNumberButton", 8040, 5340, 2580, 960);
   AddPicture(RemoveFromListButton, "RemoveFromListButton", 8040, 6350, 2580, 960);
   AddPicture(GoBackButton, "GoBackButton", 480, 6360, 1920, 1125);
 
-  Add(GameNameChosenLNL, "GameNameChosenLNL", 8640, 1560, 1575, 255).Text("").Align(forms::vbCenter);
+  Add(GameNameChosenLNL, "GameNameChosenLNL", 8640, 1560, 1575, 255).Text("").Align(forms::kAlignCentre);
   Add(AddOnLBLRESET, "AddOnLBLRESET", 8880, 1920, 855, 255).Text("0");
   Add(AddOnLBLWILD, "AddOnLBLWILD", 8880, 2280, 855, 255).Text("0");
 }

@@ -52,17 +52,14 @@ void PrintPattern::GameList_Click() {
 }
 
 void PrintPattern::PutStuffBack() {
-  // 1.
   RestoreMyPicture();
-  // 2, 3.
   for (forms::Image* b : {&ShowB, &ShowI, &ShowN, &ShowG, &ShowO, &hideB, &HideI, &HideN, &HideG, &HideO})
     b->Visible = false;
   for (int i = 0; i <= 20; ++i) patternbanner(i).Visible = false;
-  // 4, 5.
   for (forms::Image* b : {&CustomPatternButton, &PrintCardsOut, &GenerateBingoCards, &blankbingocard, &ExitButton})
     b->Visible = true;
   for (int c = 0; c < 5; ++c) ColumnBar(c).Visible = false;
-  // 6. The first fifteen twins of the first two print boxes.
+  // The first fifteen twins of the first two print boxes.
   for (int n = 0; n < 15; ++n) {
     A[static_cast<size_t>(n)].Top = 1080;
     B[static_cast<size_t>(n)].Top = 1080;
@@ -71,12 +68,11 @@ void PrintPattern::PutStuffBack() {
     A[static_cast<size_t>(n)].Left = 2640;
     B[static_cast<size_t>(n)].Left = 7920;
   }
-  // 7, 8.
   GameNameLBL.Move(0, 0);
   GameNameLBL.Visible = false;
   SetWidth(12930);
   SetHeight(7650);
-  // 9, 10. The cells of the game named on the sheet are lit, or the chooser's for a custom game; none is
+  // The cells of the game named on the sheet are lit, or the chooser's for a custom game; none is
   // darkened.
   if (const bingo::PatternRow* row = bingo::FindByGameName(GameNameLBL.Caption)) {
     for (int k = 1; k <= bingo::kCells; ++k)

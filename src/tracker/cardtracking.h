@@ -17,9 +17,9 @@
 namespace tracker {
 
 // The colours of a cell's states.
-inline constexpr forms::OleColor kWhiteCell = 0xFFFFFF;
-inline constexpr forms::OleColor kCalledCell = 0x0000FF;
-inline constexpr forms::OleColor kGreyCell = 0x404040;
+inline constexpr forms::Colour kWhiteCell = 0xFFFFFF;
+inline constexpr forms::Colour kCalledCell = 0x0000FF;
+inline constexpr forms::Colour kGreyCell = 0x404040;
 
 class CardTracking : public forms::Form {
  public:
@@ -62,7 +62,7 @@ class CardTracking : public forms::Form {
   // The line drawn over WinLines()[i].
   forms::Line& WinLine(int i) { return *lines_[static_cast<size_t>(i)]; }
   // The cells now white, red and grey.
-  bingo::CellSet CellsColoured(forms::OleColor back);
+  bingo::CellSet CellsColoured(forms::Colour back);
 
   // ---- Setting the card up ----
   // Lays the card out for a pattern: its cells white with black figures, every other cell grey.

@@ -52,7 +52,7 @@ void CardTracking::CheckCard() {
   GreyOutside(pattern.cells);
   if (pattern.judging->centreMarkedAhead) {
     Card1Free.BackColor = kCalledCell;
-    Card1Free.ForeColor = forms::vbButtonText;
+    Card1Free.ForeColor = forms::kPaletteButtonText;
   }
   CheckToSeeIfTheFREEisNeeded();
   CheckCurrentNumbersToWin();
@@ -164,7 +164,7 @@ void CardTracking::CheckTheCardForListMatches() {
 }
 
 void CardTracking::CheckToSeeIfTheFREEisNeeded() {
-  if (Card1Free.BackColor == kWhiteCell && Card1Free.ForeColor == forms::vbBlack) Card1Free.BackColor = kCalledCell;
+  if (Card1Free.BackColor == kWhiteCell && Card1Free.ForeColor == forms::kBlack) Card1Free.BackColor = kCalledCell;
 }
 
 // ---- Counting and the verdicts --------------------------------------------------------------------------

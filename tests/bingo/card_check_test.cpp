@@ -67,7 +67,7 @@ TEST(CardCheckTest, OnlyFlyingKiteMarksTheCentreAheadAndOnlyNoPatternHasNoVerdic
     const bingo::CardJudging& j = bingo::JudgingOf(row.id);
     EXPECT_EQ(j.centreMarkedAhead, row.id == 13);
     EXPECT_EQ(j.how == bingo::Judging::None, row.id == 0);
-    if (j.how == bingo::Judging::Lines) EXPECT_EQ(j.linesNeeded, row.id == 3 ? 1 : 2);
+    if (j.how == bingo::Judging::Lines) { EXPECT_EQ(j.linesNeeded, row.id == 3 ? 1 : 2); }
   }
   EXPECT_EQ(bingo::JudgingOf(5).how, bingo::Judging::Count) << "Full Card is judged by its 25 cells";
   EXPECT_EQ(bingo::CustomJudging().how, bingo::Judging::Count);

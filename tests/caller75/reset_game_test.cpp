@@ -52,7 +52,7 @@ TEST_F(ResetGameTest, EachPremadePatternIsKeptAndTheGameStartsAfresh) {
     EXPECT_TRUE(W().turnmuteon.Visible);
     EXPECT_TRUE(W().Visible());
     // The card is the pattern's again (animated patterns show their first frame as the chooser set it).
-    if (!bingo::PatternCatalogue()[id].animated) EXPECT_EQ(CellsShown(), cells);
+    if (!bingo::PatternCatalogue()[id].animated) { EXPECT_EQ(CellsShown(), cells); }
   }
 }
 

@@ -169,7 +169,7 @@ TEST_F(DialogsTest, TheCallOrderWindowShowsTheCallsInOrder) {
     EXPECT_EQ(w.TotalCallsLBL.Caption, std::to_string(c.calls));
     for (int i = 0; i < 75; ++i) {
       EXPECT_EQ(w.CallNum(i).Visible, i < c.shown) << i;
-      if (i < c.shown) EXPECT_EQ(w.CallNum(i).Caption, called[static_cast<size_t>(i)]) << i;
+      if (i < c.shown) { EXPECT_EQ(w.CallNum(i).Caption, called[static_cast<size_t>(i)]) << i; }
     }
     EXPECT_EQ(bingo1->List2.Items(), called) << "the caller's list is only read";
   }
@@ -299,7 +299,7 @@ TEST_F(DialogsTest, EveryPictureTheDialogsNameIsDrawn) {
     SCOPED_TRACE(f.Name());
     EXPECT_TRUE(assets::Has(f.Picture)) << f.Picture.get();
     for (forms::Control* c : f.Controls()) {
-      if (auto* image = dynamic_cast<forms::Image*>(c)) EXPECT_TRUE(assets::Has(image->Picture)) << image->Picture.get();
+      if (auto* image = dynamic_cast<forms::Image*>(c)) { EXPECT_TRUE(assets::Has(image->Picture)) << image->Picture.get(); }
     }
   }
 }

@@ -41,7 +41,7 @@ class Stack : public forms::Form {
   std::vector<int> keysSeen;
 
  protected:
-  void Form_KeyDown(int& KeyCode, int& Shift) override {
+  void Form_KeyDown(int& KeyCode, int& /*Shift*/) override {
     keysSeen.push_back(KeyCode);
     if (KeyCode == 'C') KeyCode = 0;  // consumed
   }
@@ -224,10 +224,10 @@ class Labels : public forms::Form {
  public:
   Labels() : forms::Form("Labels") {
     SetDesign(6000, 3000, forms::BorderStyle::FixedSingle, false, false);
-    BackColor = forms::vbWhite;
-    Add(Fitting, "Fitting", 300, 300, 2250, 450).Face("Arial", 12, true).Colors(forms::vbBlack, forms::vbWhite, true);
+    BackColor = forms::kWhite;
+    Add(Fitting, "Fitting", 300, 300, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
     Fitting.ShrinkToFit();
-    Add(Plain, "Plain", 300, 1500, 2250, 450).Face("Arial", 12, true).Colors(forms::vbBlack, forms::vbWhite, true);
+    Add(Plain, "Plain", 300, 1500, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
   }
   forms::Label Fitting, Plain;
 };
@@ -260,7 +260,7 @@ TEST_F(ControlsTest, ALabelShrinksItsTextToShowAllOfItAndCutsVisiblyOnlyBelowThe
     EXPECT_EQ(w.Fitting.Width, 2250);
     EXPECT_EQ(w.Fitting.Height, 450);
     EXPECT_EQ(w.Fitting.Font.Size, 12);
-    EXPECT_EQ(w.Fitting.ForeColor, forms::vbBlack);
+    EXPECT_EQ(w.Fitting.ForeColor, forms::kBlack);
     // A label that does not shrink draws the font as it is.
     w.Plain.Caption = c.text;
     EXPECT_EQ(w.Plain.Drawn().pixelSize, 16);

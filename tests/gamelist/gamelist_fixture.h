@@ -127,8 +127,8 @@ class GameListTest : public CallerTest {
       EXPECT_EQ((w.*col.calledLamp).Visible, !out);
       for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
         const std::string& name = bingo::NumberName(k);
-        if (out) EXPECT_EQ(poolSet.count(name), 0u) << name << " to call in a column out of play";
-        if (!out && !pruned) EXPECT_EQ(poolSet.count(name) + calledSet.count(name), 1u) << name << " lost";
+        if (out) { EXPECT_EQ(poolSet.count(name), 0u) << name << " to call in a column out of play"; }
+        if (!out && !pruned) { EXPECT_EQ(poolSet.count(name) + calledSet.count(name), 1u) << name << " lost"; }
       }
     }
     // The lamps light the list of the view in force.

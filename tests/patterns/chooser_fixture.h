@@ -72,8 +72,8 @@ class ChooserTest : public World {
       EXPECT_EQ((w.*col.calledLamp).Visible, !excluded);
       for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
         const std::string& name = bingo::NumberNames()[static_cast<size_t>(k - 1)];
-        if (excluded) EXPECT_EQ(pool.count(name), 0u) << name;
-        if (!excluded) EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name << " neither to call nor called";
+        if (excluded) { EXPECT_EQ(pool.count(name), 0u) << name; }
+        if (!excluded) { EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name << " neither to call nor called"; }
       }
     }
     const bool calledView = w.ShowNumunCall.Visible;

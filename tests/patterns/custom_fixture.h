@@ -111,8 +111,8 @@ class CustomTest : public ChooserTest {
       for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
         const std::string& name = bingo::NumberName(k);
         EXPECT_FALSE(pool.count(name) && called.count(name)) << name << " is called and still to call";
-        if (excluded) EXPECT_EQ(pool.count(name), 0u) << name;
-        if (!excluded) EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name;
+        if (excluded) { EXPECT_EQ(pool.count(name), 0u) << name; }
+        if (!excluded) { EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name; }
       }
     }
     const bool calledView = w.ShowNumunCall.Visible;

@@ -126,7 +126,7 @@ TEST_F(CustomStoreTest, AnEmptyNameStopsAtItsMessageAndTheGridAndGameStayAsTheyW
     Save(name);
     ASSERT_FALSE(forms::testing::MessageBoxes().empty());
     EXPECT_EQ(forms::testing::MessageBoxes().back().prompt, "Please Enter a File Name");
-    EXPECT_EQ(forms::testing::MessageBoxes().back().buttons, forms::vbOKOnly);
+    EXPECT_EQ(forms::testing::MessageBoxes().back().buttons, forms::kOkOnly);
     EXPECT_EQ(forms::testing::MessageBoxes().back().title, forms::AppTitle());
     EXPECT_TRUE(Take() == before);
     EXPECT_FALSE(Exists("CustomGames"));

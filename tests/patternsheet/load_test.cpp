@@ -152,7 +152,7 @@ class FirstChoiceTest : public SheetTest {
       W().NextGameLBL.Caption = "(NR)Next Game";
     }
     patterns::OpenChooserFromCaller();
-    if (sheetLoaded) ASSERT_TRUE(PrintPattern->GreyCells(1).Empty());
+    if (sheetLoaded) { ASSERT_TRUE(PrintPattern->GreyCells(1).Empty()); }
   }
 };
 

@@ -43,8 +43,8 @@ inline Ink InkBetween(const QImage& with, const QImage& without, const QRect& la
 inline QRectF LaidOut(const forms::Label& label, const forms::Label::DrawnText& drawn) {
   QFont font = forms::ToQFont(label.Font);
   font.setPixelSize(drawn.pixelSize);
-  const int align = label.Alignment == forms::vbCenter ? Qt::AlignHCenter
-                    : label.Alignment == forms::vbRightJustify ? Qt::AlignRight
+  const int align = label.Alignment == forms::kAlignCentre ? Qt::AlignHCenter
+                    : label.Alignment == forms::kAlignRight ? Qt::AlignRight
                                                                : Qt::AlignLeft;
   const int flags = align | Qt::AlignTop | (drawn.breaksWords ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
   const QRect rect = forms::PixelRect(label.Left, label.Top, label.Width, label.Height);

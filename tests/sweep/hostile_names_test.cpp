@@ -189,7 +189,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     cards::PrintPatternV5& sheet = *::PrintPatternV5;
     shown = Messages();
     orvik_test::ClickRow(sheet.GameList, RowOf(sheet.GameList, listed, bingo::kPremadePatterns));
-    if (bingo::FindByGameName(listed) == nullptr) EXPECT_EQ(Messages(), shown + 1);
+    if (bingo::FindByGameName(listed) == nullptr) { EXPECT_EQ(Messages(), shown + 1); }
     Click(sheet.ExitButton);
     forms::testing::FlushUnloaded();
 
@@ -206,7 +206,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     const bingo::GameListEntry entry = bingo::ReadGameListEntry("(W)" + listed);
     shown = Messages();
     Click(::bingo1->StartNextGameButton);
-    if (entry.IsCustom()) EXPECT_EQ(Messages(), shown + 1);
+    if (entry.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }
 
     // The editor: chosen, it is reported. Deleted, it either leaves the list, only the list file being rewritten,
     // or a name no pattern can have is refused with a message; no other file goes or changes.

@@ -264,7 +264,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsReadAsItComesByEveryWindowAndOnlyOneT
     EXPECT_EQ(Messages(), shown + (readable ? 0 : 1));
     for (int k = 1; k <= 25; ++k) {
       const bool white = !readable || red.count(k) == 1;
-      EXPECT_EQ(sheet.Cell(1, k).BackColor.get(), white ? forms::vbWhite : sheet.GreyChoose.BackColor.get()) << k;
+      EXPECT_EQ(sheet.Cell(1, k).BackColor.get(), white ? forms::kWhite : sheet.GreyChoose.BackColor.get()) << k;
     }
 
     ExpectNoFault();

@@ -69,7 +69,7 @@ class TrackerTest : public CallerTest {
 
   // The verdict the host sees: the label's text, or "" while it is hidden.
   std::string Verdict() { return T().WinOrNotLBL.Visible ? std::string(T().WinOrNotLBL.Caption) : std::string(); }
-  std::set<int> Cells(forms::OleColor back) {
+  std::set<int> Cells(forms::Colour back) {
     std::set<int> s;
     for (int k = 1; k <= 25; ++k)
       if (T().Cell(k).BackColor == back) s.insert(k);

@@ -131,7 +131,7 @@ TEST_F(TrackerTest, CheckCardSetsTheTrackerUpForEveryPatternAndStopsTheAnimation
     EXPECT_EQ(White(), CellsIn(s.white));
     EXPECT_EQ(Grey(), AllBut(s.white));
     for (int k = 1; k <= 25; ++k)
-      EXPECT_EQ(T().Cell(k).ForeColor, White().count(k) ? forms::vbBlack : tracker::kGreyCell) << "cell " << k;
+      EXPECT_EQ(T().Cell(k).ForeColor, White().count(k) ? forms::kBlack : tracker::kGreyCell) << "cell " << k;
     EXPECT_EQ(T().NumCountTXT.Text, s.needed != nullptr ? s.needed : "99");
     EXPECT_FALSE(W().PatternBlinker.Enabled);
     EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");

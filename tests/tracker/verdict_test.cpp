@@ -57,7 +57,7 @@ TEST_F(VerdictTest, CountPatternsWinWithEveryCellOfThePatternAndNotWithOneShort)
     EXPECT_EQ(T().NumOfCurrentCorrectTXT.Text, std::to_string(CellsIn(c.red).size()));
     // Outside the pattern every cell is grey, whatever was called there.
     for (int k = 1; k <= 25; ++k)
-      if (!bingo::PatternById(c.id).mask.Has(k)) EXPECT_EQ(T().Cell(k).BackColor, tracker::kGreyCell) << k;
+      if (!bingo::PatternById(c.id).mask.Has(k)) { EXPECT_EQ(T().Cell(k).BackColor, tracker::kGreyCell) << k; }
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(VerdictTest, ShapeEdgeCases) {
   Judge(13, CellsIn("1, 2, 7, 19, 25"));
   EXPECT_EQ(Verdict(), "Not A Good Bingo") << "the block lacks cell 6";
   EXPECT_EQ(T().Card1Free.BackColor, tracker::kCalledCell);
-  EXPECT_EQ(T().Card1Free.ForeColor, forms::vbButtonText);
+  EXPECT_EQ(T().Card1Free.ForeColor, forms::kPaletteButtonText);
 }
 
 // ---- Every check on its own ---------------------------------------------------------------------------------
