@@ -316,7 +316,7 @@ TEST_F(PlaybackTest, EveryReloadOfTheCallerEndsARunningList) {
         Click(W().Image8);
         break;
       case How::FinishedGameYes:
-        W().WildNumberIcon.Visible = false;
+        W().ArmWild(false);
         for (const std::string& name : bingo::NumberNames())
           if (Pool().count(name)) Call(name);
         ASSERT_TRUE(::StartOver.Loaded() && ::StartOver->Visible());
