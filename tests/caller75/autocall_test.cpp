@@ -13,8 +13,7 @@ class AutoCallTest : public CallerTest {
   // The countdown pictures on show, as the seconds they read (item i reads 20 - i).
   std::vector<int> CountdownShown() {
     std::vector<int> v;
-    for (int i = 0; i <= 20; ++i)
-      if (W().countdownnumber(i).Visible) v.push_back(20 - i);
+    for (int i : orvik_test::Shown(W().countdownnumber)) v.push_back(20 - i);
     return v;
   }
   void Tick() { W().AutoCall.Tick(); }

@@ -7,6 +7,7 @@
 
 #include "caller75/bingo1.h"
 #include "support/draws.h"
+#include "support/shown.h"
 #include "support/world.h"
 
 namespace orvik_test {
@@ -30,12 +31,7 @@ class CallerTest : public World {
   }
 
   // The big tiles on show, by number.
-  std::vector<int> BigShown() {
-    std::vector<int> shown;
-    for (int k = 1; k <= 75; ++k)
-      if (W().BigNumber(k).Visible) shown.push_back(k);
-    return shown;
-  }
+  std::vector<int> BigShown() { return ShownOf(1, 75, [this](int k) { return W().BigNumber(k).Visible.get(); }); }
 
   std::vector<std::string> SoundPaths() {
     std::vector<std::string> p;

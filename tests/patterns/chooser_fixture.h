@@ -10,6 +10,7 @@
 #include "caller75/columns.h"
 #include "patterns/choosegame.h"
 #include "support/game_check.h"
+#include "support/shown.h"
 #include "support/world.h"
 
 namespace orvik_test {
@@ -31,27 +32,6 @@ class ChooserTest : public World {
   // Calls `n` numbers with the caller's call button.
   void CallSome(int n) {
     for (int i = 0; i < n; ++i) Click(W().CallANumberButton);
-  }
-
-  // The visible members of a banner array.
-  static std::vector<int> ShownBanners(forms::ControlArray<forms::Image>& banners) {
-    std::vector<int> shown;
-    for (int i = 0; i <= 20; ++i)
-      if (banners(i).Visible) shown.push_back(i);
-    return shown;
-  }
-
-  std::set<int> LitCallerCells() {
-    std::set<int> lit;
-    for (int k = 1; k <= 25; ++k)
-      if (W().RedCell(k).Visible) lit.insert(k);
-    return lit;
-  }
-  std::set<int> LitPreviewCells() {
-    std::set<int> lit;
-    for (int k = 1; k <= 25; ++k)
-      if (C().RedCell(k).Visible) lit.insert(k);
-    return lit;
   }
 
   // Every holder of every column tells the same: out of play for the letters in `out`, in play for the others;

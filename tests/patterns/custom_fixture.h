@@ -61,10 +61,7 @@ class CustomTest : public ChooserTest {
 
   // The cells of the grid showing a face.
   std::set<int> Faces(forms::Image& (patterns::CustomGame::*face)(int)) {
-    std::set<int> shown;
-    for (int k = 1; k <= 25; ++k)
-      if ((E().*face)(k).Visible) shown.insert(k);
-    return shown;
+    return CellsShown([&](int k) { return (E().*face)(k).Visible.get(); });
   }
   std::set<int> Red() { return Faces(&patterns::CustomGame::RedFace); }
   std::set<int> Grey() { return Faces(&patterns::CustomGame::GreyFace); }
