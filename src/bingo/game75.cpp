@@ -84,7 +84,7 @@ std::optional<DrawResult> Game75::Draw(RandomSource& random) {
 void Game75::ExcludeColumn(int column) {
   if (column < 0 || column >= kColumns) return;
   out_ = out_.With(column);
-  RemoveFromPool([column](int k) { return ColumnOfNumber(k) == column; });
+  TakeOutOfPool(ColumnSet().With(column));
 }
 
 void Game75::AllowColumn(int column) {
@@ -97,6 +97,14 @@ void Game75::AllowColumn(int column) {
 void Game75::KeepOnly(Parity parity) {
   parity_ = parity;
   RemoveFromPool([parity](int k) { return !HasParity(k, parity); });
+}
+
+void Game75::TakeOutOfPool(ColumnSet columns) {
+  RemoveFromPool([columns](int k) { return columns.Has(ColumnOfNumber(k)); });
+}
+
+void Game75::TakeDigitOutOfPool(int digit) {
+  RemoveFromPool([digit](int k) { return k % 10 == digit; });
 }
 
 void Game75::FreshPool() {
@@ -123,7 +131,7 @@ WildCall Game75::CallWild(int k) {
     AppendToCalled(n);
     call.newlyCalled.push_back(n);
   }
-  RemoveFromPool([k](int n) { return n % 10 == k % 10; });
+  TakeDigitOutOfPool(k % 10);
   return call;
 }
 

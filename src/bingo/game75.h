@@ -68,6 +68,11 @@ class Game75 {
   // Takes the numbers of the other parity out of the pool, the others keeping their order. They come back
   // only with a fresh pool or a column allowed again.
   void KeepOnly(Parity parity);
+  // Takes every number of the columns out of the pool, the others keeping their order. The columns stay in
+  // play: their numbers come back with a fresh pool or the column allowed again.
+  void TakeOutOfPool(ColumnSet columns);
+  // Takes every number ending in the digit (0 to 9) out of the pool, the others keeping their order.
+  void TakeDigitOutOfPool(int digit);
   // The pool filled afresh in board order: every number that is neither called nor of a column out of play.
   // The parity restriction ends.
   void FreshPool();
@@ -77,7 +82,8 @@ class Game75 {
   // Arms or disarms the wild number: armed, the next number drawn is the wild number.
   void ArmWild(bool armed) { wildArmed_ = armed; }
   // Calls with the wild number k every uncalled number of its digit set, and takes every number ending in its
-  // digit out of the pool (the wild number itself is called by the draw, before this).
+  // digit out of the pool (the wild number itself is called by the draw, before this). Calling it again for the
+  // same number changes nothing.
   WildCall CallWild(int k);
 
  private:

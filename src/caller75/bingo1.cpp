@@ -1,5 +1,5 @@
-// The 75-ball caller window: its load, which turns the design into a fresh game, and the procedures that
-// put the controls in their fixed places.
+// The 75-ball caller window: its load, which shows the design with a fresh game, and the procedures that put
+// the controls in their fixed places.
 
 #include "caller75/bingo1.h"
 
@@ -105,7 +105,6 @@ void bingo1::Form_Load() {
   StartNextGameButton.Visible = false;
   NormalBoardViewButton.Visible = false;
   NormalBoardViewButton.Move(12480, 4965);
-  WildNumberIcon.Visible = false;
 
   // The speed ladder, fastest at the top, set from the slowest mark up.
   static const float kMarkTops[19] = {5260, 5400, 5540, 5670, 5800, 5940, 6080, 6210, 6350, 6480,
@@ -188,17 +187,13 @@ void bingo1::Form_Load() {
   List2.Visible = false;
   lastnumtext.Text = "";
 
-  for (forms::TextBox* t : {&DonotcallBtxt, &DonotcallItxt, &DonotcallNtxt, &DonotcallGtxt, &DonotcallOtxt})
-    t->Text = "OFF";
-
-  // The pool: the 75 names in board order.
-  for (const auto& name : NumberNames()) List1.AddItem(name);
+  // A new game: every column in play, the pool the 75 numbers in board order, nothing called, no wild number.
+  ShowGame();
 
   // Reseeded from the clock, then shuffled (which reseeds once more).
   forms::Randomize();
   RandomItUp();
 
-  numcount.Caption = "0";
   Label3.Caption = "X";
 
   // Auto-caller off.

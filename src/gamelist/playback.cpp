@@ -112,15 +112,16 @@ void ShowFirstQueued(bingo1& w) {
   if (w.GameList.ListCount() > 0) w.NextGameLBL.Caption = w.GameList.List(0);
 }
 
-void ApplyWildMark(bingo1& w) { w.WildNumberIcon.Visible = NextEntry(w).wild; }
+void ApplyWildMark(bingo1& w) { w.ArmWild(NextEntry(w).wild); }
 
 // ---- The board-only reload ------------------------------------------------------------------------------
 
 void ReloadJustTheNumberBoard(bingo1& w) {
-  // Nothing called, no pool yet, every column shown in play below the board (in the normal view,
-  // which shows those buttons), no pattern code.
-  w.List2.Clear();
-  w.List1.Clear();
+  // A new game: nothing called, every column in play, the whole pool; the count picture at 0 and a call
+  // button that the last game's end disabled calls it.
+  w.NewGame();
+  // Every column shown in play below the board (in the normal view, which shows those buttons), no pattern
+  // code.
   const bool normalView = w.NormalORSimpleTXT.Text != "simple";
   for (const caller75::Column& c : caller75::Columns()) {
     (w.*c.allow).Visible = false;
@@ -135,13 +136,8 @@ void ReloadJustTheNumberBoard(bingo1& w) {
   w.Label6.Caption = "";
   w.Label1.Caption = "";
   w.HideLastNumbers();
-  // Every column in play, the whole pool shuffled.
-  for (const caller75::Column& c : caller75::Columns()) w.ShowColumn(c.index, /*inPlay=*/true, bingo1::kStateText);
-  for (const std::string& name : bingo::NumberNames()) w.List1.AddItem(name);
+  // The whole pool shuffled.
   w.RandomItUp();
-  // A call button that the last game's end disabled calls the new game.
-  w.numcount.Caption = "0";
-  w.CallANumberButton.Enabled = true;
   // The auto-caller stops.
   w.AutoCall.Enabled = false;
   w.Label5.Caption = "Autocaller is OFF";

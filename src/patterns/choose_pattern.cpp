@@ -25,25 +25,14 @@ bool NextGameKeepsBoard(const caller75::bingo1& caller) {
 
 void ChooseGame::Image3_Click() {
   caller75::bingo1& caller = *::bingo1;
-  // The whole pool in board order; the pattern shuffles it once it has pruned it.
-  caller.List1.Clear();
-  for (const auto& name : bingo::NumberNames()) caller.List1.AddItem(name);
-  // Nothing called. The count picture shows the new count at once, not the last game's.
-  caller.List2.Clear();
-  caller.numcount.Caption = "0";
-  caller.CheckCallCount();
-  // A call button that the last game's end disabled can call the fresh game.
-  caller.CallANumberButton.Enabled = true;
+  // A new game: the whole pool in board order (the pattern shuffles it once it has pruned it), nothing
+  // called, the count picture at 0 at once, and a call button that the last game's end disabled working again.
+  caller.NewGame();
   forms::Randomize();
   GameChosen.Text = "None";
   caller.GameChosenTXT.Text = "None";
-  // Every column in play on its bar, its first button pair and its lamps; the state texts and the
-  // side pairs are the pattern's to write.
-  for (int c = 0; c < kColumns; ++c)
-    caller.ShowColumn(c, /*inPlay=*/true, caller75::bingo1::kBar | caller75::bingo1::kFirstPair |
-                                              caller75::bingo1::kLamps);
-  // A fresh board in the view in force: every lamp lit in the uncalled view, none in the called view.
-  caller.RefreshBoard();
+  // Every column in play on every holder.
+  for (int c = 0; c < kColumns; ++c) caller.ShowColumn(c, /*inPlay=*/true);
   // An empty pattern card.
   caller.ShowCells(CellSet());
 }
@@ -96,23 +85,23 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   // The caller's card shows one form of the pattern.
   caller.ShowCells(row.callerCard);
 
-  // The columns the last game left out, when its board is kept: those whose bar is shown (the bars are
-  // written by every way a column leaves or rejoins play, and no window view hides them).
-  const ColumnSet lastGameOut = keepBoard ? caller.BarredColumns() : ColumnSet();
+  // The columns the last game left out, when its board is kept.
+  const ColumnSet lastGameOut = keepBoard ? caller.Game().OutOfPlay() : ColumnSet();
   // The columns this game leaves out: the pattern's own. No Pattern on a kept board keeps those the last game
   // left out, and says so on every holder of the column.
   const ColumnSet out = departures.writeCallerBars ? row.doNotCall : row.doNotCall.Union(lastGameOut);
 
-  // Every column's state text and side pair, and its bar unless the pattern leaves the bars
-  // alone; a column out of play also shows it on its first pair and its lamps. Its names leave the pool.
+  // Every column's side pair, and its bar unless the pattern leaves the bars alone; a column out of play also
+  // shows it on its first pair and its lamps. The game takes the columns out of play, and their state texts
+  // say so.
   using Caller = caller75::bingo1;
   for (int c = 0; c < kColumns; ++c) {
-    unsigned holders = Caller::kStateText | Caller::kSidePair;
+    unsigned holders = Caller::kSidePair;
     if (departures.writeCallerBars) holders |= Caller::kBar;
     if (out.Has(c)) holders |= Caller::kFirstPair | Caller::kLamps;
     caller.ShowColumn(c, !out.Has(c), holders);
   }
-  caller.RemoveColumnsFromPool(out);
+  caller.TakeColumnsOutOfPlay(out);
   if (departures.keepIAndGInPlay) {
     caller.ShowColumn(1, /*inPlay=*/true, Caller::kFirstPair);
     caller.ShowColumn(3, /*inPlay=*/true, Caller::kFirstPair);
@@ -121,9 +110,6 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   // numbers not yet called go back into the pool, as the caller's own re-allow button does it.
   for (int c = 0; c < kColumns; ++c)
     if (lastGameOut.Has(c) && !out.Has(c)) caller.AllowColumn(c);
-  // The board shows the view in force: the columns left out go dark in the uncalled view, while in the called
-  // view a kept board's called numbers stay lit.
-  caller.RefreshBoard();
 
   // The hidden pattern sheet's cells.
   patternsheet::ShowChosenCells(row.mask);

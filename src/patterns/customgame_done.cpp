@@ -40,7 +40,7 @@ void CustomGame::closebutton_Click() {
     if (!ShowsColumnCalled(col.index)) {
       out = out.With(col.index);
       caller.ExcludeColumn(col.index);
-    } else if ((caller.*col.state).Text != "OFF") {
+    } else if (!caller.Game().InPlay(col.index)) {
       caller.AllowColumn(col.index);
     }
   }
@@ -86,7 +86,7 @@ void CustomGame::Image8_Click() {
   // Every column in play on every holder of both windows; the pool holds every number not called yet,
   // reshuffled after a reseed; the lamps show the view in force. The game goes on: a number called stays
   // called.
-  caller.List1.Clear();
+  caller.FreshPool();
   for (int c = 0; c < bingo::kColumns; ++c) caller.AllowColumn(c);
 
   // A dark card.

@@ -14,10 +14,11 @@ namespace {
 
 constexpr int kSmallDiamond = 11, kAllAroundTheFree = 18;
 
-// The pattern's columns out of play on the caller (the button that calls a column again, lamps, bar, pool and
-// board), the bars of the others off, and its code on the chooser and the caller. The buttons that stop calling
-// a column, the state texts and the side pairs stay as they are; the called list keeps every number called,
-// and the board lights its lamps by the view in force.
+// The pattern's columns out of play on the caller's holders that show it (the button that calls a column
+// again, the lamps, the bar) and out of the pool, the bars of the others off, and its code on the chooser and
+// the caller. The game keeps the columns in play, so that their state texts stay the chooser's to write; the
+// buttons that stop calling a column and the side pairs stay as they are too. The called list keeps every
+// number called, and the board lights its lamps by the view in force.
 void TakeColumnsOutOfPlay(const bingo::PatternRow& row) {
   using Caller = caller75::bingo1;
   Caller& caller = *::bingo1;
@@ -30,8 +31,7 @@ void TakeColumnsOutOfPlay(const bingo::PatternRow& row) {
       caller.ShowColumn(c, /*inPlay=*/true, Caller::kBar);
     }
   }
-  caller.RemoveColumnsFromPool(row.doNotCall);
-  caller.RefreshBoard();
+  caller.TakeColumnsOutOfPool(row.doNotCall);
   ::ChooseGame->GameChosen.Text = row.code;
   caller.GameChosenTXT.Text = row.code;
 }
@@ -51,11 +51,11 @@ void PrintPattern::SetUpAllAroundTheFreeCaller() {
   }
   // The sheet's card: exactly the ring.
   ShowCells(row.mask);
-  // In the simple view the column panel stays out of sight, and the state texts say which columns are out.
+  // In the simple view the column panel stays out of sight, and the game takes the columns out of play, so
+  // that their state texts say so when the normal view sets the panel again.
   if (caller.NormalORSimpleTXT.Text == "simple") {
     caller.SimpleViewHideStuff();
-    for (int c = 0; c < bingo::kColumns; ++c)
-      caller.ShowColumn(c, !row.doNotCall.Has(c), caller75::bingo1::kStateText);
+    caller.TakeColumnsOutOfPlay(row.doNotCall);
   }
 }
 

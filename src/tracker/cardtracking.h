@@ -3,8 +3,9 @@
 // its 5 x 5 card, marks the numbers called so far and says whether the card wins the pattern being played.
 //
 // The tracker learns the pattern from its own caption, "Orvik Bingo Caller - Card Tracker - " and the
-// pattern's title, which every premade pattern choice and the caller's Check Card button write. A cell's state
-// is its colours: white with black figures in the pattern and not called, red called, dark grey (figures too)
+// pattern's title, which every premade pattern choice and the caller's Check Card button write. A card is
+// judged on the cells that its values and the numbers called mark; the card shows a cell's state in its
+// colours: white with black figures in the pattern and not called, red called, dark grey (figures too)
 // outside the pattern.
 
 #include <array>
@@ -63,6 +64,8 @@ class CardTracking : public forms::Form {
   forms::Line& WinLine(int i) { return *lines_[static_cast<size_t>(i)]; }
   // The cells now white, red and grey.
   bingo::CellSet CellsColoured(forms::Colour back);
+  // The numbers of the tracker's copy of the called list, whether it holds their names or their bare numbers.
+  std::vector<int> CalledNumbers() const;
 
   // ---- Setting the card up ----
   // Lays the card out for a pattern: its cells white with black figures, every other cell grey.
@@ -124,10 +127,13 @@ class CardTracking : public forms::Form {
   void CheckCard();
   // The verdict for the way the pattern is judged; the verdict label shows only when there is one.
   void WriteVerdict(const Pattern& pattern);
-  void CheckShapeWinner(const std::vector<bingo::CellSet>& shapes);
 
   std::array<forms::Label*, bingo::kCells> cells_{};
   std::array<forms::Line*, bingo::kWinLines> lines_{};
+  // The card last checked: its cells whose numbers are called, the cells that count for the pattern, and how
+  // many a count pattern needs.
+  bingo::CellSet called_, marked_;
+  int needed_ = 0;
 };
 
 }  // namespace tracker

@@ -14,9 +14,16 @@ namespace tracker {
 
 namespace {
 
-constexpr const char* kWinner = "A Winner!";
-constexpr const char* kLoser = "Not A Good Bingo";
-constexpr const char* kOneLineSoFar = "Only One Line So Far";
+// The words of a verdict on the card.
+std::string VerdictText(bingo::Verdict verdict) {
+  switch (verdict) {
+    case bingo::Verdict::Winner: return "A Winner!";
+    case bingo::Verdict::NotAGoodBingo: return "Not A Good Bingo";
+    case bingo::Verdict::OnlyOneLineSoFar: return "Only One Line So Far";
+    case bingo::Verdict::None: break;
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -46,7 +53,10 @@ void CardTracking::CheckCard() {
   const Pattern pattern = CurrentPattern();
   SetUpForPattern(pattern.cells);
 
+  // The card is judged on the cells its values and the called numbers mark; the card shows them.
   CheckForCalledNumbers();
+  called_ = bingo::CalledCells(NumberList.Items(), CalledNumbers());
+  marked_ = bingo::MarkedCells(called_, pattern.cells, *pattern.judging);
   CheckTheCardForListMatches();
   // A called number outside the pattern does not count.
   GreyOutside(pattern.cells);
@@ -89,6 +99,7 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
         return;
       }
       NumCountTXT.Text = std::to_string(pattern.needed);
+      needed_ = pattern.needed;
       CheckToSeeIfCardIsAWinner();
       break;
     case bingo::Judging::Lines:
@@ -96,7 +107,7 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
       Count1TheLines();
       break;
     case bingo::Judging::Shape:
-      CheckShapeWinner(pattern.judging->shapes);
+      WinOrNotLBL.Caption = VerdictText(bingo::Judge(*pattern.judging, marked_, 0));
       break;
   }
   WinOrNotLBL.Visible = true;
@@ -151,53 +162,44 @@ void CardTracking::CheckForCalledNumbers() {
   }
 }
 
-void CardTracking::CheckTheCardForListMatches() {
-  for (int k = 1; k <= bingo::kCells; ++k) {
-    const std::string caption = Cell(k).Caption;
-    for (const std::string& called : CalledNumList.Items()) {
-      if (caption == called) {
-        Cell(k).BackColor = kCalledCell;
-        break;
-      }
-    }
+std::vector<int> CardTracking::CalledNumbers() const {
+  // Names and the bare numbers they were turned into alike.
+  std::vector<int> called;
+  for (const std::string& entry : CalledNumList.Items()) {
+    const int k = bingo::NumberOf(entry);
+    called.push_back(k != 0 ? k : bingo::ExactNumber(entry, 1, bingo::kNumbers75));
   }
+  return called;
+}
+
+void CardTracking::CheckTheCardForListMatches() {
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (called_.Has(k)) Cell(k).BackColor = kCalledCell;
 }
 
 void CardTracking::CheckToSeeIfTheFREEisNeeded() {
-  if (Card1Free.BackColor == kWhiteCell && Card1Free.ForeColor == forms::kBlack) Card1Free.BackColor = kCalledCell;
+  // The free centre counts where the pattern holds it.
+  if (marked_.Has(bingo::kFreeCell)) Card1Free.BackColor = kCalledCell;
 }
 
 // ---- Counting and the verdicts --------------------------------------------------------------------------
 
-void CardTracking::CheckCurrentNumbersToWin() {
-  NumOfCurrentCorrectTXT.Text = std::to_string(CellsColoured(kCalledCell).Count());
-}
+void CardTracking::CheckCurrentNumbersToWin() { NumOfCurrentCorrectTXT.Text = std::to_string(marked_.Count()); }
 
 void CardTracking::CheckToSeeIfCardIsAWinner() {
-  WinOrNotLBL.Caption = NumOfCurrentCorrectTXT.Text == NumCountTXT.Text ? kWinner : kLoser;
+  WinOrNotLBL.Caption = VerdictText(bingo::Judge(bingo::CustomJudging(), marked_, needed_));
 }
 
 void CardTracking::WaysToWinOneLine() {
-  const bingo::CellSet marked = CellsColoured(kCalledCell);
-  for (int i = 0; i < bingo::kWinLines; ++i)
-    if (bingo::WinLines()[static_cast<size_t>(i)].SubsetOf(marked)) WinLine(i).Visible = true;
+  for (int i : bingo::CompleteLines(marked_)) WinLine(i).Visible = true;
 }
 
 void CardTracking::Count1TheLines() {
-  int lines = 0;
-  for (int i = 0; i < bingo::kWinLines; ++i) lines += WinLine(i).Visible ? 1 : 0;
-  LineNumTXT.Text = std::to_string(lines);
+  LineNumTXT.Text = std::to_string(bingo::CompleteLines(marked_).size());
   // Only the line patterns get a verdict by lines.
   const bingo::CardJudging& judging = *CurrentPattern().judging;
   if (judging.how != bingo::Judging::Lines) return;
-  WinOrNotLBL.Caption = lines >= judging.linesNeeded ? kWinner : lines == 0 ? kLoser : kOneLineSoFar;
-}
-
-void CardTracking::CheckShapeWinner(const std::vector<bingo::CellSet>& shapes) {
-  const bingo::CellSet marked = CellsColoured(kCalledCell);
-  bool complete = false;
-  for (const bingo::CellSet& shape : shapes) complete = complete || shape.SubsetOf(marked);
-  WinOrNotLBL.Caption = complete ? kWinner : kLoser;
+  WinOrNotLBL.Caption = VerdictText(bingo::Judge(judging, marked_, 0));
 }
 
 // ---- The cells a card needs ------------------------------------------------------------------------------

@@ -7,9 +7,9 @@
 #include <deque>
 #include <numeric>
 #include <random>
-#include <set>
 
 #include "bingo/game75.h"
+#include "support/game_check.h"
 
 namespace {
 
@@ -49,21 +49,17 @@ std::vector<int> Without(std::vector<int> v, const std::vector<int>& gone) {
   return v;
 }
 
-// What every game keeps whatever was done to it: no number twice, none both in the pool and called, no number
-// of a column out of play in the pool, and the queries agreeing with the lists.
+// Draws number k, which must be in the pool: the scripted value picks its place.
+std::optional<bingo::DrawResult> DrawNumber(Game75& g, int k) {
+  const auto at = std::find(g.Pool().begin(), g.Pool().end(), k);
+  if (at == g.Pool().end()) return std::nullopt;
+  ScriptedRandom pick({(static_cast<float>(at - g.Pool().begin()) + 0.5f) / static_cast<float>(g.Pool().size())});
+  return g.Draw(pick);
+}
+
+// What every game keeps whatever was done to it (the check every test of a game shares).
 void ExpectSound(const Game75& g) {
-  std::set<int> pool(g.Pool().begin(), g.Pool().end());
-  std::set<int> called(g.Called().begin(), g.Called().end());
-  EXPECT_EQ(pool.size(), g.Pool().size()) << "a number twice in the pool";
-  EXPECT_EQ(called.size(), g.Called().size()) << "a number called twice";
-  EXPECT_EQ(g.Count(), static_cast<int>(g.Called().size()));
-  for (int k = 1; k <= 75; ++k) {
-    EXPECT_FALSE(pool.count(k) && called.count(k)) << k << " both in the pool and called";
-    EXPECT_EQ(g.InPool(k), pool.count(k) == 1) << k;
-    EXPECT_EQ(g.IsCalled(k), called.count(k) == 1) << k;
-    if (pool.count(k)) { EXPECT_TRUE(g.InPlay(bingo::ColumnOfNumber(k))) << k << " of a column out of play"; }
-  }
-  for (size_t i = 0; i < g.Called().size(); ++i) EXPECT_EQ(g.CallOrder(g.Called()[i]), static_cast<int>(i) + 1);
+  for (const std::string& problem : orvik_test::GameProblems(g)) ADD_FAILURE() << problem;
 }
 
 TEST(Game75, ANewGameHoldsEveryNumberInBoardOrderAndNothingCalled) {
@@ -246,6 +242,105 @@ TEST(Game75, AFreshPoolKeepsCalledNumbersAndColumnsOutOfPlayOut) {
   ExpectSound(g);
 }
 
+TEST(Game75, TakingColumnsOrADigitOutOfThePoolKeepsTheRestInOrderAndEveryColumnInPlay) {
+  struct Case {
+    const char* what;
+    std::vector<int> called;  // by earlier draws, picked by number
+    ColumnSet columns;        // taken out of the pool, or
+    int digit;                // the digit taken out of the pool (-1: none)
+    std::vector<int> pool;
+  };
+  const Case cases[] = {
+      {"columns B and O", {}, ColumnSet::Parse("B, O"), -1, Range(16, 60)},
+      {"no column", {}, ColumnSet(), -1, Range(1, 75)},
+      {"every column", {}, ColumnSet::All(), -1, {}},
+      {"column I after calls in it", {17, 40}, ColumnSet::Parse("I"), -1, Without(Without(Range(1, 75), Range(16, 30)), {40})},
+      {"digit 7", {}, ColumnSet(), 7, Without(Range(1, 75), {7, 17, 27, 37, 47, 57, 67})},
+      {"digit 0", {10}, ColumnSet(), 0, Without(Range(1, 75), {10, 20, 30, 40, 50, 60, 70})},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int k : c.called) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    if (c.digit >= 0) {
+      g.TakeDigitOutOfPool(c.digit);
+    } else {
+      g.TakeOutOfPool(c.columns);
+    }
+    EXPECT_EQ(g.Pool(), c.pool) << c.what;
+    EXPECT_EQ(g.Called(), c.called) << c.what;
+    EXPECT_EQ(g.OutOfPlay(), ColumnSet()) << c.what << ": the columns stay in play";
+    EXPECT_FALSE(g.NoColumnInPlay()) << c.what;
+    ExpectSound(g);
+    // Their numbers not called come back with the column allowed again, or with a fresh pool.
+    for (int col = 0; col < 5; ++col) g.AllowColumn(col);
+    std::vector<int> back = g.Pool();
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, Without(Range(1, 75), c.called)) << c.what;
+  }
+}
+
+TEST(Game75, AFreshPoolOrANewGameFollowTheColumnsOutOfPlayAndTheCalls) {
+  struct Case {
+    const char* what;
+    ColumnSet out;            // excluded before
+    std::vector<int> called;  // drawn before, by number
+    bool newGame;             // a new game leaving out `newOut`, or a fresh pool
+    ColumnSet newOut;
+    std::vector<int> pool;
+    std::vector<int> calledAfter;
+    ColumnSet outAfter;
+  };
+  const Case cases[] = {
+      {"fresh pool, nothing changed", {}, {}, false, {}, Range(1, 75), {}, {}},
+      {"fresh pool after calls", {}, {5, 70}, false, {}, Without(Range(1, 75), {5, 70}), {5, 70}, {}},
+      {"fresh pool, G out", ColumnSet::Parse("G"), {20}, false, {}, Without(Without(Range(1, 75), Range(46, 60)), {20}),
+       {20}, ColumnSet::Parse("G")},
+      {"fresh pool, every column out", ColumnSet::All(), {}, false, {}, {}, {}, ColumnSet::All()},
+      {"new game", ColumnSet::Parse("B"), {20, 33}, true, {}, Range(1, 75), {}, {}},
+      {"new game without I, N and G", {}, {1}, true, ColumnSet::Parse("I, N, G"),
+       Without(Range(1, 75), Range(16, 60)), {}, ColumnSet::Parse("I, N, G")},
+      {"new game without any column", {}, {}, true, ColumnSet::All(), {}, {}, ColumnSet::All()},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int k : c.called) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    for (int col = 0; col < 5; ++col)
+      if (c.out.Has(col)) g.ExcludeColumn(col);
+    g.KeepOnly(Parity::Odd);
+    if (c.newGame) {
+      g.NewGame(c.newOut);
+    } else {
+      g.FreshPool();
+    }
+    EXPECT_EQ(g.Pool(), c.pool) << c.what << ": board order";
+    EXPECT_EQ(g.Called(), c.calledAfter) << c.what;
+    EXPECT_EQ(g.OutOfPlay(), c.outAfter) << c.what;
+    EXPECT_EQ(g.NoColumnInPlay(), c.outAfter == ColumnSet::All()) << c.what;
+    EXPECT_EQ(g.OnlyParity(), Parity::Both) << c.what;
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, AWildNumberCalledAgainChangesNothing) {
+  Game75 g;
+  const bingo::WildCall first = g.CallWild(44);
+  EXPECT_EQ(first.newlyCalled, (std::vector<int>{4, 14, 24, 34, 54, 64, 74}));
+  const std::vector<int> pool = g.Pool(), called = g.Called();
+  const bingo::WildCall again = g.CallWild(44);
+  EXPECT_EQ(again.digitSet, first.digitSet);
+  EXPECT_TRUE(again.newlyCalled.empty());
+  EXPECT_EQ(g.Pool(), pool);
+  EXPECT_EQ(g.Called(), called);
+  // A number that is none calls nothing.
+  for (int k : {0, 76, -4}) {
+    const bingo::WildCall none = g.CallWild(k);
+    EXPECT_EQ(none.wild, 0) << k;
+    EXPECT_TRUE(none.digitSet.empty()) << k;
+    EXPECT_EQ(g.Pool(), pool) << k;
+  }
+  ExpectSound(g);
+}
+
 TEST(Game75, ANewGameForgetsTheCallsAndPlaysOnlyItsColumnsButKeepsTheWildArming) {
   Game75 g;
   ScriptedRandom random({0.3f, 0.6f});
@@ -281,16 +376,9 @@ TEST(Game75, TheArmedDrawCallsTheWildNumbersDigitSetInTheColumnsInPlay) {
   for (const Case& c : cases) {
     Game75 g;
     for (int col : c.out) g.ExcludeColumn(col);
-    for (int k : c.calledBefore) {
-      const auto at = std::find(g.Pool().begin(), g.Pool().end(), k);
-      const float r = (static_cast<float>(at - g.Pool().begin()) + 0.5f) / static_cast<float>(g.Pool().size());
-      ScriptedRandom pick({r});
-      ASSERT_EQ(g.Draw(pick)->number, k) << c.what;
-    }
+    for (int k : c.calledBefore) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
     g.ArmWild(true);
-    const auto at = std::find(g.Pool().begin(), g.Pool().end(), c.wild);
-    ScriptedRandom random({(static_cast<float>(at - g.Pool().begin()) + 0.5f) / static_cast<float>(g.Pool().size())});
-    auto drawn = g.Draw(random);
+    auto drawn = DrawNumber(g, c.wild);
     ASSERT_TRUE(drawn && drawn->wild) << c.what;
     EXPECT_EQ(drawn->number, c.wild) << c.what;
     EXPECT_EQ(drawn->wild->digitSet, c.digitSet) << c.what;

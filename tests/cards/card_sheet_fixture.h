@@ -19,6 +19,7 @@
 #include "cards/printpatternv5.h"
 #include "cards/warnings.h"
 #include "patterns/choosegame.h"
+#include "support/shown.h"
 #include "support/world.h"
 
 namespace cards_test {
@@ -98,10 +99,7 @@ class CardSheetTest : public orvik_test::World {
     return grey;
   }
   static std::vector<int> ShownBanners(PrintPatternV5& w) {
-    std::vector<int> shown;
-    for (int i = 0; i <= 19; ++i)
-      if (w.PatternLabel(i).Visible) shown.push_back(i);
-    return shown;
+    return orvik_test::ShownOf(0, 19, [&](int i) { return w.PatternLabel(i).Visible.get(); });
   }
 
   // Clicks the entry of the sheet's list that reads `name`.

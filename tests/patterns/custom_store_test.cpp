@@ -15,6 +15,8 @@
 
 namespace {
 
+using orvik_test::Shown;
+using orvik_test::Lit;
 using orvik_test::Click;
 using orvik_test::CustomTest;
 using Cells = std::set<int>;
@@ -37,7 +39,7 @@ class CustomStoreTest : public CustomTest {
     std::vector<std::string> files;
     for (const QString& f : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) files.push_back(f.toStdString());
     return {Bytes("CustomGames/GameList.txt"), files, E().CustomGameList.Items(), C().CustomGameList.Items(), Red(),
-            Grey(), W().Caption, W().List1.Items(), W().List2.Items(), LitCallerCells()};
+            Grey(), W().Caption, W().List1.Items(), W().List2.Items(), Lit(W())};
   }
   // Everything in the program folder, outside the store included.
   std::vector<std::string> AllFiles() {
@@ -374,7 +376,7 @@ TEST_F(CustomStoreTest, APatternThatCannotBeReadGetsAMessageAndChangesNothing) {
     ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 2);
     EXPECT_TRUE(Take() == before);
     EXPECT_EQ(C().LoadGameNameTXT.Text, chooserName);
-    EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{2});
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{2});
   }
   ExpectPool("ING");
 }
@@ -509,7 +511,7 @@ TEST_F(CustomStoreTest, APatternSavedUnderAnOlderNameIsChosenLoadedAndDeletedAsI
     // Chosen in the chooser, it is the caller's game.
     ClickName(C().CustomGameList, name);
     EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-    EXPECT_EQ(LitCallerCells(), (Cells{cell}));
+    EXPECT_EQ(Lit(W()), (Cells{cell}));
     // Loaded in the editor, it is on the grid.
     ClickName(E().CustomGameList, name);
     EXPECT_EQ(Red(), (Cells{cell}));

@@ -14,13 +14,7 @@ using bingo::ColumnSet;
 using orvik_test::Click;
 using orvik_test::ClickRow;
 using orvik_test::SheetTest;
-
-std::vector<int> Shown(forms::ControlArray<forms::Image>& banners) {
-  std::vector<int> shown;
-  for (int i = 0; i <= 20; ++i)
-    if (banners(i).Visible) shown.push_back(i);
-  return shown;
-}
+using orvik_test::Shown;
 
 TEST_F(SheetTest, AGameClickedInTheListIsMarkedOnTheSheetAndShownOnTheCallerOverNoPattern) {
   Choose(0);

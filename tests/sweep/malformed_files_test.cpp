@@ -16,6 +16,7 @@
 #include "caller75/bingo1.h"
 #include "caller75/columns.h"
 #include "cards/printpatternv5.h"
+#include "support/shown.h"
 #include "gamelist/gamemanager.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
@@ -138,8 +139,7 @@ class MalformedFiles : public sweep::CaseTest {
     for (const caller75::Column& c : caller75::Columns())
       s.push_back(c.StateOf(w) + (w.ColumnBar(c.index).Visible ? " barred" : ""));
     for (int k = 1; k <= 25; ++k) s.push_back(w.RedCell(k).Visible ? "lit" : "dark");
-    for (int i = 0; i <= 20; ++i)
-      if (w.patternbanner(i).Visible) s.push_back("banner " + std::to_string(i));
+    for (int i : orvik_test::Shown(w.patternbanner)) s.push_back("banner " + std::to_string(i));
     return s;
   }
 

@@ -135,10 +135,7 @@ TEST_F(TrackerTest, CheckCardSetsTheTrackerUpForEveryPatternAndStopsTheAnimation
     EXPECT_EQ(T().NumCountTXT.Text, s.needed != nullptr ? s.needed : "99");
     EXPECT_FALSE(W().PatternBlinker.Enabled);
     EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");
-    std::set<int> lit;
-    for (int k = 1; k <= 25; ++k)
-      if (W().RedCell(k).Visible) lit.insert(k);
-    EXPECT_EQ(lit, CellsIn(s.lit));
+    EXPECT_EQ(orvik_test::Lit(W()), CellsIn(s.lit));
     // A second press changes nothing.
     OpenTracker();
     EXPECT_EQ(White(), CellsIn(s.white));
