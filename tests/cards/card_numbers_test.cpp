@@ -1,6 +1,12 @@
 // The numbers on the cards, the card numbers and their registry, the limit of registered numbers and deleting
 // every generated card.
 
+#include <fcntl.h>
+#include <algorithm>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "bingo/numbers.h"
 #include "card_sheet_fixture.h"
 
@@ -181,6 +187,62 @@ TEST_F(CardSheetTest, DeleteAllAsksFirstAndDeletesOnlyCardFiles) {
   EXPECT_EQ(RegistryLines(), CardNumbers(w));
   EXPECT_EQ(w.lst.Items(), CardNumbers(w));
   for (const char* name : others) EXPECT_EQ(Bytes(Rel(name)), QByteArray("keep me"));
+}
+
+// A file marked unchangeable by the file system, which even root cannot delete, for as long as this lives.
+class Unchangeable {
+ public:
+  explicit Unchangeable(const std::string& path) : path_(path) { held_ = SetFlag(true); }
+  ~Unchangeable() {
+    if (held_) SetFlag(false);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  bool SetFlag(bool on) {
+    const int fd = ::open(path_.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+  std::string path_;
+  bool held_ = false;
+};
+
+TEST_F(CardSheetTest, ACardFileThatCannotBeDeletedKeepsItsNumberAndTheHostIsTold) {
+  PrintPatternV5& w = Open();
+  Click(w.GenerateCardButton2);
+  const std::vector<std::string> first = CardNumbers(w);
+  ASSERT_FALSE(first.empty());
+  const std::string stuck = first[1] + ".txt";
+  const Unchangeable lock(PathIn(Rel(stuck)));
+  if (!lock.Held()) GTEST_SKIP() << "this file system cannot mark a file unchangeable";
+  const size_t boxes = Boxes().size();
+
+  Click(w.DeleteGenCardsButton);
+  Click(::DeleteGenCardWarning->YesButton);
+
+  ASSERT_EQ(Boxes().size(), boxes + 1);
+  EXPECT_NE(Boxes().back().prompt.find("1 card file(s) could not be deleted, the first " + stuck),
+            std::string::npos)
+      << Boxes().back().prompt;
+  // The file stays, every other card file of the first sheet is gone, and its number is still registered
+  // beside the numbers of the sheet made afresh, none of which is the same.
+  EXPECT_TRUE(Exists(Rel(stuck)));
+  for (const std::string& n : first) {
+    if (n + ".txt" != stuck) {
+      EXPECT_FALSE(Exists(Rel(n + ".txt"))) << n;
+    }
+  }
+  const std::vector<std::string> fresh = CardNumbers(w);
+  std::vector<std::string> expected = {first[1]};
+  expected.insert(expected.end(), fresh.begin(), fresh.end());
+  EXPECT_EQ(RegistryLines(), expected);
+  EXPECT_EQ(std::count(fresh.begin(), fresh.end(), first[1]), 0);
 }
 
 TEST_F(CardSheetTest, AWarningAnsweredAfterTheSheetWasClosedWorksOnASheetLoadedAgain) {

@@ -230,7 +230,7 @@ TEST_F(WildTest, AWindowLeftOpenShowsOnlyTheLatestSet) {
   EXPECT_EQ(WindowLabels()[1], "B13");
 }
 
-TEST_F(WildTest, InTheSimpleViewTheColumnsInPlayAreThoseWithoutABar) {
+TEST_F(WildTest, InTheSimpleViewTheWildNumberCallsOnlyTheColumnsThePatternKeepsInPlay) {
   ::ChooseGame->BIGX_Click();
   PressKey(W(), Qt::Key_S);
   ASSERT_FALSE(W().donotcallBbutton.Visible) << "the simple view hides the column buttons";
