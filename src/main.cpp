@@ -8,16 +8,33 @@
 #include "assets/artwork.h"
 #include "forms/application.h"
 
+namespace {
+
+// The program's icon, drawn at the sizes the desktop shows it at.
+void SetProgramIcon() {
+  const int sizes[] = {16, 32, 48, 64, 128};
+  std::vector<assets::Request> pictures;
+  for (int s : sizes) pictures.push_back({"app.icon", QSize(s, s)});
+  assets::Prepare(pictures);
+  QIcon icon;
+  for (int s : sizes) icon.addPixmap(assets::Render("app.icon", QSize(s, s)));
+  QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   forms::Application app(argc, argv);
   assets::Install();
-  QIcon icon;
-  for (int s : {16, 32, 48, 64, 128}) icon.addPixmap(assets::Render("app.icon", QSize(s, s)));
-  QApplication::setWindowIcon(icon);
+  // The start window's pictures are drawn while its window is made and mapped; its first paint waits for the
+  // rest. Everything else waits until the host sees it.
+  forms::DrawPicturesAheadOf(*Welcome);
   Welcome->Show();
-  // While the host makes a choice on the start window, both callers' pictures are drawn ahead, so that the
-  // one chosen opens at once.
-  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1, &Bingo90});
+  forms::AfterFirstPaint(*Welcome, [] {
+    SetProgramIcon();
+    // While the host makes a choice, both callers' pictures are drawn ahead, so that the one chosen opens at once.
+    forms::DrawPicturesAhead({&bingo1, &Bingo90});
+  });
   int rc = QApplication::exec();
   forms::DestroyAllForms();
   return rc;

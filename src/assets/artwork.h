@@ -64,10 +64,11 @@ QPixmap Kept(const std::string& name, QSize pixels, qreal dpr);
 // to the size asked for (all at once, on all cores); a null pixmap where none is kept. Not kept themselves.
 std::vector<QPixmap> StandIns(const std::vector<Request>& pictures);
 
-// Draws pictures ahead of need, in the background: on the pool, below anything a window waits for, while the
-// GUI thread goes on. Each is kept as it arrives. For the pictures a window is about to show: the
-// two callers' while the start window waits for the host's choice.
-void DrawAhead(const std::vector<Request>& pictures);
+// Draws pictures ahead of need, in the background: on the pool, on at most `threads` threads (0: on all cores),
+// below anything a window waits for, while the GUI thread goes on. Each is kept as it arrives; a window that
+// wants one still on its way waits for it rather than drawing it again. For the pictures a window is about to
+// show: the start window's while it is made and mapped, the two callers' while it waits for the host's choice.
+void DrawAhead(const std::vector<Request>& pictures, int threads = 0);
 // Stops drawing ahead: what has not been drawn is dropped, and nothing drawn before the stop is kept. Returns once
 // nothing is being drawn ahead. Done by itself when the application quits and when the cache is cleared.
 void StopDrawingAhead();

@@ -97,12 +97,21 @@ void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
   DrawArtAhead(ahead);
 }
 
+void DrawPicturesAheadOf(Form& window) {
+  const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1;
+  std::vector<PictureUse> uses;
+  Gather(window, uses);
+  std::vector<ArtRequest> ahead;
+  for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
+  DrawArtAhead(ahead, /*threads=*/1);
+}
+
 namespace {
 
 // Waits for the first paint of a window, then runs its task once the paint is over.
-class AfterFirstPaint : public QObject {
+class FirstPaintWatch : public QObject {
  public:
-  AfterFirstPaint(QWidget* window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
+  FirstPaintWatch(QWidget* window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
     window->installEventFilter(this);
   }
 
@@ -125,12 +134,8 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-void DrawPicturesAheadOnceShown(Form& shown, std::initializer_list<FormRefBase*> windows) {
-  if (shown.Window() == nullptr) return;
-  std::vector<FormRefBase*> list(windows);
-  new AfterFirstPaint(shown.Window(), [list] {
-    for (FormRefBase* w : list) DrawPicturesAhead({w});
-  });
+void AfterFirstPaint(Form& shown, std::function<void()> task) {
+  if (shown.Window() != nullptr) new FirstPaintWatch(shown.Window(), std::move(task));
 }
 
 void DrawArt(QPainter& p, const std::string& name, const QRect& place) {

@@ -99,7 +99,7 @@ TEST_F(DrawAheadTest, AWindowsDesignIsDrawnAheadWithoutLoadingTheWindow) {
 // What the host sees first is painted first: drawing ahead waits for the start window's first paint.
 TEST_F(DrawAheadTest, DrawingAheadOnceShownWaitsForTheShownWindowsFirstPaint) {
   Welcome->Show();
-  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1});
+  forms::AfterFirstPaint(*Welcome, [] { forms::DrawPicturesAhead({&bingo1}); });
   QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
   EXPECT_FALSE(assets::DrawingAhead());
   EXPECT_EQ(KeptOf(Lamps(75)), 0);
