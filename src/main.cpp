@@ -25,6 +25,7 @@ void SetProgramIcon() {
 
 int main(int argc, char** argv) {
   forms::Application app(argc, argv);
+  forms::SetUpFontsAhead();
   assets::Install();
   // The start window's pictures are drawn while its window is made and mapped; its first paint waits for the
   // rest. Everything else waits until the host sees it.

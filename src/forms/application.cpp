@@ -1,6 +1,8 @@
 #include "forms/application.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "forms/form.h"
@@ -55,6 +57,10 @@ void DestroyAllForms() {
     for (Form* f : loaded) f->Unload();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SetUpFontsAhead() {
+  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 int KeyCodeFromQt(int k) {

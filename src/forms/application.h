@@ -17,6 +17,10 @@ class Application : public QApplication {
 // Unloads and destroys every window (used at the end of the process and by tests).
 void DestroyAllForms();
 
+// Sets the fonts up on a thread of the pool, while the GUI thread goes on making the first window: finding the
+// fonts installed on the computer is the first text's largest cost.
+void SetUpFontsAhead();
+
 // The VB key code of a Qt key (letters and digits as their capitals' codes), 0 for keys it does not name.
 int KeyCodeFromQt(int qtKey);
 int ShiftFromQt(Qt::KeyboardModifiers m);

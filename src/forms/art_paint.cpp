@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "forms/artwork_hook.h"
@@ -103,7 +104,10 @@ void DrawPicturesAheadOf(Form& window) {
   Gather(window, uses);
   std::vector<ArtRequest> ahead;
   for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
-  DrawArtAhead(ahead, /*threads=*/1);
+  std::stable_sort(ahead.begin(), ahead.end(), [](const ArtRequest& a, const ArtRequest& b) {
+    return qint64(a.pixels.width()) * a.pixels.height() > qint64(b.pixels.width()) * b.pixels.height();
+  });
+  DrawArtAhead(ahead, /*threads=*/2);
 }
 
 namespace {

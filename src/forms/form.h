@@ -187,10 +187,10 @@ class FormRef : public FormRefBase {
 // Draws ahead, in the background, the pictures the windows' designs show at their design sizes, so that the
 // windows open at once when they are asked for (the callers while the start window waits for a choice).
 void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
-// Draws ahead, in the background, the pictures a window about to be shown for the first time shows, one after
-// another on one thread, while the window is made and mapped: its first paint then waits only for what is not
+// Draws ahead, in the background, the pictures a window about to be shown for the first time shows, the largest
+// first, on two threads, while the window is made and mapped: its first paint then waits only for what is not
 // drawn by then. For the program's first window: text drawn on a thread sets its fonts up on that thread, which
-// on a fresh start costs more than the drawing, so one thread sets them up once.
+// on a fresh start costs more than the drawing, so two threads share the work rather than every core.
 void DrawPicturesAheadOf(Form& window);
 // Runs `task` once, just after `shown` has first been painted: what the host sees first is not kept waiting.
 void AfterFirstPaint(Form& shown, std::function<void()> task);
