@@ -16,6 +16,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -142,11 +143,24 @@ class OpenWatch {
     while (read(fd_, buf, sizeof buf) > 0) {
     }
   }
-  // The moment a file is next opened in the folder.
+  // The moment a voice file (a .wav, whatever its case) is next opened in the folder.
   Clock::time_point WaitOpened(std::chrono::milliseconds timeout) {
-    pollfd p{fd_, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0) throw std::runtime_error("no voice file was opened");
-    return Clock::now();
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      pollfd p{fd_, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) throw std::runtime_error("no voice file was opened");
+      const Clock::time_point at = Clock::now();
+      alignas(inotify_event) char buf[4096];
+      const ssize_t n = read(fd_, buf, sizeof buf);
+      for (ssize_t off = 0; off < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buf + off);
+        std::string name = e->len > 0 ? e->name : "";
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (!(e->mask & IN_ISDIR) && name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0) return at;
+        off += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    }
   }
 
  private:
