@@ -6,6 +6,7 @@
 #include "caller75/bingo1.h"
 #include "caller90/bingo90.h"
 #include "assets/artwork.h"
+#include "bingo/left_files.h"
 #include "forms/application.h"
 
 namespace {
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   forms::DrawPicturesAheadOf(*Welcome);
   Welcome->Show();
   forms::AfterFirstPaint(*Welcome, [] {
+    // Saves run on this thread after the start window is up, so none is under way while this clears.
+    bingo::RemoveLeftTemporaryFiles();
     SetProgramIcon();
     // While the host makes a choice, both callers' pictures are drawn ahead, so that the one chosen opens at once.
     forms::DrawPicturesAhead({&bingo1, &Bingo90});

@@ -1,6 +1,5 @@
 #include "bingo/card_registry.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -21,6 +20,20 @@ std::optional<std::vector<std::string>> ReadCardRegistry() {
 
 forms::WriteResult WriteCardRegistry(const std::vector<std::string>& entries) {
   return WriteLineFile(kCardRegistryFile, entries);
+}
+
+forms::PendingWrite PrepareCardRegistry(const std::vector<std::string>& entries) {
+  return forms::PendingWrite::OfLines(forms::ProgramPath(kCardRegistryFile), entries);
+}
+
+forms::FileLock LockCardRegistry() { return forms::FileLock(forms::ProgramPath(kCardRegistryFile)); }
+
+std::vector<std::string> MergeRegistry(const std::vector<std::string>& file, const std::vector<std::string>& added) {
+  std::vector<std::string> merged = file;
+  RegistryIndex index;
+  for (const std::string& number : added)
+    if (!index.Contains(merged, number)) merged.push_back(number);
+  return merged;
 }
 
 std::string RegistryIndex::Key(std::string_view text) {
@@ -46,12 +59,16 @@ bool IsCardFileName(std::string_view fileName) {
   return IsCardNumber(fileName.substr(0, fileName.size() - kEnd.size()));
 }
 
+bool IsCardsFolderFileName(const std::string& fileName) {
+  return fileName == QFileInfo(kCardRegistryFile).fileName().toStdString() || IsCardFileName(fileName);
+}
+
 std::vector<std::string> DeleteCardFiles() {
   const std::string folder = forms::ProgramPath(kCardsFolder);
   std::vector<std::string> kept;
   for (const std::string& name : forms::ListFiles(folder, "*.txt")) {
     if (!IsCardFileName(name)) continue;
-    if (!QFile::remove(QString::fromStdString(folder + "/" + name))) kept.push_back(name);
+    if (!forms::RemoveFile(folder + "/" + name)) kept.push_back(name);
   }
   return kept;
 }

@@ -27,6 +27,16 @@ int CardNumberOf(float r);
 std::optional<std::vector<std::string>> ReadCardRegistry();
 // Rewrites the registry whole from the entries (one a line, each ended by CR LF), or leaves it as it was.
 forms::WriteResult WriteCardRegistry(const std::vector<std::string>& entries);
+// The same, written beside its place and put there by its Commit.
+forms::PendingWrite PrepareCardRegistry(const std::vector<std::string>& entries);
+
+// The lock beside the registry, held while the registry is read again, new numbers are drawn against it, and the
+// registry and the card files they name are written: two copies of the program in one folder take turns, so
+// neither loses the other's numbers nor gives one of them again.
+forms::FileLock LockCardRegistry();
+// What a copy writes back to the registry: the entries of the file as it is now, in file order, then the numbers
+// the copy registered since it last read or wrote the file, those the file holds already left out.
+std::vector<std::string> MergeRegistry(const std::vector<std::string>& file, const std::vector<std::string>& added);
 
 // Exact look-ups in a registry list: whole entries, letter case ignored, by hash rather than by going down
 // the list. The index follows one list that only grows at its end or is emptied: entries appended since the
@@ -44,6 +54,8 @@ class RegistryIndex {
 
 // Whether a file name is a card file's: a card number followed by ".txt".
 bool IsCardFileName(std::string_view fileName);
+// Whether a file name is one the cards folder's writes make: the registry's or a card file's.
+bool IsCardsFolderFileName(const std::string& fileName);
 // Deletes the card files of the cards folder and no other file. Returns the names of those that could not be
 // deleted.
 std::vector<std::string> DeleteCardFiles();

@@ -1,10 +1,13 @@
 #include "bingo/custom_patterns.h"
 
+#include <algorithm>
+
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
+#include "forms/quoted.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QString>
 
 namespace bingo {
@@ -35,6 +38,26 @@ ColumnSet CustomPatternWords::NotCalledColumns() const {
   for (int c = 0; c < 5; ++c) {
     bool allGrey = true;
     for (int row = 1; row <= 5; ++row) allGrey = allGrey && At(CellAt(c, row)) == CellWord::Grey;
+    s = s.Set(c, allGrey);
+  }
+  return s;
+}
+
+std::string PatternFileWords::Word(int cell) const {
+  return cell >= 1 && cell <= Count() ? words[static_cast<size_t>(cell - 1)] : std::string();
+}
+
+CellSet PatternFileWords::RedCells() const {
+  CellSet s;
+  for (int k = 1; k <= kCells; ++k) s = s.Set(k, Word(k) == CellWordText(CellWord::Red));
+  return s;
+}
+
+ColumnSet PatternFileWords::NotCalledColumns() const {
+  ColumnSet s;
+  for (int c = 0; c < 5; ++c) {
+    bool allGrey = true;
+    for (int row = 1; row <= 5; ++row) allGrey = allGrey && Word(CellAt(c, row)) == CellWordText(CellWord::Grey);
     s = s.Set(c, allGrey);
   }
   return s;
@@ -81,47 +104,44 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines) {
 
 namespace {
 
-// What is wrong with a name as a plain file name inside the store.
+// A control character: C0, DEL or C1.
+bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+
+// A count as a message writes it: "32,767".
+std::string CountText(size_t n) {
+  return QLocale(QLocale::English).toString(static_cast<qulonglong>(n)).toStdString();
+}
+
+// What is wrong with a typed name as a plain file name inside the store. Characters are counted as characters,
+// not as the bytes that hold them, and blanks of any kind (no-break spaces too) are trimmed.
 PatternName CheckStoreName(const std::string& typed) {
-  const auto first = typed.find_first_not_of(" \t");
-  const auto last = typed.find_last_not_of(" \t");
+  const QString trimmed = QString::fromStdString(typed).trimmed();
+  const std::u32string chars = trimmed.toStdU32String();
   PatternName n;
-  n.name = first == std::string::npos ? std::string() : typed.substr(first, last - first + 1);
+  n.name = trimmed.toStdString();
   const std::string& s = n.name;
-  if (s.empty()) {
+  if (chars.empty()) {
     n.problem = "Please Enter a File Name";
-  } else if (s.size() > kMaxPatternNameLength) {
+  } else if (chars.size() > kMaxPatternNameLength) {
     n.problem = "A pattern name can be at most " + std::to_string(kMaxPatternNameLength) + " characters long.";
   } else if (s.find_first_of("/\\:()") != std::string::npos) {
     n.problem = "A pattern name cannot hold any of the characters / \\ : ( )";
   } else if (s.front() == '.') {
     n.problem = "A pattern name cannot start with a dot.";
   } else if (s == "GameList" || s == "None") {
-    n.problem = "\"" + s + "\" is a name the program keeps for itself. Please choose another name.";
+    n.problem = forms::Quoted(s) + " is a name the program keeps for itself. Please choose another name.";
+  } else if (std::any_of(chars.begin(), chars.end(), IsControl)) {
+    n.problem = "A pattern name cannot hold control characters.";
   } else {
-    for (unsigned char ch : s) {
-      if (ch < 0x20 || ch == 0x7F) {
-        n.problem = "A pattern name cannot hold control characters.";
-        break;
-      }
-    }
     // The list of saved patterns is written one byte a character: a letter it cannot hold would be listed as
     // "?", a name with no pattern file.
-    for (const QChar ch : QString::fromStdString(s)) {
-      if (n.problem.empty() && ch.unicode() > 0xFF) {
-        n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
-                    QString(ch).toStdString() + "\").";
-      }
+    const auto beyond = std::find_if(chars.begin(), chars.end(), [](char32_t ch) { return ch > 0xFF; });
+    if (beyond != chars.end()) {
+      n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
+                  QString::fromStdU32String(std::u32string(1, *beyond)).toStdString() + "\").";
     }
   }
   return n;
-}
-
-// Whether a name, exactly as given, is a plain file name inside the store: a saved pattern's name is one (a
-// pattern saved under a premade game's name before such names were refused included).
-bool IsPlainPatternName(const std::string& name) {
-  const PatternName checked = CheckStoreName(name);
-  return checked.Ok() && checked.name == name;
 }
 
 }  // namespace
@@ -132,28 +152,35 @@ PatternName CheckPatternName(const std::string& typed) {
   // A game list and the card sheet would take a premade game's name for that game. (A pattern saved under one
   // before is still read and deleted as itself.)
   if (FindByGameName(n.name) != nullptr)
-    n.problem = "\"" + n.name + "\" is the name of a premade game. Please choose another name.";
+    n.problem = forms::Quoted(n.name) + " is the name of a premade game. Please choose another name.";
   // In a folder that ignores letter case (a memory stick), "gamelist" would be written over the list file.
   if (QString::fromStdString(n.name).compare("GameList", Qt::CaseInsensitive) == 0)
-    n.problem = "\"" + n.name + "\" is a name the program keeps for itself. Please choose another name.";
+    n.problem = forms::Quoted(n.name) + " is a name the program keeps for itself. Please choose another name.";
   return n;
 }
 
-
 std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
 
-PatternWordsRead ReadCustomPattern(const std::string& name) {
-  if (!IsPlainPatternName(name)) {
-    return {std::nullopt, "\"" + name + "\" is not the name of a saved pattern."};
+bool IsStoredPatternName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name == "GameList") return false;
+  if (name.find_first_of("/\\") != std::string::npos) return false;
+  const std::u32string chars = QString::fromStdString(name).toStdU32String();
+  return std::none_of(chars.begin(), chars.end(), IsControl);
+}
+
+PatternFileRead ReadCustomPattern(const std::string& name) {
+  if (!IsStoredPatternName(name)) {
+    return {std::nullopt, forms::Quoted(name) + " is not the name of a saved pattern."};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
   if (!lines) {
-    return {std::nullopt, "The pattern \"" + name + "\" could not be read: the file " +
-                              forms::ProgramPath(CustomPatternFile(name)) + " is missing or cannot be read."};
+    return {std::nullopt, "The pattern " + forms::Quoted(name) + " could not be read: the file " +
+                              forms::ProgramPath(kCustomFolder) + "/" + forms::CutShort(name + ".txt") +
+                              " is missing or cannot be read."};
   }
-  PatternWordsRead read = ParsePatternLines(*lines);
-  if (!read.words) read.problem = "The pattern \"" + name + "\" cannot be used. " + read.problem;
-  return read;
+  PatternFileWords read;
+  read.words.assign(lines->begin(), lines->begin() + std::min<size_t>(lines->size(), kCells));
+  return {std::move(read), {}};
 }
 
 forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words) {
@@ -162,20 +189,33 @@ forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatte
 }
 
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsPlainPatternName(name)) return {false, "\"" + name + "\" is not the name of a saved pattern."};
-  QFile file(QString::fromStdString(forms::ProgramPath(CustomPatternFile(name))));
-  if (!QFileInfo::exists(file.fileName())) return {true, {}};
-  if (!QFileInfo(file).isFile() || !file.remove()) {
-    return {false, "The file " + file.fileName().toStdString() + " could not be deleted: " +
-                       file.errorString().toStdString()};
-  }
-  return {true, {}};
+  if (!IsStoredPatternName(name)) return {false, forms::Quoted(name) + " is not the name of a saved pattern."};
+  const std::string path = forms::ProgramPath(CustomPatternFile(name));
+  forms::WriteResult removed = forms::RemoveFile(path);
+  if (!removed) removed.error = "The file " + path + " could not be deleted: " + removed.error;
+  return removed;
 }
 
-std::vector<std::string> ReadGameList() {
+GameListRead ReadGameListFile() {
+  const std::string path = forms::ProgramPath(kGameListFile);
+  if (!QFileInfo::exists(QString::fromStdString(path))) return {};
   auto lines = ReadLineFile(kGameListFile);
-  return lines ? *lines : std::vector<std::string>{};
+  if (!lines) {
+    const bool large = QFileInfo(QString::fromStdString(path)).size() > kLineFileMaxBytes;
+    return {{}, "The list of saved patterns, " + path +
+                    (large ? ", is larger than any list this program writes (over 4 MB), so it is taken as damaged "
+                             "and no saved pattern is listed."
+                           : ", cannot be read, so no saved pattern is listed.")};
+  }
+  if (lines->size() > kMaxGameListLines) {
+    return {{}, "The list of saved patterns, " + path + ", holds more lines than any list this program writes (over " +
+                    CountText(kMaxGameListLines) +
+                    "), so it is taken as damaged and no saved pattern is listed."};
+  }
+  return {std::move(*lines), {}};
 }
+
+std::vector<std::string> ReadGameList() { return ReadGameListFile().names; }
 
 forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
   std::vector<std::string> kept;
@@ -183,6 +223,82 @@ forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
     if (!n.empty()) kept.push_back(n);
   forms::MakeDir(forms::ProgramPath(kCustomFolder));
   return WriteLineFile(kGameListFile, kept);
+}
+
+bool IsStoreFileName(const std::string& fileName) {
+  constexpr std::string_view kEnd = ".txt";
+  if (fileName == QFileInfo(kGameListFile).fileName().toStdString()) return true;
+  return fileName.size() > kEnd.size() && fileName.ends_with(kEnd) &&
+         IsStoredPatternName(fileName.substr(0, fileName.size() - kEnd.size()));
+}
+
+namespace {
+
+// The list as it now stands on disk, its empty lines left out, read under the store's lock; or why the change
+// cannot be made.
+struct ListUnderLock {
+  std::vector<std::string> names;
+  std::string problem;
+};
+ListUnderLock ReadListToChange() {
+  GameListRead read = ReadGameListFile();
+  if (!read.Ok()) {
+    return {{}, read.problem + " It is left as it is: a pattern can be saved or deleted again once the file is "
+                               "mended or moved away."};
+  }
+  std::erase(read.names, std::string());
+  return {std::move(read.names), {}};
+}
+
+StoreChange Unchanged(forms::WriteResult why) { return {std::move(why), false, {}}; }
+
+}  // namespace
+
+StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words) {
+  if (!IsStoredPatternName(name))
+    return Unchanged({false, forms::Quoted(name) + " is not a name a pattern can be saved under."});
+  forms::MakeDir(forms::ProgramPath(kCustomFolder));
+  const forms::FileLock lock(forms::ProgramPath(kGameListFile));
+  if (!lock.Held()) return Unchanged({false, lock.Problem()});
+  ListUnderLock list = ReadListToChange();
+  if (!list.problem.empty()) return Unchanged({false, list.problem});
+  const bool listed = std::find(list.names.begin(), list.names.end(), name) != list.names.end();
+  if (!listed && list.names.size() >= kMaxGameListLines) {
+    return Unchanged({false, "The list of saved patterns is full: it holds " + CountText(list.names.size()) +
+                        " names. Please delete a pattern before saving another."});
+  }
+  // The pattern is written beside its place first, then listed, then put in place: a kill before the listing
+  // leaves nothing but a temporary file (cleared at the next start), one after it a listed name without its file.
+  forms::PendingWrite pattern =
+      forms::PendingWrite::OfLines(forms::ProgramPath(CustomPatternFile(name)), words.Lines());
+  if (!pattern.Written()) return Unchanged(pattern.Written());
+  if (!listed) {
+    list.names.push_back(name);
+    if (forms::WriteResult written = WriteLineFile(kGameListFile, list.names); !written) return Unchanged(written);
+  }
+  if (forms::WriteResult placed = pattern.Commit(); !placed) {
+    // The name is taken off the list again, so that it names no missing file.
+    if (!listed) {
+      list.names.pop_back();
+      WriteLineFile(kGameListFile, list.names);
+    }
+    return Unchanged(placed);
+  }
+  return {{true, {}}, false, std::move(list.names)};
+}
+
+StoreChange DeleteListedPattern(const std::string& name) {
+  forms::MakeDir(forms::ProgramPath(kCustomFolder));
+  const forms::FileLock lock(forms::ProgramPath(kGameListFile));
+  if (!lock.Held()) return Unchanged({false, lock.Problem()});
+  ListUnderLock list = ReadListToChange();
+  if (!list.problem.empty()) return Unchanged({false, list.problem});
+  // The file goes first: a kill before the list is written leaves a listed name without its file, never a file no
+  // list names.
+  if (forms::WriteResult deleted = DeleteCustomPattern(name); !deleted) return Unchanged(deleted);
+  std::erase(list.names, name);
+  forms::WriteResult written = WriteLineFile(kGameListFile, list.names);
+  return {std::move(written), true, std::move(list.names)};
 }
 
 }  // namespace bingo

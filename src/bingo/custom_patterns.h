@@ -48,28 +48,44 @@ struct CustomPatternWords {
 inline constexpr int kCannedPatterns = 10;
 CellSet CannedRandomPattern(int number);
 
-// The words held in the captions of a window's 25 cell-word labels (member k-1 for cell k); a caption that is
-// no CellWord reads as "blue".
+// A saved pattern's file as the windows read it: the words of its first 25 lines in CellNumber order, each
+// exactly as it stands. A file the editor saved holds the 25 CellWords; one edited by hand may hold fewer
+// lines, more (a line after the 25th belongs to no cell) or other words ("Red", "red ", a blank line), which
+// are no CellWord: such a cell is not in the pattern and keeps its column called.
+struct PatternFileWords {
+  std::vector<std::string> words;  // at most 25; the word of cell k at k-1
+
+  // How many cells the file has a line for.
+  int Count() const { return static_cast<int>(words.size()); }
+  // The word of cell k (1 to 25); empty past the end of the file.
+  std::string Word(int cell) const;
+  // The cells whose word is exactly "red".
+  CellSet RedCells() const;
+  // The columns whose five words are all exactly "grey".
+  ColumnSet NotCalledColumns() const;
+};
+
+// The words held in the captions of a window's 25 cell-word labels (member k-1 for cell k).
 template <class Labels>
-CustomPatternWords WordsOfCaptions(Labels& labels) {
-  CustomPatternWords w;
-  for (int k = 1; k <= kCells; ++k) w.Set(k, ParseCellWord(labels(k - 1).Caption).value_or(CellWord::Blue));
+PatternFileWords WordsOfCaptions(Labels& labels) {
+  PatternFileWords w;
+  for (int k = 1; k <= kCells; ++k) w.words.push_back(labels(k - 1).Caption);
   return w;
 }
 
-// Reads the 25 words from the lines of a pattern file; on failure, a message for the host.
+// Whether lines are a pattern file as the editor saves it, exactly 25 CellWords; if not, what is wrong.
 struct PatternWordsRead {
   std::optional<CustomPatternWords> words;
   std::string problem;
 };
 PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
 
-// A name a host typed for a pattern, trimmed of blanks at both ends, and what is wrong with it (empty when it
-// can be used). A name must serve as a plain file name inside the store: not empty, at most 100
+// A name a host typed for a new pattern, trimmed of blanks of any kind at both ends, and what is wrong with it
+// (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at most 100
 // characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list file's
-// one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor "None"
-// (the code of no pattern), and no premade game's name (a game list and the card sheet would play that game
-// instead).
+// one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
+// "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
+// game instead).
 struct PatternName {
   std::string name;
   std::string problem;
@@ -78,22 +94,63 @@ struct PatternName {
 PatternName CheckPatternName(const std::string& typed);
 inline constexpr size_t kMaxPatternNameLength = 100;
 
+// Whether a name already in the list of saved patterns names a pattern file inside the store as it stands: no
+// path separator, not "." or "..", no control character, and not the list file's own name. A pattern saved
+// before the rules for new names (with a blank at its end, a bracket, a dot in front, a long name) has one.
+bool IsStoredPatternName(const std::string& name);
+
 // The pattern file of a name, relative to the program's folder.
 std::string CustomPatternFile(const std::string& name);
 
-// Reads a saved pattern. A name that is no plain file name, a missing or unreadable file, or one that does
-// not hold exactly 25 CellWords gives a message and no words.
-PatternWordsRead ReadCustomPattern(const std::string& name);
+// Reads a saved pattern's file. A name that names no file inside the store, or a file that is missing or
+// cannot be read, gives a message and no words; a file that can be read gives its words, whatever they are.
+struct PatternFileRead {
+  std::optional<PatternFileWords> words;
+  std::string problem;
+};
+PatternFileRead ReadCustomPattern(const std::string& name);
 // Writes a pattern file whole, creating the store's folder when it is missing.
 forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words);
 
 // Deletes the one pattern file of a name, taken literally (never as a wildcard). Succeeds when no such file is
-// left; a name that is no plain file name inside the store deletes nothing and fails.
+// left; a name that names no pattern file inside the store deletes nothing and fails.
 forms::WriteResult DeleteCustomPattern(const std::string& name);
 
-// The names of the list file, in file order; a missing store or list file holds no names.
+// A list file of more lines than this is larger than any list the program writes (each of its names has a
+// pattern file beside it), and is taken as damaged, as one over 4 MB is.
+inline constexpr size_t kMaxGameListLines = 32767;
+
+// The list file as read: its lines in file order (none for a missing store or list file), or, when it is there
+// but cannot be read or is taken as damaged, why, as a message gives it.
+struct GameListRead {
+  std::vector<std::string> names;
+  std::string problem;
+  bool Ok() const { return problem.empty(); }
+};
+GameListRead ReadGameListFile();
+// The names of the list file, in file order; none when it cannot be used.
 std::vector<std::string> ReadGameList();
 // Rewrites the list file whole from the names, leaving out empty ones; creates the folder when missing.
 forms::WriteResult WriteGameList(const std::vector<std::string>& names);
+
+// Whether a file name is one the store writes: the list file's, or a pattern file's.
+bool IsStoreFileName(const std::string& fileName);
+
+// A change of the store made as one: under the store's lock (beside the list file) the list is read again from
+// disk, so that the names another copy of the program saved or deleted meanwhile are neither lost nor brought
+// back, and written again with the change. A kill at any point leaves no pattern file unlisted: at worst a
+// listed name whose file is missing, which every reader reports.
+struct StoreChange {
+  forms::WriteResult result;
+  // A deletion whose list could not be written: the pattern file is gone all the same.
+  bool patternDeleted = false;
+  // The names the list holds once the change is made, in order, without empty ones.
+  std::vector<std::string> listed;
+};
+// Saves the words under the name (a plain name, checked) and lists the name once, at the end, unless it is
+// listed already. On failure nothing has changed.
+StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words);
+// Deletes the pattern file of the name and then every entry of the name from the list.
+StoreChange DeleteListedPattern(const std::string& name);
 
 }  // namespace bingo

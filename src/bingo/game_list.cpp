@@ -23,9 +23,6 @@ GameListEntry ReadGameListEntry(const std::string& text) {
 
 std::string WithTag(const std::string& entry, std::string_view tag) {
   if (entry.empty() || entry.front() == '*') return entry;
-  const GameListEntry read = ReadGameListEntry(entry);
-  const bool carried = tag == kWildTag ? read.wild : tag == kKeepBoardTag ? read.keepBoard : false;
-  if (carried) return entry;
   return std::string(tag) + entry;
 }
 

@@ -31,8 +31,9 @@ struct GameListEntry {
 // or a premade name inside the name is part of the name.
 GameListEntry ReadGameListEntry(const std::string& text);
 
-// The entry with `tag` put in front of it. An empty entry, one whose first character is "*" and one that
-// carries the tag already stay as they are.
+// The entry with `tag` put in front of it, also when it carries the tag already (the game manager puts each
+// tag on at most once for each time the host chooses the entry). An empty entry and one whose first character
+// is "*" stay as they are.
 std::string WithTag(const std::string& entry, std::string_view tag);
 
 }  // namespace bingo

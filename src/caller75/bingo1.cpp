@@ -176,6 +176,7 @@ void bingo1::Form_Load() {
   for (forms::Image* b : {&YesCallBButton, &YesCallNButton, &YesCallIButton, &YesCallGButton, &YesCallOButton})
     b->Visible = false;
   GameChosenTXT.Text = "None";
+  LoadGameNameTXT.Text = "";  // no custom pattern is in play, so none has a name
   blankbingocard.Visible = true;
   ShowPattern(bingo::CellSet(), bingo::ColumnSet());
 

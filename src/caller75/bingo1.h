@@ -223,10 +223,10 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void RemoveColumnsFromPool(const bingo::ColumnSet& columns);
   // The names of column c that are neither called nor in the pool go back into it, in board order.
   void ReturnColumnToPool(int c);
-  // Lays a custom pattern over the game: a column whose five words are all "grey" leaves play on every holder
-  // and from the pool; a column it calls that is out of play comes back, its uncalled names back in the pool;
-  // its "red" cells light the pattern card.
-  void PlayCustomPattern(const bingo::CustomPatternWords& words);
+  // Lays a custom pattern over the game: a column it does not call leaves play on every holder and from the
+  // pool; a column it calls that is out of play comes back, its uncalled names back in the pool; its cells
+  // light the pattern card.
+  void PlayCustomPattern(const bingo::CellSet& cells, const bingo::ColumnSet& notCalled);
 
   // ---- Views and the bottom bar ----
   void RemoveOtherStuffButton_Click();

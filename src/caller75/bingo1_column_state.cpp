@@ -42,17 +42,16 @@ void bingo1::ReturnColumnToPool(int c) {
   }
 }
 
-void bingo1::PlayCustomPattern(const bingo::CustomPatternWords& words) {
-  const bingo::ColumnSet out = words.NotCalledColumns();
+void bingo1::PlayCustomPattern(const bingo::CellSet& cells, const bingo::ColumnSet& notCalled) {
   for (int c = 0; c < bingo::kColumns; ++c) {
     const bool outNow = ColumnBar(c).Visible || Columns()[static_cast<size_t>(c)].StateOf(*this) != "OFF";
-    if (out.Has(c)) {
+    if (notCalled.Has(c)) {
       ExcludeColumn(c);
     } else if (outNow) {
       AllowColumn(c);
     }
   }
-  ShowCells(words.RedCells());
+  ShowCells(cells);
 }
 
 }  // namespace caller75

@@ -1,7 +1,6 @@
 // Choosing the game pattern from the caller, and Reset Game, which starts the same game afresh.
 
 #include "caller75/bingo1.h"
-#include "gamelist/playback.h"
 #include "patterns/choosegame.h"
 
 namespace caller75 {
@@ -10,9 +9,11 @@ void bingo1::Image17_Click() { patterns::OpenChooserFromCaller(); }
 
 namespace {
 
-// What a custom pattern is made of on the caller: its caption, its cells and the columns it leaves out.
+// What a custom pattern is made of on the caller: its caption, its saved name, its cells and the columns it
+// leaves out.
 struct CustomPattern {
   std::string caption;
+  std::string name;
   std::string gameCode;
   bingo::CellSet cells;
   bingo::ColumnSet excluded;
@@ -31,15 +32,14 @@ void bingo1::ResetGame_Click() {
   CustomPattern custom;
   if (shown == 20) {
     custom.caption = Caption;
+    custom.name = LoadGameNameTXT.Text;
     custom.gameCode = GameChosenTXT.Text;
     custom.cells = LitCells();
     custom.excluded = BarredColumns();
   }
 
-  // A game list being played goes on after the reset.
-  const gamelist::QueuedGames queue = gamelist::QueuedGames::Of(*this);
+  // The reload ends a game list being played, as every reload of the caller does.
   ResetTheEntireProgram();
-  queue.RestoreOn(*::bingo1);
 
   // From here on the caller is the new window.
   if (shown < 20) {
@@ -48,6 +48,7 @@ void bingo1::ResetGame_Click() {
   }
   caller75::bingo1& w = *::bingo1;
   w.Caption = custom.caption;
+  w.LoadGameNameTXT.Text = custom.name;
   w.GameChosenTXT.Text = custom.gameCode;
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   w.patternbanner(20).Move(9960, 4965);

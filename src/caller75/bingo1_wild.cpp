@@ -16,18 +16,15 @@ void bingo1::WildNumberButton_Click() {
 }
 
 void bingo1::CallWithWildNumber() {
-  // The count already holds the draw: a game that reaches its end only through the numbers the wild number
-  // calls is offered a new one here.
-  const bool finishedBefore = numcount.Caption == "75";
   WildNumTXT.Text = Label1.Caption.get();
   CallWildNumber();
   CopyWildNumbersToBigWindows();
-  // The called list holds each number once, so its length is the count and never passes 75.
+  // The called list holds each number once, so its length is the count and never passes 75. When the wild
+  // numbers bring the count to 75, the next call, which finds it there, offers a new game.
   if (std::atoi(numcount.Caption->c_str()) < 75) {
     numcount.Caption = std::to_string(List2.ListCount());
     CheckCallCount();
   }
-  if (!finishedBefore && numcount.Caption == "75") ShowFinishedGameDialog();
 }
 
 void bingo1::CallWildNumber() {

@@ -2,6 +2,8 @@
 // deleting every generated card. The registry is the hidden list `lst` and its file; a number is in the file
 // before any card file it names is written.
 
+#include <algorithm>
+
 #include "bingo/card_files.h"
 #include "cards/printpatternv5.h"
 #include "cards/warnings.h"
@@ -15,6 +17,12 @@ namespace {
 constexpr int kMaxDraws = 1000000;
 
 std::string RegistryPath() { return forms::ProgramPath(bingo::kCardRegistryFile); }
+
+// A reason as the last sentence of a message.
+std::string Sentence(std::string reason) {
+  if (!reason.empty() && reason.back() != '.') reason += '.';
+  return reason;
+}
 
 }  // namespace
 
@@ -34,12 +42,23 @@ int PrintPatternV5::GetNewCardNumber(forms::ListBox& registry) {
 
 void PrintPatternV5::Command1_Click() {
   if (Busy()) return;  // a sheet is being saved already
+  SheetBusy busy(*this);
+  // Another copy of the program in the same folder waits while this one draws the sheet's numbers and saves
+  // them, and the numbers are drawn against the registry as it now stands on disk, that copy's numbers included.
+  const forms::FileLock lock = bingo::LockCardRegistry();
+  if (!lock.Held()) {
+    forms::MsgBox("No new cards were made: the list of card numbers already given, " + RegistryPath() +
+                      ", is in use.\r\n\r\n" + lock.Problem(),
+                  forms::vbOKOnly | forms::vbExclamation);
+    return;
+  }
+  std::string unreadable;  // told when the numbers are saved
+  TakeInRegistry(unreadable);
   // 1.
   if (lst.ListCount() > bingo::kRegistryGenerateLimit) {
     ::MaxNumExceedWarn->Show();
     return;
   }
-  SheetBusy busy(*this);
   // 2.
   GenerateCardButton_Click();
   // 3. The numbers are recorded before any card file names them; without the record no card is saved.
@@ -69,9 +88,9 @@ void PrintPatternV5::CheckNumberOFCards() {
 
 void PrintPatternV5::LoadGeneratedCardNumbers() {
   auto entries = bingo::ReadCardRegistry();
+  registrySynced_ = 0;
   if (!entries) {
     // Rewriting it from what could be read would lose the numbers it holds.
-    registryUnreadable_ = true;
     forms::MsgBox("The list of card numbers already given, " + RegistryPath() +
                       ", cannot be read.\r\n\r\nNo card can be saved until it can be read again, so that no number "
                       "is given twice. Delete Generated Cards starts a new list.",
@@ -79,41 +98,94 @@ void PrintPatternV5::LoadGeneratedCardNumbers() {
     return;
   }
   for (const std::string& entry : *entries) lst.AddItem(entry);
+  registrySynced_ = entries->size();
+}
+
+bool PrintPatternV5::TakeInRegistry(std::string& problem) {
+  const std::optional<std::vector<std::string>> file = bingo::ReadCardRegistry();
+  if (!file) {
+    problem = "It cannot be read, so it is left as it is.";
+    return false;
+  }
+  const std::vector<std::string>& items = lst.Items();
+  const size_t synced = std::min(registrySynced_, items.size());
+  // Mostly the file is as this copy last read or wrote it.
+  if (file->size() == synced && std::equal(file->begin(), file->end(), items.begin())) return true;
+  const std::vector<std::string> added(items.begin() + static_cast<std::ptrdiff_t>(synced), items.end());
+  const std::vector<std::string> merged = bingo::MergeRegistry(*file, added);
+  lst.Clear();
+  for (const std::string& entry : merged) lst.AddItem(entry);
+  registryIndex_ = bingo::RegistryIndex();
+  registrySynced_ = file->size();
+  return true;
 }
 
 bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
+  // The registry is read again first: the numbers another copy of the program gave meanwhile are written back
+  // with this copy's own.
+  const forms::FileLock lock = bingo::LockCardRegistry();
   std::string problem;
-  if (registryUnreadable_) {
-    problem = "it could not be read when this window opened, so it is left as it is";
-  } else if (forms::WriteResult written = bingo::WriteCardRegistry(lst.Items()); !written) {
+  if (!lock.Held()) {
+    problem = lock.Problem();
+  } else if (TakeInRegistry(problem)) {
+    const forms::WriteResult written = bingo::WriteCardRegistry(lst.Items());
+    if (written) {
+      registrySynced_ = lst.Items().size();
+      return true;
+    }
     problem = written.error;
-  } else {
-    return true;
   }
-  forms::MsgBox("The list of card numbers already given could not be saved to " + RegistryPath() + ": " + problem +
-                    (cardsFollow ? ".\r\n\r\nNo card file was saved, and these cards cannot be printed." : "."),
+  forms::MsgBox("The list of card numbers already given could not be saved to " + RegistryPath() + ".\r\n\r\n" +
+                    Sentence(problem) +
+                    (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : ""),
                 forms::vbOKOnly | forms::vbExclamation);
   return false;
 }
 
 void PrintPatternV5::DeleteAllGeneratedCards() {
   if (Busy()) return;
-  // The registry is emptied first, whole: when it cannot be written, nothing is deleted.
-  if (forms::WriteResult emptied = bingo::WriteCardRegistry({}); !emptied) {
-    forms::MsgBox("The generated cards were not deleted: the list of card numbers, " + RegistryPath() +
-                      ", could not be emptied: " + emptied.error + ".",
-                  forms::vbOKOnly | forms::vbExclamation);
+  // What went wrong is told once the registry's lock is given back: another copy never waits on a message.
+  std::string problem;
+  std::vector<std::string> kept;
+  {
+    const forms::FileLock lock = bingo::LockCardRegistry();
+    // The empty registry is written beside the old one first: when even that cannot be written, nothing is
+    // deleted.
+    std::optional<forms::PendingWrite> emptied;
+    if (lock.Held()) emptied.emplace(bingo::PrepareCardRegistry({}));
+    const forms::WriteResult ready = emptied ? emptied->Written() : forms::WriteResult{false, lock.Problem()};
+    if (!ready) {
+      problem = "The generated cards were not deleted: the list of card numbers, " + RegistryPath() +
+                ", could not be emptied.\r\n\r\n" + Sentence(ready.error);
+    } else {
+      // Only card files go: any other file in the folder stays. They go before the registry is emptied, so that
+      // a copy of the program ended midway leaves no card file whose number is not registered.
+      kept = bingo::DeleteCardFiles();
+      // A card file that could not be deleted keeps its number registered, never to be given again.
+      std::vector<std::string> numbers;
+      for (const std::string& name : kept) numbers.push_back(name.substr(0, name.size() - 4));
+      const forms::WriteResult registered = numbers.empty() ? emptied->Commit() : bingo::WriteCardRegistry(numbers);
+      if (!registered) {
+        // The registry keeps every number it had: none of them can be given again.
+        problem = "The generated cards were deleted, but the list of card numbers, " + RegistryPath() +
+                  ", could not be emptied.\r\n\r\n" + Sentence(registered.error);
+      } else {
+        lst.Clear();
+        for (const std::string& number : numbers) lst.AddItem(number);
+        registryIndex_ = bingo::RegistryIndex();
+        registrySynced_ = numbers.size();
+      }
+    }
+  }
+  if (!problem.empty()) {
+    forms::MsgBox(problem, forms::vbOKOnly | forms::vbExclamation);
     return;
   }
-  registryUnreadable_ = false;
-  // Only card files go: any other file in the folder stays.
-  const std::vector<std::string> kept = bingo::DeleteCardFiles();
   if (!kept.empty()) {
     forms::MsgBox(std::to_string(kept.size()) + " card file(s) could not be deleted, the first " + kept.front() +
                       ".\r\n\r\nTheir numbers will not be given to new cards.",
                   forms::vbOKOnly | forms::vbExclamation);
   }
-  lst.Clear();
   GenerateCardButton2_Click();
 }
 

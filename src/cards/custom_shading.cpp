@@ -50,27 +50,36 @@ void PrintPatternV5::SetUpCustomPattern() {
 }
 
 void PrintPatternV5::LoadUpTheCustomPattern() {
-  // 1-2.
   NameGameLabel.Visible = true;
   NameGameLabel.Caption = GameList.Text();
   if (GameList.Text().empty()) return;
-  // 3-5. The words of the file, and none left from an earlier one.
+  // The words of the file, and none left from an earlier one.
   CustomCardLBL.ForEach([](forms::Label& holder) { holder.Caption = "?"; });
-  const bingo::PatternWordsRead read = bingo::ReadCustomPattern(CustomGameNameLBL.Caption);
+  const bingo::PatternFileRead read = bingo::ReadCustomPattern(CustomGameNameLBL.Caption);
   if (!read.words) {
-    // A missing or damaged file: the cards are shown plain and the host is told.
+    // A missing file, or one that cannot be read: the cards are shown plain and the host is told.
     SetupNOPattern();
     forms::MsgBox(read.problem + "\r\n\r\nThe cards are shown without a pattern.",
                   forms::vbOKOnly | forms::vbExclamation);
     return;
   }
+  for (int cell = 1; cell <= read.words->Count(); ++cell) CustomCardLBL(cell - 1).Caption = read.words->Word(cell);
+  // Only the exact word "red" puts a cell in the pattern.
   for (int cell = 1; cell <= bingo::kCells; ++cell)
-    CustomCardLBL(cell - 1).Caption = bingo::CellWordText(read.words->At(cell));
-  // 6.
-  for (int cell = 1; cell <= bingo::kCells; ++cell)
-    if (CustomCardLBL(cell - 1).Caption == "red") PatternMark(cell).Caption = "X";
-  // 7.
+    if (CustomCardLBL(cell - 1).Caption == bingo::CellWordText(bingo::CellWord::Red)) PatternMark(cell).Caption = "X";
   SetUpCustomPattern();
+}
+
+void PrintPatternV5::ShowCustomPatternInPlay(const std::string& name, const bingo::CellSet& cells) {
+  NameGameLabel.Caption = name;
+  CustomGameNameLBL.Caption = name;
+  HideGameLabels();
+  ResetCustomGamePatternGrid();
+  for (int cell = 1; cell <= bingo::kCells; ++cell)
+    if (cells.Has(cell)) PatternMark(cell).Caption = "X";
+  SetUpCustomPattern();
+  NameGameLabel.Visible = true;
+  CustomLBLBack.Visible = true;
 }
 
 }  // namespace cards

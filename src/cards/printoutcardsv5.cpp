@@ -1,5 +1,5 @@
 // The print page: its load copies the card sheet onto the page and draws the page off-screen; its Print
-// prints that picture, fitted to the printer's page, and closes the window.
+// prints that picture, at full size where the printer's paper takes it, and closes the window.
 
 #include "cards/printoutcardsv5.h"
 
@@ -37,15 +37,15 @@ void PrintOutCardsV5::Form_Load() {
 
 void PrintOutCardsV5::Command1_Click() {
   const forms::Picture page = Picture2.Image();
-  // The page keeps its proportions and is made as large as the printer's printable area takes.
+  // The page prints at its full size from the printable area's top-left corner where that area takes it; on
+  // smaller paper it is scaled down to fit, keeping its proportions, so that no card is cut off.
   const forms::PageArea room = forms::Printer.PrintableArea();
-  const float scale = std::min(room.Width / page.WidthTwips(), room.Height / page.HeightTwips());
-  // 1. An empty line opens the job; 2. the page from the top-left corner; 3. the job goes to the printer (with
+  const float scale = std::min({1.0f, room.Width / page.WidthTwips(), room.Height / page.HeightTwips()});
+  // An empty line opens the job; the page goes on from the top-left corner; the job goes to the printer (with
   // no printer, or a failed job, the host is told).
   forms::Printer.Print();
   forms::Printer.PaintPicture(page, 0, 0, page.WidthTwips() * scale, page.HeightTwips() * scale);
   forms::Printer.EndDoc();
-  // 4.
   Unload();
 }
 

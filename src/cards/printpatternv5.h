@@ -113,7 +113,8 @@ class PrintPatternV5 : public forms::Form {
   void GenerateCardButton_Click();
   void CheckNumberOFCards();
   void LoadGeneratedCardNumbers();
-  // Rewrites the registry file from the list; false (and the host told) when it could not be written. With
+  // Rewrites the registry file from the list, with the numbers another copy of the program registered since
+  // this window last read or wrote it; false (and the host told) when it could not be written. With
   // `cardsFollow` the cards of the sheet were to be saved next, and the host is told they are not.
   bool SaveGeneratedCardNumbers(bool cardsFollow = true);
   // Deletes every card file and empties the registry, then generates and saves a new sheet.
@@ -146,6 +147,9 @@ class PrintPatternV5 : public forms::Form {
   void ResetCustomGamePatternGrid();
   void SetUpCustomPattern();
   void LoadUpTheCustomPattern();
+  // Shades the sheet for the custom pattern in play on the caller: its cells white on every card, the rest
+  // grey, and its name over the custom banner ground.
+  void ShowCustomPatternInPlay(const std::string& name, const bingo::CellSet& cells);
 
   // ---- Printing ----
   void PrintOutCardButton_Click();
@@ -175,6 +179,10 @@ class PrintPatternV5 : public forms::Form {
   std::optional<SaveFailure> SaveCard(int card);
   // Puts the buttons out of use, or back.
   void EnableButtons(bool enabled);
+  // The registry list becomes the registry file as it now is, followed by the numbers this window registered
+  // since it last read or wrote the file; false (and why in `problem`) when the file cannot be read. Run while
+  // the registry's lock is held.
+  bool TakeInRegistry(std::string& problem);
 
   std::array<forms::Frame*, kCards> frames_{};
   std::array<forms::Label*, kCards> frees_{};
@@ -186,7 +194,7 @@ class PrintPatternV5 : public forms::Form {
   std::array<forms::Image*, kCards> countChecks_{};
 
   bingo::RegistryIndex registryIndex_;  // follows lst
-  bool registryUnreadable_ = false;     // the registry file is there but could not be read: it is not rewritten
+  size_t registrySynced_ = 0;           // the first entries of lst: the registry file as last read or written
   bool sheetSaved_ = false;
   int busy_ = 0;
 };

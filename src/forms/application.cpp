@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QThreadPool>
 #include <QWidget>
+#include <csignal>
 
 #include "forms/form.h"
 #include "forms/runtime_p.h"
@@ -14,6 +15,9 @@ namespace forms {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);  // the process ends when no window is loaded, not when none is visible
   setApplicationName("Orvik Bingo Caller");
+  // Under a limit on the size of the files it writes, a write past the limit fails and is reported like a full
+  // disk, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Application::~Application() { DestroyAllForms(); }

@@ -1,6 +1,9 @@
 #include "forms/controls.h"
 
+#include <utility>
+
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -301,6 +304,21 @@ void ListBox::RemoveItem(int index) {
   ItemsChanged();
 }
 
+void ListBox::RemoveItemsWhere(const std::function<bool(const std::string&)>& drop) {
+  size_t kept = 0;
+  int selected = -1;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (drop(items_[i])) continue;
+    if (static_cast<int>(i) == listIndex_) selected = static_cast<int>(kept);
+    if (kept != i) items_[kept] = std::move(items_[i]);
+    ++kept;
+  }
+  if (kept == items_.size()) return;
+  items_.resize(kept);
+  listIndex_ = selected;
+  ItemsChanged();
+}
+
 void ListBox::Clear() {
   items_.clear();
   listIndex_ = -1;
@@ -345,12 +363,58 @@ void ListBox::ItemsChanged() {
   }
 }
 
+namespace {
+
+// A list on screen whose click runs for every selection the user makes, with the mouse or the keyboard: a
+// click on a row (the row already selected too), a drag that ends on another row, and the keys that move the
+// selection (the arrows, Home, End, Page Up, Page Down, and typing the start of an entry). A selection made by
+// the program runs nothing.
+class SelectingList : public QListWidget {
+ public:
+  SelectingList(QWidget* parent, std::function<void(int)> selected)
+      : QListWidget(parent), selected_(std::move(selected)) {
+    QObject::connect(this, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+      clickRan_ = true;
+      selected_(row(item));
+    });
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    pressed_ = true;
+    rowAtPress_ = currentRow();
+    QListWidget::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    clickRan_ = false;
+    const bool pressed = std::exchange(pressed_, false);
+    QListWidget::mouseReleaseEvent(e);
+    // Pressed on one row and let go on another: no click, but the selection has moved.
+    if (pressed && !clickRan_ && currentRow() >= 0 && currentRow() != rowAtPress_) selected_(currentRow());
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    const int now = currentRow();
+    if (now < 0 || now == before) return;
+    // The highlight goes with the key, also where a modifier would have left it behind.
+    if (!item(now)->isSelected()) setCurrentRow(now);
+    selected_(now);
+  }
+
+ private:
+  std::function<void(int)> selected_;
+  bool pressed_ = false;
+  bool clickRan_ = false;
+  int rowAtPress_ = -1;
+};
+
+}  // namespace
+
 void ListBox::CreateWidget() {
-  auto* list = new QListWidget(parent_->SurfaceWidget());
-  widget_ = list;
-  QObject::connect(list, &QListWidget::itemClicked, [this, list](QListWidgetItem* item) {
+  widget_ = new SelectingList(parent_->SurfaceWidget(), [this](int row) {
     if (syncing_) return;
-    listIndex_ = list->row(item);
+    listIndex_ = row;
     if (OnClickItem) {
       auto f = OnClickItem;
       runtime::RunHandler(f);

@@ -258,6 +258,8 @@ class ListBox : public Control {
   void AddItem(const std::string& item, int index = -1);
   // Removing an item moves every later item up one place; an index outside the list does nothing.
   void RemoveItem(int index);
+  // Removes every item `drop` picks, in one pass however many go; the rest keep their order.
+  void RemoveItemsWhere(const std::function<bool(const std::string&)>& drop);
   void Clear();
   int ListCount() const { return static_cast<int>(items_.size()); }
   // The text of an item; an index outside the list gives the empty text.
@@ -272,7 +274,7 @@ class ListBox : public Control {
   // The text of the selected item, empty when none is selected.
   std::string Text() const { return List(listIndex_); }
 
-  // Runs when the user selects an item.
+  // Runs when the user selects an item, with the mouse or the keyboard, or clicks the one selected.
   std::function<void()> OnClickItem;
 
   ListBox& Face(const std::string& name, float size, bool bold = false) {

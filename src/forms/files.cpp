@@ -1,10 +1,17 @@
 #include "forms/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 
 #include "forms/picture.h"
 #include "forms/runtime_p.h"
@@ -71,30 +78,179 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   return lines;
 }
 
-WriteResult WriteTextAtomic(const std::string& path, const std::string& text) {
-  QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString().toStdString()};
-  if (std::string refused = runtime::WriteRefusedByTest(path); !refused.empty()) {
-    f.cancelWriting();
-    return {false, refused};
-  }
-  QByteArray bytes = ToFileBytes(text);
-  if (f.write(bytes) != bytes.size()) {
-    std::string err = f.errorString().toStdString();
-    f.cancelWriting();
-    return {false, err};
-  }
-  if (!f.commit()) return {false, f.errorString().toStdString()};
+namespace {
+
+WriteResult Failed(int error) { return {false, std::strerror(error)}; }
+
+// What stands at a file's name, when it is anything but a plain file (or nothing) that a write may replace.
+WriteResult CheckWritable(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? WriteResult{true, {}} : Failed(errno);
+  if (S_ISLNK(st.st_mode))
+    return {false, "The program writes no file through a symbolic link, and one stands at " + path + "."};
+  if (!S_ISREG(st.st_mode)) return {false, "Something other than a plain file stands at " + path + "."};
   return {true, {}};
 }
 
-WriteResult WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+// Writes every byte, going on after an interruption or a short write; the first failure ends it.
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The folder of a path, flushed so that a rename in it outlasts a power cut; where a folder cannot be flushed
+// (some file systems refuse), the rename stands all the same.
+void FlushFolderOf(const std::string& path) {
+  const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void BeforeCommit(const std::string& path) {
+  if (const auto& hook = runtime::S().beforeCommit) hook(path);
+}
+
+constexpr char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kTemporarySuffix = 6;
+
+}  // namespace
+
+PendingWrite PendingWrite::OfBytes(const std::string& path, const std::string& bytes) {
+  return PendingWrite(path, bytes);
+}
+
+PendingWrite PendingWrite::OfText(const std::string& path, const std::string& text) {
+  return PendingWrite(path, ToFileBytes(text).toStdString());
+}
+
+PendingWrite PendingWrite::OfLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (auto& l : lines) {
     text += l;
     text += "\r\n";
   }
-  return WriteTextAtomic(path, text);
+  return OfText(path, text);
+}
+
+PendingWrite::PendingWrite(std::string path, const std::string& bytes) : path_(std::move(path)) {
+  written_ = CheckWritable(path_);
+  if (!written_) return;
+  // A new file gets the permissions a new file gets; a file written again keeps its own.
+  struct stat old {};
+  const bool replaces = ::stat(path_.c_str(), &old) == 0;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    std::string name = path_ + ".";
+    for (size_t i = 0; i < kTemporarySuffix; ++i)
+      name += kNameLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kNameLetters - 1))];
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      temporary_ = name;
+    } else if (errno != EEXIST) {
+      written_ = Failed(errno);
+      return;
+    }
+  }
+  if (fd < 0) {
+    written_ = Failed(EEXIST);
+    return;
+  }
+  int error = 0;
+  if (std::string refused = runtime::WriteRefusedByTest(path_); !refused.empty()) {
+    written_ = {false, refused};
+  } else if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    error = errno;
+  } else if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    error = errno;
+  } else if (::fsync(fd) != 0) {
+    error = errno;
+  }
+  // Some file systems report a failed write only when the file is closed.
+  if (::close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  if (error != 0) written_ = Failed(error);
+  if (!written_) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+PendingWrite::PendingWrite(PendingWrite&& other) noexcept
+    : path_(std::move(other.path_)), temporary_(std::move(other.temporary_)), written_(std::move(other.written_)) {
+  other.temporary_.clear();
+}
+
+PendingWrite::~PendingWrite() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+WriteResult PendingWrite::Commit() {
+  if (!written_) return written_;
+  if (temporary_.empty()) return {false, "The file " + path_ + " was written once already."};
+  BeforeCommit(path_);
+  // A link put at the name since the file was written is refused too, not replaced.
+  WriteResult result = CheckWritable(path_);
+  if (result && ::rename(temporary_.c_str(), path_.c_str()) != 0) result = Failed(errno);
+  if (!result) {
+    ::unlink(temporary_.c_str());
+  } else {
+    FlushFolderOf(path_);
+  }
+  temporary_.clear();
+  return result;
+}
+
+WriteResult WriteTextAtomic(const std::string& path, const std::string& text) {
+  PendingWrite file = PendingWrite::OfText(path, text);
+  return file.Commit();
+}
+
+WriteResult WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+  PendingWrite file = PendingWrite::OfLines(path, lines);
+  return file.Commit();
+}
+
+WriteResult RemoveFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? WriteResult{true, {}} : Failed(errno);
+  if (S_ISDIR(st.st_mode)) return {false, "A folder stands at " + path + "."};
+  BeforeCommit(path);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed(errno);
+  return {true, {}};
+}
+
+std::string FileOfTemporaryName(const std::string& fileName) {
+  if (fileName.size() <= kTemporarySuffix + 1) return {};
+  const size_t dot = fileName.size() - kTemporarySuffix - 1;
+  if (fileName[dot] != '.') return {};
+  for (size_t i = dot + 1; i < fileName.size(); ++i)
+    if (std::strchr(kNameLetters, fileName[i]) == nullptr || fileName[i] == '\0') return {};
+  return fileName.substr(0, dot);
+}
+
+int RemoveLeftTemporaryFiles(const std::string& folder, bool (*ours)(const std::string& fileName)) {
+  const QDir dir(QString::fromStdString(folder));
+  int removed = 0;
+  for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const std::string name = entry.toStdString();
+    const std::string file = FileOfTemporaryName(name);
+    if (file.empty() || !ours(file)) continue;
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 int DeleteFiles(const std::string& folder, const std::string& wildcard) {
@@ -115,13 +271,11 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
 }
 
 bool Picture::Save(const std::string& path) const {
-  QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (!runtime::WriteRefusedByTest(path).empty() || !image_.save(&f, "BMP")) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "BMP")) return false;
+  PendingWrite file = PendingWrite::OfBytes(path, bytes.toStdString());
+  return static_cast<bool>(file.Commit());
 }
 
 Picture Picture::Load(const std::string& path) {

@@ -32,10 +32,75 @@ struct WriteResult {
   std::string error;
   explicit operator bool() const { return ok; }
 };
-// Writes each line followed by CR LF. The file is written beside its place and then renamed over it, so a
-// failed write leaves the old file whole.
+
+// A file written beside its place under a temporary name ("<name>.XXXXXX", six letters or digits), every byte
+// checked and flushed to the disk, then put in its place by Commit, which renames it over the old file. Until
+// then the old file is untouched; a pending write dropped without Commit removes its temporary file. Nothing is
+// written through a symbolic link: a link, a folder or anything else but a plain file at the file's name is
+// refused (a folder on the way that is a link is followed, as its owner set it up).
+class PendingWrite {
+ public:
+  // Text is written one byte a character (Latin-1).
+  static PendingWrite OfText(const std::string& path, const std::string& text);
+  // Each line followed by CR LF.
+  static PendingWrite OfLines(const std::string& path, const std::vector<std::string>& lines);
+  static PendingWrite OfBytes(const std::string& path, const std::string& bytes);
+
+  PendingWrite(PendingWrite&& other) noexcept;
+  PendingWrite& operator=(PendingWrite&&) = delete;
+  PendingWrite(const PendingWrite&) = delete;
+  ~PendingWrite();
+
+  // Whether the file was written whole beside its place, or why not.
+  const WriteResult& Written() const { return written_; }
+  // Puts the file written in its place. Fails, leaving the old file, when it was not written whole.
+  WriteResult Commit();
+
+ private:
+  PendingWrite(std::string path, const std::string& bytes);
+  std::string path_;
+  std::string temporary_;  // empty once committed or removed
+  WriteResult written_;
+};
+
+// A file written whole, or not at all: the old file stays as it was when any write, the flush or the rename
+// fails. Each line is followed by CR LF.
 WriteResult WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 WriteResult WriteTextAtomic(const std::string& path, const std::string& text);
+
+// Removes one file: a symbolic link is removed itself, never the file it points to. A missing file is no failure.
+WriteResult RemoveFile(const std::string& path);
+
+// The name of the file a temporary file of a PendingWrite was written for ("GameList.txt" for
+// "GameList.txt.k3Xq9Z"); empty when the name is no such temporary name.
+std::string FileOfTemporaryName(const std::string& fileName);
+// Removes the temporary files a write left behind in a folder (one ended before its commit), for the files that
+// `ours` names. The caller holds the lock under which that folder's files are written, so no write of another
+// copy of the program is under way there. Returns how many were removed.
+int RemoveLeftTemporaryFiles(const std::string& folder, bool (*ours)(const std::string& fileName));
+
+// A lock beside a file ("<file>.lock"), taken while a copy of the program reads the file, changes it and writes
+// it back (with the files it names), so that two copies in one folder take turns and neither writes from an old
+// reading. Taking it waits a few seconds for another copy to finish; a lock left by a copy that ended without
+// giving it back is cleared. One copy may take the same lock again while it holds it. Given back when dropped.
+class FileLock {
+ public:
+  explicit FileLock(const std::string& path);
+  // Waits no longer than `waitMs` milliseconds (0: takes the lock only when it is free).
+  FileLock(const std::string& path, int waitMs);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool Held() const { return held_; }
+  // Why the lock could not be taken, as a message can give it.
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::string lockPath_;
+  bool held_ = false;
+  std::string problem_;
+};
 
 // Deletes the files of a folder whose names match a wildcard ("*.txt"); returns how many were deleted.
 int DeleteFiles(const std::string& folder, const std::string& wildcard);

@@ -82,11 +82,11 @@ namespace {
 constexpr int kTwipsPerInch = 1440;  // a twip is a dot of a 1440-dpi device
 
 // The page of a default set-up: A4, with an edge of a quarter of an inch all round that the printer cannot
-// mark, as desktop printers have. The test printer has it, and so has a computer with no printer at all.
-QPageLayout DefaultSetUpPage() {
+// mark, as desktop printers have. A computer with no printer at all has it, and so has the test printer, on
+// the paper a test gives it.
+QPageLayout DefaultSetUpPage(const QPageSize& paper = QPageSize(QPageSize::A4)) {
   const double edge = 25.4 / 4;
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(edge, edge, edge, edge),
-                     QPageLayout::Millimeter);
+  return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(edge, edge, edge, edge), QPageLayout::Millimeter);
 }
 
 // The printer a job goes to, with its page set up: the system's default printer on its default paper, or in
@@ -98,7 +98,8 @@ std::unique_ptr<QPrinter> OpenPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(s.printTarget));
-    printer->setPageLayout(DefaultSetUpPage());
+    printer->setPageLayout(DefaultSetUpPage(
+        QPageSize(QSizeF(s.paperWidthMm, s.paperHeightMm), QPageSize::Millimeter, {}, QPageSize::ExactMatch)));
     return printer;
   }
   QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -14,6 +14,10 @@
 
 namespace forms::runtime {
 
+// A copy of the program holds a lock for no longer than a save takes; one that waits longer than this for it
+// tells the host.
+inline constexpr int kLockWaitMs = 10000;
+
 struct State {
   // Set by testing::ResetWorld: the desktop is recorded instead of used.
   bool testing = false;
@@ -35,11 +39,17 @@ struct State {
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;
   int printJobs = 0;
+  // The test printer's paper, in millimetres (A4 unless a test asks for another).
+  double paperWidthMm = 210, paperHeightMm = 297;
 
   // Timers tick only through Timer::Tick.
   bool timersHeld = false;
   // Picks the files whose writes fail as on a full disk (none when empty).
   std::function<bool(const std::string&)> failWrites;
+  // Runs before each file is put in its place or removed.
+  std::function<void(const std::string&)> beforeCommit;
+  // How long taking a file lock waits for another copy of the program (milliseconds).
+  int lockWaitMs = kLockWaitMs;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
 };

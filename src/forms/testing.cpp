@@ -29,8 +29,12 @@ void ResetWorld(const std::string& programFolder) {
   s.messageBoxAnswers.clear();
   s.printTarget = "<none>";
   s.printJobs = 0;
+  s.paperWidthMm = 210;
+  s.paperHeightMm = 297;
   s.timersHeld = false;
   s.failWrites = nullptr;
+  s.beforeCommit = nullptr;
+  s.lockWaitMs = runtime::kLockWaitMs;
   s.standIns.clear();
   Printer.KillDoc();
 }
@@ -59,7 +63,11 @@ void ScriptMessageBoxAnswers(const std::vector<int>& answers) {
   for (int a : answers) S().messageBoxAnswers.push_back(a);
 }
 
-void PrintToPdf(const std::string& path) { S().printTarget = path; }
+void PrintToPdf(const std::string& path, double paperWidthMm, double paperHeightMm) {
+  S().printTarget = path;
+  S().paperWidthMm = paperWidthMm;
+  S().paperHeightMm = paperHeightMm;
+}
 void NoPrinter() { S().printTarget = "<none>"; }
 void FailingPrinter() { S().printTarget = "<fail>"; }
 int PrintJobs() { return S().printJobs; }
@@ -67,6 +75,8 @@ int PrintJobs() { return S().printJobs; }
 void HoldTimers() { S().timersHeld = true; }
 
 void FailWrites(std::function<bool(const std::string& path)> full) { S().failWrites = std::move(full); }
+void BeforeEachCommit(std::function<void(const std::string& path)> hook) { S().beforeCommit = std::move(hook); }
+void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
 
 void SettleSizes() {
   for (Form* f : LoadedForms()) f->SizeSettled();

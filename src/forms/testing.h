@@ -52,8 +52,9 @@ struct MessageBoxShown {
 const std::vector<MessageBoxShown>& MessageBoxes();
 void ScriptMessageBoxAnswers(const std::vector<int>& answers);
 
-// Printing: to a PDF file, or as if no printer were installed, or as if the job failed.
-void PrintToPdf(const std::string& path);
+// Printing: to a PDF file on paper of the size given (A4 by default; the printer cannot mark a quarter of an
+// inch all round), or as if no printer were installed, or as if the job failed.
+void PrintToPdf(const std::string& path, double paperWidthMm = 210, double paperHeightMm = 297);
 void NoPrinter();
 void FailingPrinter();
 int PrintJobs();
@@ -65,9 +66,15 @@ bool QuitRequested();
 // machine. Until the next ResetWorld.
 void HoldTimers();
 
-// Every file written (by WriteLinesAtomic, WriteTextAtomic or Picture::Save) whose absolute path the test picks
-// fails as on a full disk, leaving what was there before; an empty function ends it. Until the next ResetWorld.
+// Every file written (by a PendingWrite, WriteLinesAtomic, WriteTextAtomic or Picture::Save) whose absolute path
+// the test picks fails as on a full disk, leaving what was there before; an empty function ends it. Until the next
+// ResetWorld.
 void FailWrites(std::function<bool(const std::string& path)> full);
+// Runs before each file is put in its place by a write, and before each file is removed (a test of a helper
+// program may end the process there, as a kill would). Until the next ResetWorld.
+void BeforeEachCommit(std::function<void(const std::string& path)> hook);
+// How long taking a file lock waits for another copy of the program. Until the next ResetWorld.
+void SetLockWait(int milliseconds);
 
 // Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
 // moment (a window that showed stand-ins is then painted again, sharp).

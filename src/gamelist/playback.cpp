@@ -6,6 +6,7 @@
 #include "bingo/custom_patterns.h"
 #include "bingo/game_list.h"
 #include "caller75/columns.h"
+#include "forms/quoted.h"
 #include "patterns/choosegame.h"
 
 namespace gamelist {
@@ -17,20 +18,21 @@ namespace {
 
 GameListEntry NextEntry(const bingo1& w) { return bingo::ReadGameListEntry(w.NextGameLBL.Caption); }
 
-// Reads a queued custom pattern into the caller's working controls: its name, its lines and the word of
-// each cell. A pattern that cannot be read is reported, and nothing of the caller changes.
+// Reads a queued custom pattern into the caller's working controls: its name, its lines and the word of each
+// cell (none for a cell past the end of the file). A pattern whose file is missing or cannot be read is
+// reported, and nothing of the caller changes.
 bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
-  const bingo::PatternWordsRead read = bingo::ReadCustomPattern(entry.name);
+  const bingo::PatternFileRead read = bingo::ReadCustomPattern(entry.name);
   if (!read.words) {
-    forms::MsgBox("The game \"" + entry.name + "\" of the game list cannot be played, so it has been taken off the "
-                  "list.\n\n" + read.problem,
+    forms::MsgBox("The game " + forms::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
+                  "off the list.\n\n" + read.problem,
                   forms::vbOKOnly | forms::vbExclamation, "Game List");
     return false;
   }
   w.LoadGameNameTXT.Text = entry.name;
   w.PatternList.Clear();
-  for (const std::string& line : read.words->Lines()) w.PatternList.AddItem(line);
-  for (int k = 1; k <= bingo::kCells; ++k) w.CustomBlock(k - 1).Caption = w.PatternList.List(k - 1);
+  for (const std::string& line : read.words->words) w.PatternList.AddItem(line);
+  for (int k = 1; k <= bingo::kCells; ++k) w.CustomBlock(k - 1).Caption = read.words->Word(k);
   return true;
 }
 
@@ -168,20 +170,9 @@ void SetupNextGameAsCustom(bingo1& w) {
   w.patternbanner(bingo::kCustomPatternId).Visible = true;
 }
 
-void TranslateBlocks2(bingo1& w) { w.PlayCustomPattern(bingo::WordsOfCaptions(w.CustomBlock)); }
-
-// ---- Carrying the list over a reload ---------------------------------------------------------------------
-
-QueuedGames QueuedGames::Of(const bingo1& w) {
-  return {GameListModeOn(w), w.GameList.Items(), w.NextGameLBL.Caption};
-}
-
-void QueuedGames::RestoreOn(bingo1& w) const {
-  if (!modeOn) return;
-  w.GameList.Clear();
-  for (const std::string& entry : entries) w.GameList.AddItem(entry);
-  w.NextGameLBL.Caption = nextGame;
-  ShowGameListControls(w, true);
+void TranslateBlocks2(bingo1& w) {
+  const bingo::PatternFileWords words = bingo::WordsOfCaptions(w.CustomBlock);
+  w.PlayCustomPattern(words.RedCells(), words.NotCalledColumns());
 }
 
 }  // namespace gamelist

@@ -9,9 +9,6 @@
 // The caller's procedures of the same names (bingo1::StartNextGameButton_Click and its kin) are thin entries
 // over these.
 
-#include <string>
-#include <vector>
-
 namespace caller75 {
 class bingo1;
 }
@@ -41,15 +38,5 @@ void ReloadJustTheNumberBoard(caller75::bingo1& w);
 // The custom pattern read into the caller's working controls, on the caller's card and columns.
 void SetupNextGameAsCustom(caller75::bingo1& w);
 void TranslateBlocks2(caller75::bingo1& w);
-
-// The queue and the mode as they stand, so that Reset Game, which reloads the caller, can carry them over.
-struct QueuedGames {
-  bool modeOn = false;
-  std::vector<std::string> entries;
-  std::string nextGame;
-
-  static QueuedGames Of(const caller75::bingo1& w);
-  void RestoreOn(caller75::bingo1& w) const;
-};
 
 }  // namespace gamelist

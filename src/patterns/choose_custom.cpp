@@ -11,34 +11,32 @@ namespace patterns {
 using namespace bingo;
 
 void ChooseGame::CustomGameList_Click() {
-  // 1. An empty row names no pattern.
+  // An empty row names no pattern.
   const std::string name = CustomGameList.Text();
   if (name.empty()) return;
-  // 7, 8. The pattern file is read first: a missing or damaged one is reported and changes nothing.
-  const PatternWordsRead read = ReadCustomPattern(name);
+  // The pattern file is read first: one that is missing or cannot be read is reported and changes nothing.
+  const PatternFileRead read = ReadCustomPattern(name);
   if (!read.words) {
     forms::MsgBox(read.problem, forms::vbOKOnly | forms::vbExclamation);
     return;
   }
 
   caller75::bingo1& caller = *::bingo1;
-  // 2, 3.
   GameTypeLBL.Caption = kCustomCodeLabel;
   caller.Caption = CallerCaption(kCustomTitle);
-  // 4, 5.
   PatternList.Clear();
   LoadGameNameTXT.Text = name;
-  // 6. No animation may draw over the custom cells.
+  caller.LoadGameNameTXT.Text = name;
+  // No animation may draw over the custom cells.
   caller.PatternBlinker.Enabled = false;
   caller.PatternBlinkInterval.Caption = "0";
-  // 7-9. The pattern's words.
-  for (const std::string& word : read.words->Lines()) PatternList.AddItem(word);
+  // The file's words fill the cells it has a line for; a cell past its end keeps the word it held.
+  for (const std::string& word : read.words->words) PatternList.AddItem(word);
   for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
-  // 10. A fresh game, unless the next game-list entry keeps the board.
+  // A fresh game, unless the next game-list entry keeps the board.
   if (caller.NextGameLBL.Caption->find("(NR)") == std::string::npos) Image3_Click();
-  // 11.
   TranslateBlocks2();
-  // 12, 13. The custom banner alone on both windows.
+  // The custom banner alone on both windows.
   for (int i = 0; i <= 20; ++i) {
     patternbanner(i).Visible = false;
     patternbanner(i).Move(kBannerLeft, kBannerTop);
@@ -46,14 +44,14 @@ void ChooseGame::CustomGameList_Click() {
   patternbanner(kCustomPatternId).Visible = true;
   HideAllPatternBanners();
   caller.patternbanner(kCustomPatternId).Visible = true;
-  // 14. The card tracker's card waits for the card tracker.
+  // The card tracker's card waits for the card tracker.
 }
 
 void ChooseGame::TranslateBlocks2() {
-  const CustomPatternWords words = WordsOfCaptions(CustomBlock);
-  // 1-4. The preview shows the pattern's cells and the bars of its columns out of play; the caller plays it.
+  const PatternFileWords words = WordsOfCaptions(CustomBlock);
+  // The preview shows the pattern's cells and the bars of its columns out of play; the caller plays it.
   ShowPattern(words.RedCells(), words.NotCalledColumns());
-  ::bingo1->PlayCustomPattern(words);
+  ::bingo1->PlayCustomPattern(words.RedCells(), words.NotCalledColumns());
 }
 
 void ChooseGame::customgamebutton_Click() {

@@ -38,9 +38,12 @@ void ChooseGame::ResetRedBlocks() { ShowCells(bingo::CellSet()); }
 
 void ChooseGame::SetupTheAlreadySavedGames() {
   // Without the folder or the list file there are no saved patterns yet: the list stays empty and the
-  // chooser opens all the same.
+  // chooser opens all the same. A list file that cannot be used lists none either, and the host is told here,
+  // where every window that lists the saved patterns is reached from.
   CustomGameList.Clear();
-  for (const std::string& name : bingo::ReadGameList()) CustomGameList.AddItem(name);
+  const bingo::GameListRead read = bingo::ReadGameListFile();
+  for (const std::string& name : read.names) CustomGameList.AddItem(name);
+  if (!read.Ok()) forms::MsgBox(read.problem, forms::vbOKOnly | forms::vbExclamation);
 }
 
 // ---- The caller's banners ------------------------------------------------------------------------------

@@ -9,22 +9,23 @@
 namespace patterns {
 
 void ChooseGame::Image23_Click() {
-  const std::string caption = ::bingo1->Caption;
-  // 1. A custom pattern: the one last picked in the chooser's list. Applying it leaves the sheet's list entry
-  // in the name label, so the name is written back, and the new sheet below keeps the custom shading.
+  caller75::bingo1& caller = *::bingo1;
+  const std::string caption = caller.Caption;
+  // A custom pattern: the one in play, as the caller's card shows it, whether it was picked from the list,
+  // made in the editor or started by a game list; named as the caller names it. The new sheet below keeps
+  // the shading, as its name is no premade game's.
   if (caption == bingo::CallerCaption(bingo::kCustomTitle)) {
     ::PrintPatternV5->Show();
-    ::PrintPatternV5->NameGameLabel.Caption = LoadGameNameTXT.Text.get();
-    ::PrintPatternV5->CheckGameList();
-    ::PrintPatternV5->NameGameLabel.Caption = LoadGameNameTXT.Text.get();
+    const std::string& saved = caller.LoadGameNameTXT.Text;
+    ::PrintPatternV5->ShowCustomPatternInPlay(saved.empty() ? bingo::kCustomTitle : saved, caller.LitCells());
   }
-  // 2. A premade pattern: its game.
+  // A premade pattern: its game.
   if (const bingo::PatternRow* row = bingo::FindByCallerCaption(caption)) {
     ::PrintPatternV5->Show();
     ::PrintPatternV5->NameGameLabel.Caption = row->gameName;
     ::PrintPatternV5->CheckGameList();
   }
-  // 3. A new sheet, saved.
+  // A new sheet, saved.
   ::PrintPatternV5->Command1_Click();
 }
 

@@ -137,9 +137,8 @@ void CustomGame::SetupTheAlreadySavedGames() {
 }
 
 void CustomGame::GetRidOfBlankLines() {
-  // Every empty entry goes, and nothing else: a name is never dropped.
-  for (int n = CustomGameList.ListCount() - 1; n >= 0; --n)
-    if (CustomGameList.List(n).empty()) CustomGameList.RemoveItem(n);
+  // Every empty entry goes, and nothing else: a name is never dropped. One pass, however long the list file.
+  CustomGameList.RemoveItemsWhere([](const std::string& entry) { return entry.empty(); });
 }
 
 }  // namespace patterns

@@ -29,6 +29,7 @@ void CustomGame::closebutton_Click() {
   // The caller names the custom pattern, as a custom pattern chosen from the list does, so that whatever
   // reads the caption learns the game; a custom pattern has no game code of its own.
   caller.Caption = bingo::CallerCaption(bingo::kCustomTitle);
+  caller.LoadGameNameTXT.Text = "";  // a pattern made here has no saved name
   caller.GameChosenTXT.Text = "None";
   chooser.GameChosen.Text = "None";
 
@@ -74,6 +75,15 @@ void CustomGame::Image8_Click() {
   caller.GameChosenTXT.Text = "None";
   caller.PatternBlinker.Enabled = false;
   caller.PatternBlinkInterval.Caption = "0";
+  // So does the chooser open beside the editor: its banner, its game and its code name no pattern too.
+  if (ChooseGame* chooser = ::ChooseGame.IfLoadedAs()) {
+    const bingo::PatternRow& none = bingo::PatternById(0);
+    for (int i = 0; i <= 20; ++i) chooser->patternbanner(i).Visible = false;
+    chooser->patternbanner(none.id).Move(ChooseGame::kBannerLeft, ChooseGame::kBannerTop);
+    chooser->patternbanner(none.id).Visible = true;
+    chooser->GameTypeLBL.Caption = none.codeLabel;
+    chooser->GameChosen.Text = none.code;
+  }
 
   // 4-8. Every column in play on every holder of both windows; the pool holds every number not called yet,
   // reshuffled after a reseed; the lamps show the view in force. The game goes on: a number called stays

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/notices.h"
 #include "bingo/numbers.h"
+#include "forms/quoted.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
 #include "patterns/deletepatternconfirm.h"
@@ -57,17 +58,18 @@ void CustomGame::TranslateCardToBlocks() {
 // ---- Loading a saved pattern ------------------------------------------------------------------------------
 
 void CustomGame::CustomGameList_Click() {
-  // 1-3.
   GetRidOfBlankLines();
   PatternList.Clear();
   const std::string name = CustomGameList.Text();
   LoadGameNameTXT.Text = name;
-  // 4. A pattern whose file is missing or damaged is not put on the grid: the host is told, and the grid stays
-  // as it was. Its name is still taken, so that the broken entry can be deleted.
+  // A pattern whose file is missing or cannot be read is not put on the grid: the host is told, and the grid
+  // stays as it was. Its name is still taken, so that the broken entry can be deleted. A file that can be read
+  // fills the cells it has a line for, each showing the face of its word (a word that is none of the three
+  // shows none); a cell past its end keeps the word it held.
   if (!name.empty()) {
-    const bingo::PatternWordsRead read = bingo::ReadCustomPattern(name);
+    const bingo::PatternFileRead read = bingo::ReadCustomPattern(name);
     if (read.words) {
-      for (const std::string& word : read.words->Lines()) PatternList.AddItem(word);
+      for (const std::string& word : read.words->words) PatternList.AddItem(word);
       for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
       TranslateBlocks();
     } else {
@@ -75,7 +77,6 @@ void CustomGame::CustomGameList_Click() {
     }
     DeletePatternButton.Visible = true;
   }
-  // 5.
   CustomGameNameTXT.Text = name;
 }
 
@@ -91,27 +92,21 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
     return;
   }
 
-  // 1. The grid as words; 2a. the pattern file, whole or not at all.
+  // The grid as words; the pattern file and its name in the list file, saved together or not at all.
   TranslateCardToBlocks();
   bingo::CustomPatternWords words;
   for (int k = 1; k <= bingo::kCells; ++k)
     words.Set(k, bingo::ParseCellWord(CustomBlock(k - 1).Caption).value_or(bingo::CellWord::Blue));
-  if (const forms::WriteResult written = bingo::WriteCustomPattern(name.name, words); !written) {
-    forms::MsgBox("The pattern \"" + name.name + "\" could not be saved.\r\n\r\n" + written.error,
+  const bingo::StoreChange saved = bingo::SaveListedPattern(name.name, words);
+  if (!saved.result) {
+    forms::MsgBox("The pattern " + forms::Quoted(name.name) + " could not be saved.\r\n\r\n" + saved.result.error,
                   forms::vbOKOnly | forms::vbExclamation);
     return;
   }
 
-  // 2b. The name joins the list once: saving again under a listed name replaces its pattern.
-  if (!Listed(CustomGameList, name.name)) CustomGameList.AddItem(name.name);
-
-  // 3. The list file.
-  GetRidOfBlankLines();
-  if (const forms::WriteResult listed = bingo::WriteGameList(CustomGameList.Items()); !listed) {
-    forms::MsgBox("The pattern \"" + name.name + "\" is saved, but the list of saved patterns could not be "
-                  "written.\r\n\r\n" + listed.error,
-                  forms::vbOKOnly | forms::vbExclamation);
-  }
+  // The list as it now stands in the file: the name once, with the names another copy of the program saved in
+  // the same folder meanwhile.
+  ShowSavedNames(saved.listed);
 
   // 2c.
   ::CustomSaved->Show();
@@ -126,6 +121,11 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
 
 void CustomGame::CopyGamesFromCustomToChooseGame() { ::ChooseGame->SetupTheAlreadySavedGames(); }
 
+void CustomGame::ShowSavedNames(const std::vector<std::string>& names) {
+  CustomGameList.Clear();
+  for (const std::string& entry : names) CustomGameList.AddItem(entry);
+}
+
 // ---- Deleting ---------------------------------------------------------------------------------------------
 
 void CustomGame::DeletePatternButton_Click() {
@@ -139,33 +139,29 @@ bool CustomGame::DeletePattern() {
   if (confirm == nullptr) return false;
   const std::string name = confirm->GamePatternLBL.Caption;
   if (!Listed(CustomGameList, name)) {
-    forms::MsgBox("\"" + name + "\" is not in the list of saved patterns: nothing was deleted.",
+    forms::MsgBox(forms::Quoted(name) + " is not in the list of saved patterns: nothing was deleted.",
                   forms::vbOKOnly | forms::vbExclamation);
     return false;
   }
 
-  // 1. Its own file, and no other.
-  if (const forms::WriteResult deleted = bingo::DeleteCustomPattern(name); !deleted) {
-    forms::MsgBox("The pattern \"" + name + "\" could not be deleted.\r\n\r\n" + deleted.error,
+  // Its own file, and no other, then every entry of the name in the list file.
+  const bingo::StoreChange deleted = bingo::DeleteListedPattern(name);
+  if (!deleted.patternDeleted) {
+    forms::MsgBox("The pattern " + forms::Quoted(name) + " could not be deleted.\r\n\r\n" + deleted.result.error,
                   forms::vbOKOnly | forms::vbExclamation);
     return false;
   }
-
-  // 2. Every entry of the name.
-  for (int n = CustomGameList.ListCount() - 1; n >= 0; --n)
-    if (CustomGameList.List(n) == name) CustomGameList.RemoveItem(n);
+  if (!deleted.result) {
+    forms::MsgBox("The pattern " + forms::Quoted(name) + " is deleted, but the list of saved patterns could not be "
+                  "written.\r\n\r\n" + deleted.result.error,
+                  forms::vbOKOnly | forms::vbExclamation);
+  }
+  ShowSavedNames(deleted.listed);
 
   // 3. The chooser's list is the editor's.
   ChooseGame& chooser = *::ChooseGame;
   chooser.CustomGameList.Clear();
   for (const std::string& entry : CustomGameList.Items()) chooser.CustomGameList.AddItem(entry);
-
-  // 4. The list file.
-  if (const forms::WriteResult listed = bingo::WriteGameList(CustomGameList.Items()); !listed) {
-    forms::MsgBox("The pattern \"" + name + "\" is deleted, but the list of saved patterns could not be "
-                  "written.\r\n\r\n" + listed.error,
-                  forms::vbOKOnly | forms::vbExclamation);
-  }
 
   // 5.
   CustomGameNameTXT.Text = "";

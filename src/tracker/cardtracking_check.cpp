@@ -7,6 +7,7 @@
 #include "bingo/line_file.h"
 #include "bingo/numbers.h"
 #include "caller75/bingo1.h"
+#include "forms/quoted.h"
 #include "tracker/cardtracking.h"
 
 namespace tracker {
@@ -121,8 +122,8 @@ bool CardTracking::LoadGeneratedCard() {
   const std::string number = TypedNumber();
   if (!bingo::IsCardNumber(number)) {
     forms::MsgBox(number.empty() ? std::string("Please type the card number printed on the card: six digits, 100000 to 999999.")
-                                 : "\"" + number + "\" is not a card number. A card number is the six digits printed "
-                                   "on the card, 100000 to 999999.");
+                                 : forms::Quoted(number) + " is not a card number. A card number is the six digits "
+                                   "printed on the card, 100000 to 999999.");
     return false;
   }
   const std::string relative = bingo::CardFile(number);

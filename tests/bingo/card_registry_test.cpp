@@ -77,6 +77,23 @@ TEST(RegistryIndexTest, LooksUpWholeEntriesIgnoringCaseAndFollowsItsList) {
   EXPECT_TRUE(index.Contains(other, "333333"));
 }
 
+TEST(MergeRegistryTest, TheFileAsItIsNowComesFirstThenTheNumbersOnlyThisCopyGave) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    Lines file, added, merged;
+  };
+  const Case cases[] = {
+      {{"111111", "222222"}, {"333333"}, {"111111", "222222", "333333"}},
+      // Another copy gave a number this one drew too: it stands once, where the file has it.
+      {{"111111", "333333"}, {"333333", "444444"}, {"111111", "333333", "444444"}},
+      // The file was emptied by another copy's Delete Generated Cards: what this copy gave since stays.
+      {{}, {"555555"}, {"555555"}},
+      {{"111111", "", "222222"}, {}, {"111111", "", "222222"}},  // blank entries of the file are kept
+      {{"111111"}, {"666666", "666666"}, {"111111", "666666"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bingo::MergeRegistry(c.file, c.added), c.merged);
+}
+
 TEST_F(RegistryTest, DeletingCardFilesLeavesEveryOtherFile) {
   const char* cards[] = {"123456.txt", "999999.txt", "100000.txt"};
   const char* others[] = {"notes.txt", "12345.txt", "1234567.txt", "012345.txt", "12345a.txt", "123456.TXT",

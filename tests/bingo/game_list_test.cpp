@@ -40,10 +40,10 @@ TEST(GameListEntry, TagsAreReadInFrontAndTheNameIsTakenWhole) {
   EXPECT_TRUE(bingo::ReadGameListEntry("(W)Goalposts").IsCustom());
 }
 
-TEST(GameListEntry, ATagIsPutInFrontOnce) {
+TEST(GameListEntry, ATagIsPutInFrontOfTheWholeEntryAlsoWhenItStandsThereAlready) {
   EXPECT_EQ(bingo::WithTag("Big X Game", bingo::kWildTag), "(W)Big X Game");
   EXPECT_EQ(bingo::WithTag("(W)Big X Game", bingo::kKeepBoardTag), "(NR)(W)Big X Game");
-  EXPECT_EQ(bingo::WithTag("(NR)(W)Big X Game", bingo::kWildTag), "(NR)(W)Big X Game");
+  EXPECT_EQ(bingo::WithTag("(NR)(W)Big X Game", bingo::kWildTag), "(W)(NR)(W)Big X Game");
   EXPECT_EQ(bingo::WithTag("*Star", bingo::kWildTag), "*Star");
   EXPECT_EQ(bingo::WithTag("", bingo::kWildTag), "");
 }

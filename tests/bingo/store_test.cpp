@@ -9,6 +9,7 @@
 #include "bingo/custom_patterns.h"
 #include "bingo/line_file.h"
 #include "bingo/voices.h"
+#include "support/pattern_files.h"
 #include "support/world.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   EXPECT_EQ(Bytes("CustomGames/Corner Run.txt"), expected);
   const auto read = bingo::ReadCustomPattern("Corner Run");
   ASSERT_TRUE(read.words.has_value()) << read.problem;
-  EXPECT_EQ(*read.words, w);
+  EXPECT_EQ(read.words->words, w.Lines());
   EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("1-5"));
   EXPECT_EQ(read.words->NotCalledColumns(), bingo::ColumnSet::Parse("N"));
   // A pattern saved under a premade game's name before such names were refused is still read and deleted.
@@ -67,32 +68,58 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   EXPECT_EQ(Bytes("CustomGames/Big X Game.txt"), QByteArray("<missing>"));
 }
 
-TEST_F(StoreTest, ABrokenPatternFileGetsAMessageAndNoWords) {
-  QByteArray good;
-  for (int k = 1; k <= 25; ++k) good += "blue\r\n";
-  struct Case {
-    const char* what;
-    QByteArray bytes;
-  };
-  const Case cases[] = {
-      {"empty", ""},
-      {"short", good.left(good.size() - 6)},
-      {"long", good + "red\r\n"},
-      {"unknown word", QByteArray(good).replace(0, 4, "Blue")},
-      {"binary", QByteArray("\x00\x01\xff\r\n", 5).repeated(25)},
-  };
-  for (const Case& c : cases) {
+TEST_F(StoreTest, APatternFileIsReadAsItComesItsFirstTwentyFiveLinesTakenWordForWord) {
+  for (const orvik_test::PatternFileCase& c : orvik_test::PatternFileCases()) {
     SCOPED_TRACE(c.what);
-    Put("CustomGames/p.txt", c.bytes);
+    Put("CustomGames/p.txt", c.Bytes());
     const auto read = bingo::ReadCustomPattern("p");
-    EXPECT_FALSE(read.words.has_value());
-    EXPECT_NE(read.problem.find("\"p\""), std::string::npos) << read.problem;
+    ASSERT_TRUE(read.words.has_value()) << read.problem;
+    EXPECT_EQ(read.words->Count(), c.cells);
+    for (int k = 1; k <= 25; ++k)
+      EXPECT_EQ(read.words->Word(k), k <= c.cells ? c.lines[static_cast<size_t>(k - 1)] : "") << k;
+    EXPECT_EQ(read.words->RedCells(), c.red);
+    EXPECT_EQ(read.words->NotCalledColumns(), c.notCalled);
   }
-  EXPECT_FALSE(bingo::ReadCustomPattern("never saved").words.has_value());
-  EXPECT_FALSE(bingo::ReadCustomPattern("../CustomGames/p").words.has_value());
+  // Only a file that cannot be read gives a message: a missing one, one far too large to be a pattern, a
+  // folder in its place, and a name that names no file of the store.
+  Put("CustomGames/huge.txt", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'));
+  forms::MakeDir(PathIn("CustomGames/folder.txt"));
+  for (const char* name : {"never saved", "huge", "folder", "../CustomGames/p"}) {
+    const auto read = bingo::ReadCustomPattern(name);
+    EXPECT_FALSE(read.words.has_value()) << name;
+    EXPECT_NE(read.problem.find(std::string("\"") + name + "\""), std::string::npos) << read.problem;
+  }
+}
+
+TEST_F(StoreTest, APatternSavedUnderAnOlderNameIsReadAndDeletedAsItStands) {
+  bingo::CustomPatternWords w;
+  w.Set(7, CellWord::Red);
+  // Names a host could save before today's rules for new names, and the list file naming them.
+  const std::vector<std::string> older = {"Bob (2)", "Foo ", " Bar", ".dot", "None", std::string(101, 'a'),
+                                          "C:colon", "Caf\xC3\xA9 (W)"};
+  for (const std::string& name : older) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(bingo::IsStoredPatternName(name));
+    ASSERT_TRUE(bingo::WriteCustomPattern(name, w));
+    const auto read = bingo::ReadCustomPattern(name);
+    ASSERT_TRUE(read.words.has_value()) << read.problem;
+    EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("7"));
+    EXPECT_TRUE(bingo::DeleteCustomPattern(name));
+    EXPECT_EQ(Bytes(bingo::CustomPatternFile(name)), QByteArray("<missing>"));
+  }
+  // A name that leads out of the store, or to the list file, names no pattern.
+  Put("CustomGames/GameList.txt", "GameList\r\n");
+  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", "GameList",
+                                                         "tab\there", std::string("C1\xC2\x85here")}) {
+    EXPECT_FALSE(bingo::IsStoredPatternName(name)) << name;
+    EXPECT_FALSE(bingo::DeleteCustomPattern(name)) << name;
+  }
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("GameList\r\n"));
 }
 
 TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
+  const std::string e = "\xC3\xA9";      // é, two bytes, one character
+  const std::string nbsp = "\xC2\xA0";   // a no-break space
   struct Case {
     std::string typed;
     std::string name;  // empty: refused
@@ -103,6 +130,14 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
       {"C:x", ""},             {"..", ""},               {".hidden", ""},    {"tab\there", ""},
       {"GameList", ""},        {"None", ""},             {"(W)Big", ""},     {"a)b", ""},
       {std::string(101, 'a'), ""}, {std::string("nul\x01", 4), ""},
+      // Characters are counted, not the bytes that hold them.
+      {[&] { std::string s; for (int i = 0; i < 60; ++i) s += e; return s; }(),
+       [&] { std::string s; for (int i = 0; i < 60; ++i) s += e; return s; }()},
+      {std::string(99, 'a') + e, std::string(99, 'a') + e},
+      {[&] { std::string s; for (int i = 0; i < 101; ++i) s += e; return s; }(), ""},
+      // A C1 control character is a control character; blanks of any kind are blanks.
+      {"C1\xC2\x85" "inside", ""}, {"C1\xC2\x9F", ""},
+      {nbsp + nbsp, ""}, {nbsp + " \t" + nbsp, ""}, {nbsp + "Lucky" + nbsp, "Lucky"}, {"Lucky" + nbsp + "7", "Lucky" + nbsp + "7"},
       // The list file is one byte a character (Latin-1): a name it cannot hold would be listed as another.
       {"Caf\xC3\xA9", "Caf\xC3\xA9"}, {"Euro \xE2\x82\xAC", ""}, {"\xE6\x97\xA5\xE6\x9C\xAC", ""},
       // A game list and the card sheet would play the premade game of that name.
@@ -120,6 +155,8 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
     }
   }
   EXPECT_EQ(bingo::CheckPatternName("").problem, "Please Enter a File Name");
+  EXPECT_EQ(bingo::CheckPatternName(nbsp).problem, "Please Enter a File Name");
+  EXPECT_NE(bingo::CheckPatternName(std::string(101, 'a')).problem.find("100 characters"), std::string::npos);
 }
 
 TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
@@ -130,6 +167,34 @@ TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
   ASSERT_TRUE(bingo::WriteGameList({}));
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray());
   EXPECT_TRUE(bingo::ReadGameList().empty());
+}
+
+TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    size_t names;  // read; 0 with a problem
+  };
+  const QByteArray line = "Pattern\r\n";
+  const Case cases[] = {
+      {"as many lines as a list may hold", line.repeated(static_cast<int>(bingo::kMaxGameListLines)),
+       bingo::kMaxGameListLines},
+      {"one line more", line.repeated(static_cast<int>(bingo::kMaxGameListLines) + 1), 0},
+      {"two million short names", QByteArray("a\r\n").repeated(2000000), 0},
+      {"over 4 MB", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/GameList.txt", c.bytes);
+    const bingo::GameListRead read = bingo::ReadGameListFile();
+    EXPECT_EQ(read.names.size(), c.names);
+    EXPECT_EQ(read.Ok(), c.names > 0);
+    if (!read.Ok()) EXPECT_NE(read.problem.find("damaged"), std::string::npos) << read.problem;
+    EXPECT_EQ(bingo::ReadGameList().size(), c.names);
+  }
+  QFile::remove(QString::fromStdString(PathIn("CustomGames/GameList.txt")));
+  forms::MakeDir(PathIn("CustomGames/GameList.txt"));
+  EXPECT_FALSE(bingo::ReadGameListFile().Ok()) << "a folder at its name cannot be read";
 }
 
 TEST_F(StoreTest, DeletingAPatternRemovesItsOwnFileOnlyAndTakesTheNameLiterally) {
@@ -145,9 +210,10 @@ TEST_F(StoreTest, DeletingAPatternRemovesItsOwnFileOnlyAndTakesTheNameLiterally)
   EXPECT_FALSE(exists("CustomGames/A.txt"));
   EXPECT_TRUE(exists("CustomGames/Ab.txt"));
   EXPECT_TRUE(exists("CustomGames/a.txt"));
-  // A pattern that is already gone is no failure; a name that is no plain file name deletes nothing.
+  // A pattern that is already gone is no failure; a name that names no pattern file of the store deletes
+  // nothing.
   EXPECT_TRUE(bingo::DeleteCustomPattern("A"));
-  for (const char* hostile : {"../outside", "", "GameList", "..", "/tmp/x", " a"})
+  for (const char* hostile : {"../outside", "", "GameList", "..", "/tmp/x", "sub\\..\\x"})
     EXPECT_FALSE(bingo::DeleteCustomPattern(hostile)) << hostile;
   EXPECT_TRUE(exists("outside.txt"));
   EXPECT_TRUE(exists("CustomGames/GameList.txt"));

@@ -160,6 +160,36 @@ TEST_F(CardSheetTest, PrintingPrintsOnePageWithTheSixCardsInsideThePrintablePage
   EXPECT_EQ(forms::testing::PrintJobs(), 2);
 }
 
+TEST_F(CardSheetTest, ThePagePrintsAtFullSizeWhereThePaperTakesItAndScaledDownKeepingItsShapeWhereNot) {
+  // The page is 8.5 by 13 inches, 612 by 936 points; every printer here leaves a quarter inch (18 points) it
+  // cannot mark all round, and the page stands at the printable area's top-left corner.
+  struct Paper {
+    const char* what;
+    double widthMm, heightMm;
+    double width;  // the width the page prints at, in points
+  };
+  const Paper papers[] = {
+      {"A3", 297, 420, 612},
+      {"12 by 14 inches", 304.8, 355.6, 612},
+      {"Legal", 215.9, 355.6, 8 * 72},               // as wide as the printable area
+      {"A4", 210, 297, (297 / 25.4 - 0.5) * 72 * 8.5 / 13},  // as high as the printable area
+  };
+  PrintPatternV5& w = Open();
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(p.what);
+    const std::string pdf = PathIn(std::string(p.what) + ".pdf");
+    forms::testing::PrintToPdf(pdf, p.widthMm, p.heightMm);
+    Click(w.PrintOutCardButton);
+    const PdfLayout layout = ReadPdf(pdf);
+    ASSERT_EQ(layout.images.size(), 1u);
+    const QRectF& image = layout.images[0];
+    EXPECT_NEAR(image.width(), p.width, 1.0);
+    EXPECT_NEAR(image.height(), p.width * 13 / 8.5, 1.5);
+    EXPECT_NEAR(image.left(), 18, 1.0);
+    EXPECT_NEAR(layout.page.height() - image.bottom(), 18, 1.0) << "from the top of the printable area";
+  }
+}
+
 TEST_F(CardSheetTest, WithNoPrinterOrAFailedJobTheHostIsToldAndNothingIsLeftChanged) {
   PrintPatternV5& w = Open();
   ChooseInList(w, "Arrow Game");

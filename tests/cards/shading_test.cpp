@@ -2,6 +2,7 @@
 
 #include "card_sheet_fixture.h"
 #include "patterns/customgame.h"
+#include "support/pattern_files.h"
 
 namespace cards_test {
 namespace {
@@ -185,31 +186,56 @@ TEST_F(CustomSheetTest, ACustomPatternLeavesItsRedCellsWhiteOnEveryCard) {
   ExpectShading(w, bingo::CellSet());
 }
 
-TEST_F(CustomSheetTest, AMissingShortOrLongPatternFileIsReportedAndLeavesTheSheetUnshaded) {
-  QByteArray shortFile = PatternFile(bingo::CellSet::Parse("1-5"));
-  shortFile.chop(6);  // without its last line, "blue"
-  const QByteArray longFile = PatternFile(bingo::CellSet::Parse("1-5")) + "red\r\n";
-  PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::Parse("1-5"))},
-                                {"Missing", QByteArray()},
-                                {"Short", shortFile},
-                                {"Long", longFile},
-                                {"Shouting", PatternFile(bingo::CellSet::Parse("1-5"), "BLUE")}});
-  for (const char* name : {"Missing", "Short", "Long", "Shouting"}) {
-    SCOPED_TRACE(name);
+TEST_F(CustomSheetTest, TheKeysThatMoveTheHighlightShadeTheSheetForTheGameTheyReach) {
+  PrintPatternV5& w = OpenWith({{"Corners", PatternFile(bingo::CellSet::Parse("1, 5, 21, 25"))}});
+  ChooseInList(w, "No Pattern Game");
+  orvik_test::PressKey(w.GameList, Qt::Key_Down);
+  EXPECT_EQ(w.NameGameLabel.Caption, "Big X Game");
+  EXPECT_EQ(ShownBanners(w), std::vector<int>{1});
+  EXPECT_EQ(GreyCells(w, 3), PrintPatternV5::SheetGreyCells(bingo::PatternById(1)));
+  orvik_test::PressKey(w.GameList, Qt::Key_End);
+  EXPECT_EQ(w.NameGameLabel.Caption, "Corners");
+  ExpectShading(w, bingo::CellSet::Parse("1, 5, 21, 25").Complement(), forms::vbButtonText);
+  orvik_test::PressKey(w.GameList, Qt::Key_Home);
+  EXPECT_EQ(w.NameGameLabel.Caption, "No Pattern Game");
+  ExpectShading(w, bingo::CellSet());
+}
+
+TEST_F(CustomSheetTest, AMissingPatternFileIsReportedAndLeavesTheSheetUnshaded) {
+  PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::Parse("1-5"))}, {"Missing", QByteArray()}});
+  ChooseInList(w, "Good");
+  ASSERT_EQ(GreyCells(w, 1), bingo::CellSet::Parse("6-25"));
+  const size_t boxes = Boxes().size();
+  ChooseInList(w, "Missing");
+  ASSERT_EQ(Boxes().size(), boxes + 1);
+  EXPECT_NE(Boxes().back().prompt.find("Missing"), std::string::npos) << Boxes().back().prompt;
+  ExpectShading(w, bingo::CellSet());
+  // Nothing of the good pattern is left behind.
+  for (int cell = 1; cell <= 25; ++cell) {
+    EXPECT_EQ(w.CustomCardLBL(cell - 1).Caption, "?");
+    EXPECT_EQ(w.PatternMark(cell).Caption, "?");
+  }
+  EXPECT_EQ(w.NameGameLabel.Caption, "Missing");
+  EXPECT_TRUE(w.CustomLBLBack.Visible);
+}
+
+TEST_F(CustomSheetTest, AnEditedPatternFileIsShadedAsItComesOnlyAnExactRedLeavingItsCellWhite) {
+  PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::All())}, {"Edited", QByteArray()}});
+  for (const orvik_test::PatternFileCase& c : orvik_test::PatternFileCases()) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/Edited.txt", c.Bytes());
     ChooseInList(w, "Good");
-    ASSERT_EQ(GreyCells(w, 1), bingo::CellSet::Parse("6-25"));
     const size_t boxes = Boxes().size();
-    ChooseInList(w, name);
-    ASSERT_EQ(Boxes().size(), boxes + 1);
-    EXPECT_NE(Boxes().back().prompt.find(name), std::string::npos) << Boxes().back().prompt;
-    ExpectShading(w, bingo::CellSet());
-    // Nothing of the good pattern is left behind.
+    ChooseInList(w, "Edited");
+    EXPECT_EQ(Boxes().size(), boxes) << "no message";
+    ExpectShading(w, c.red.Complement(), forms::vbButtonText);
     for (int cell = 1; cell <= 25; ++cell) {
-      EXPECT_EQ(w.CustomCardLBL(cell - 1).Caption, "?");
-      EXPECT_EQ(w.PatternMark(cell).Caption, "?");
+      EXPECT_EQ(w.PatternMark(cell).Caption, c.red.Has(cell) ? "X" : "?") << cell;
+      // A cell past the end of the file keeps none of the good pattern's words.
+      EXPECT_EQ(w.CustomCardLBL(cell - 1).Caption, cell <= c.cells ? c.lines[static_cast<size_t>(cell - 1)] : "?")
+          << cell;
     }
-    EXPECT_EQ(w.NameGameLabel.Caption, name);
-    EXPECT_TRUE(w.CustomLBLBack.Visible);
+    EXPECT_EQ(w.NameGameLabel.Caption, "Edited");
   }
 }
 

@@ -1,6 +1,8 @@
 // The card sheet window: opening it from the chooser's Print Bingo Cards, its load, the game list, Exit.
 
 #include "card_sheet_fixture.h"
+#include "gamelist/gamemanager.h"
+#include "patterns/customgame.h"
 
 namespace cards_test {
 namespace {
@@ -131,36 +133,87 @@ TEST_F(CardSheetTest, PrintBingoCardsOpensTheSheetSetToThePatternInPlayOnTheCall
   }
 }
 
-TEST_F(CardSheetTest, UnderACustomPatternTheChooserHandsOverTheCustomPatternLastPicked) {
-  // Red in the four corners.
-  std::string words;
-  const bingo::CellSet corners = bingo::CellSet::Parse("1, 5, 21, 25");
-  for (int cell = 1; cell <= 25; ++cell) words += corners.Has(cell) ? "red\r\n" : "blue\r\n";
-  Put("CustomGames/Corners.txt", QByteArray::fromStdString(words));
-  Put("CustomGames/GameList.txt", "Corners\r\n");
-  OpenChooser();
-  ::bingo1->Caption = bingo::CallerCaption(bingo::kCustomTitle);
-  ::ChooseGame->LoadGameNameTXT.Text = "Corners";
-  PrintPatternV5& w = PrintBingoCards();
-  EXPECT_EQ(w.NameGameLabel.Caption, "Corners");
-  EXPECT_TRUE(w.NameGameLabel.Visible);
-  EXPECT_TRUE(w.CustomLBLBack.Visible);
-  EXPECT_TRUE(ShownBanners(w).empty());
-  // The new sheet keeps the custom shading.
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(GreyCells(w, k), bingo::CellSet::Parse("1, 5, 21, 25").Complement());
-  EXPECT_EQ(w.Header(1, 0).ForeColor, forms::vbButtonText);
-  EXPECT_TRUE(w.SheetSaved());
-  EXPECT_EQ(Boxes().size(), 1u) << "only the folder's notice";
+TEST_F(CardSheetTest, UnderACustomPatternTheSheetShowsThePatternInPlayAsTheCallerNamesIt) {
+  // Saved patterns: red in the four corners, and red down column B.
+  auto file = [](const bingo::CellSet& red) {
+    std::string words;
+    for (int cell = 1; cell <= 25; ++cell) words += red.Has(cell) ? "red\r\n" : "blue\r\n";
+    return QByteArray::fromStdString(words);
+  };
+  Put("CustomGames/Corners.txt", file(bingo::CellSet::Parse("1, 5, 21, 25")));
+  Put("CustomGames/Column B.txt", file(bingo::CellSet::Parse("1-5")));
+  Put("CustomGames/GameList.txt", "Corners\r\nColumn B\r\n");
+  forms::MakeDir(PathIn(bingo::kCardsFolder));  // no notice of a new folder
+  enum class Road { PickedInTheList, MadeInTheEditor, StartedByAGameList, KeptByResetGame };
+  struct Case {
+    const char* what;
+    Road road;
+    const char* name;     // the name over the sheet
+    const char* white;    // the cells the sheet leaves white
+  };
+  const Case cases[] = {
+      {"picked in the chooser's list", Road::PickedInTheList, "Corners", "1, 5, 21, 25"},
+      {"made in the editor after another was picked", Road::MadeInTheEditor, "CUSTOM PATTERN", "3, 9, 13"},
+      {"started by a game list", Road::StartedByAGameList, "Column B", "1-5"},
+      {"kept by Reset Game", Road::KeptByResetGame, "Corners", "1, 5, 21, 25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::testing::FlushUnloaded();
+    OpenChooser();
+    patterns::ChooseGame& chooser = *::ChooseGame;
+    orvik_test::ClickRow(chooser.CustomGameList, 0);  // Corners
+    switch (c.road) {
+      case Road::PickedInTheList:
+        break;
+      case Road::MadeInTheEditor: {
+        orvik_test::Click(chooser.customgamebutton);
+        patterns::CustomGame& editor = *::CustomGame;
+        for (int cell : {3, 9, 13}) orvik_test::Click(editor.BlueFace(cell));
+        orvik_test::Click(editor.closebutton);
+        break;
+      }
+      case Road::StartedByAGameList:
+        orvik_test::Click(chooser.BingoGameManagerButton);
+        orvik_test::ClickRow(::GameManager->GameList, bingo::kPremadePatterns + 1);  // Column B
+        orvik_test::Click(::GameManager->GoBackButton);
+        orvik_test::Click(::bingo1->StartNextGameButton);
+        break;
+      case Road::KeptByResetGame:
+        orvik_test::Click(::bingo1->ResetGame);
+        break;
+    }
+    forms::testing::FlushUnloaded();
+    ASSERT_EQ(::bingo1->Caption, bingo::CallerCaption(bingo::kCustomTitle));
+    ASSERT_EQ(::bingo1->LitCells(), bingo::CellSet::Parse(c.white));
+    const size_t boxes = Boxes().size();
+    patterns::OpenChooserFromCaller();
+    PrintPatternV5& w = PrintBingoCards();
+    EXPECT_EQ(Boxes().size(), boxes) << "no message";
+    EXPECT_EQ(w.NameGameLabel.Caption, c.name);
+    EXPECT_TRUE(w.NameGameLabel.Visible);
+    EXPECT_TRUE(w.CustomLBLBack.Visible);
+    EXPECT_TRUE(ShownBanners(w).empty());
+    // The new sheet keeps the custom shading.
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(GreyCells(w, k), bingo::CellSet::Parse(c.white).Complement()) << k;
+    EXPECT_EQ(w.Header(1, 0).ForeColor, forms::vbButtonText);
+    EXPECT_TRUE(w.SheetSaved());
+    w.HandleCloseBox();
+    ::bingo1.Unload();
+    ::ChooseGame.Unload();
+  }
 }
 
-TEST_F(CardSheetTest, UnderACustomPatternWithNoneEverPickedTheHostIsToldAndTheSheetIsPlain) {
+TEST_F(CardSheetTest, NoDesignTextReachesTheSheetWhateverTheCallerLoadedBefore) {
+  // A custom caption on a caller whose pattern came from nowhere the program knows: the sheet is named as the
+  // caller names it, never by a design text.
   OpenChooser();
   ::bingo1->Caption = bingo::CallerCaption(bingo::kCustomTitle);
+  ::bingo1->ShowCells(bingo::CellSet::Parse("7"));
   PrintPatternV5& w = PrintBingoCards();
-  EXPECT_EQ(w.NameGameLabel.Caption, "Text1");
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_NE(Boxes()[1].prompt.find("Text1"), std::string::npos);
-  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(GreyCells(w, k).Empty());
+  EXPECT_EQ(w.NameGameLabel.Caption, "CUSTOM PATTERN");
+  EXPECT_EQ(Boxes().size(), 1u) << "only the folder's notice";
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(GreyCells(w, k), bingo::CellSet::Parse("7").Complement());
   EXPECT_TRUE(w.SheetSaved()) << "the sheet is generated and saved all the same";
 }
 

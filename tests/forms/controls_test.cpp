@@ -1,6 +1,7 @@
 // Controls on screen: which control a click reaches, key preview, timers, list boxes.
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <thread>
 
@@ -23,12 +24,16 @@ class Stack : public forms::Form {
     Add(Middle, "Middle", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Middle"); });
     Add(Back, "Back", 1000, 1000, 1000, 1000).Pic("app.icon").OnClick([] { g_clicks.push_back("Back"); });
     Add(Box, "Box", 1500, 2500, 1500, 400);
+    Add(List, "List", 3500, 100, 2200, 2400);
+    for (const char* fruit : {"Apple", "Banana", "Cherry", "Damson", "Elder", "Fig"}) List.AddItem(fruit);
+    List.OnClickItem = [this] { g_clicks.push_back("List " + List.Text()); };
     Add(Tick, "Tick");
     Tick.OnTimer = [this] { ++ticks; };
   }
   forms::Label Tag;
   forms::Image Front, Middle, Back;
   forms::TextBox Box;
+  forms::ListBox List;
   forms::Timer Tick;
   int ticks = 0;
   std::vector<int> keysSeen;
@@ -156,6 +161,62 @@ TEST_F(ControlsTest, HeldTimersTickOnlyWhenTheTestTicksThem) {
   EXPECT_GT(fresh.ticks, 0);
 }
 
+TEST_F(ControlsTest, AListRunsItsClickForEverySelectionTheUserMakesWithTheMouseOrTheKeyboard) {
+  Stack& s = *StackWindow;
+  QCoreApplication::processEvents();
+  auto* widget = qobject_cast<QListWidget*>(s.List.Widget());
+  ASSERT_NE(widget, nullptr);
+  QWidget* view = widget->viewport();
+  auto centre = [widget](int row) { return widget->visualItemRect(widget->item(row)).center(); };
+  enum class Act { Key, Click, Drag };
+  struct Step {
+    const char* what;
+    Act act;
+    Qt::Key key;  // for a key
+    int row;      // for a click, and where a drag ends
+    std::vector<std::string> runs;
+    int selected;
+  };
+  const Step steps[] = {
+      {"a click on a row", Act::Click, Qt::Key_unknown, 1, {"List Banana"}, 1},
+      {"the same row clicked again", Act::Click, Qt::Key_unknown, 1, {"List Banana"}, 1},
+      {"down", Act::Key, Qt::Key_Down, 0, {"List Cherry"}, 2},
+      {"up", Act::Key, Qt::Key_Up, 0, {"List Banana"}, 1},
+      {"end", Act::Key, Qt::Key_End, 0, {"List Fig"}, 5},
+      {"down at the end moves nothing", Act::Key, Qt::Key_Down, 0, {}, 5},
+      {"home", Act::Key, Qt::Key_Home, 0, {"List Apple"}, 0},
+      {"page down", Act::Key, Qt::Key_PageDown, 0, {"List Fig"}, 5},
+      {"typing the start of an entry", Act::Key, Qt::Key_D, 0, {"List Damson"}, 3},
+      {"a drag from one row to another", Act::Drag, Qt::Key_unknown, 0, {"List Apple"}, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    g_clicks.clear();
+    switch (step.act) {
+      case Act::Key:
+        orvik_test::PressKey(s.List, step.key);
+        break;
+      case Act::Click:
+        orvik_test::ClickRow(s.List, step.row);
+        break;
+      case Act::Drag:
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, centre(s.List.ListIndex()));
+        QTest::mouseMove(view, centre(step.row));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, centre(step.row));
+        break;
+    }
+    EXPECT_EQ(g_clicks, step.runs);
+    EXPECT_EQ(s.List.ListIndex(), step.selected);
+    EXPECT_EQ(widget->currentRow(), step.selected) << "the highlight is the selection";
+    EXPECT_TRUE(widget->item(step.selected)->isSelected());
+  }
+  // A selection made by the program runs nothing.
+  g_clicks.clear();
+  s.List.SetListIndex(4);
+  EXPECT_TRUE(g_clicks.empty());
+  EXPECT_EQ(s.List.Text(), "Elder");
+}
+
 TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
   forms::ListBox l;
   for (const char* s : {"a", "b", "c", "d"}) l.AddItem(s);
@@ -171,6 +232,30 @@ TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
   EXPECT_EQ(l.List(-1), "");
   l.RemoveItem(7);  // outside the list: nothing happens
   EXPECT_EQ(l.ListCount(), 2);
+}
+
+TEST(ListBoxTest, ItemsRemovedInOnePassKeepTheRestInOrderAndTheSelectionOnItsItem) {
+  struct Case {
+    std::vector<std::string> items;
+    int selected;
+    std::vector<std::string> kept;
+    int selectedAfter;
+  };
+  const Case cases[] = {
+      {{"", "a", "", "b", ""}, 3, {"a", "b"}, 1},
+      {{"", "a", "", "b", ""}, 2, {"a", "b"}, -1},  // the selected item goes
+      {{"a", "b"}, 0, {"a", "b"}, 0},
+      {{"", "", ""}, -1, {}, -1},
+      {{}, -1, {}, -1},
+  };
+  for (const Case& c : cases) {
+    forms::ListBox l;
+    for (const std::string& item : c.items) l.AddItem(item);
+    l.SetListIndex(c.selected);
+    l.RemoveItemsWhere([](const std::string& item) { return item.empty(); });
+    EXPECT_EQ(l.Items(), c.kept);
+    EXPECT_EQ(l.ListIndex(), c.selectedAfter);
+  }
 }
 
 }  // namespace

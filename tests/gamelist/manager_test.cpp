@@ -9,6 +9,7 @@ namespace {
 using orvik_test::Click;
 using orvik_test::ClickRow;
 using orvik_test::GameListTest;
+using orvik_test::PressKey;
 
 class ManagerTest : public GameListTest {
  protected:
@@ -86,23 +87,41 @@ TEST_F(ManagerTest, TagsStandInFrontTheLastAddedFirst) {
   }
 }
 
-TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceOnIt) {
+TEST_F(ManagerTest, ATagNeedsAChosenEntryAndStandsOnceForEachTimeItIsChosen) {
   OpenManager();
   ClickRow(M().GameList, 2);
   Click(M().StartwithWildNumberButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"}) << "no entry chosen yet";
   ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
+  Click(M().ResetBoardButton);
   ClickRow(M().YourGameList, 0);
   Click(M().StartwithWildNumberButton);
-  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)4 Corners Game"})
-      << "a second click on the entry adds no second tag";
+  Click(M().StartwithWildNumberButton);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"(W)(NR)(W)4 Corners Game"})
+      << "choosing the entry again allows the same tag once more";
   // After Reset Game List nothing is chosen until an entry is clicked again.
   Click(M().RemoveFromListButton);
   EXPECT_TRUE(Queued().empty());
   ClickRow(M().GameList, 2);
   Click(M().ResetBoardButton);
   EXPECT_EQ(Queued(), std::vector<std::string>{"4 Corners Game"});
+}
+
+TEST_F(ManagerTest, TheKeysThatMoveTheHighlightQueueTheGameOrChooseTheEntryTheyReach) {
+  OpenManager();
+  ClickRow(M().GameList, 0);
+  PressKey(M().GameList, Qt::Key_Down);
+  PressKey(M().GameList, Qt::Key_Down);
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"No Pattern Game", "Big X Game", "4 Corners Game"}));
+  // In the queue the entry the highlight reaches is the one the tag buttons act on.
+  ClickRow(M().YourGameList, 0);
+  PressKey(M().YourGameList, Qt::Key_End);
+  EXPECT_EQ(M().GameNameChosenLNL.Caption, "4 Corners Game");
+  Click(M().StartwithWildNumberButton);
+  PressKey(M().YourGameList, Qt::Key_Up);
+  Click(M().StartwithWildNumberButton);
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"No Pattern Game", "(W)Big X Game", "(W)4 Corners Game"}));
 }
 
 TEST_F(ManagerTest, AnEntryMarkedWithAStarTakesNoTag) {

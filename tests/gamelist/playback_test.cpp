@@ -5,6 +5,7 @@
 
 #include "app/dialogs/startover.h"
 #include "gamelist_fixture.h"
+#include "support/pattern_files.h"
 
 namespace {
 
@@ -165,38 +166,51 @@ TEST_F(PlaybackTest, EachStartAppliesTheWildMarkOfItsEntry) {
   EXPECT_TRUE(W().WildNumberIcon.Visible);
 }
 
-TEST_F(PlaybackTest, ACustomGameThatCannotBeReadIsReportedAndTheListMovesOn) {
+TEST_F(PlaybackTest, ACustomGameWhoseFileIsMissingIsReportedAndTheListMovesOn) {
   SaveCustom("Ghost", std::string(25, 'r'));
-  SaveCustom("Short", std::string(25, 'b'));
-  SaveCustom("Odd", std::string(25, 'b'));
-  PlayList({"Big X Game", "(W)Ghost", "Short", "Odd", "4 Corners Game"});
+  PlayList({"Big X Game", "(W)Ghost", "4 Corners Game"});
   std::remove(PathIn("CustomGames/Ghost.txt").c_str());
-  WriteFile("CustomGames/Short.txt", std::vector<std::string>(24, "blue"));
-  std::vector<std::string> odd(25, "blue");
-  odd[6] = "Red";
-  WriteFile("CustomGames/Odd.txt", odd);
   StartNext();
   Call("B1");
   Call("O75");
   const std::set<std::string> pool = Pool();
 
-  for (const char* name : {"Ghost", "Short", "Odd"}) {
-    SCOPED_TRACE(name);
-    const size_t shown = forms::testing::MessageBoxes().size();
-    StartNext();
-    ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
-    EXPECT_NE(forms::testing::MessageBoxes().back().prompt.find(std::string("\"") + name + "\""), std::string::npos)
-        << forms::testing::MessageBoxes().back().prompt;
-    // The game before goes on untouched.
-    EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
-    EXPECT_EQ(Called(), (std::vector<std::string>{"B1", "O75"}));
-    EXPECT_EQ(Pool(), pool);
-    EXPECT_FALSE(W().WildNumberIcon.Visible);
-    ExpectPoolInvariants();
-  }
+  const size_t shown = forms::testing::MessageBoxes().size();
+  StartNext();
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+  EXPECT_NE(forms::testing::MessageBoxes().back().prompt.find("\"Ghost\""), std::string::npos)
+      << forms::testing::MessageBoxes().back().prompt;
+  // The game before goes on untouched.
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
+  EXPECT_EQ(Called(), (std::vector<std::string>{"B1", "O75"}));
+  EXPECT_EQ(Pool(), pool);
+  EXPECT_FALSE(W().WildNumberIcon.Visible);
+  ExpectPoolInvariants();
   EXPECT_EQ(W().NextGameLBL.Caption, "4 Corners Game");
   StartNext();
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Four Corners");
+}
+
+TEST_F(PlaybackTest, ACustomGamesFileIsPlayedAsItComesWithoutAMessage) {
+  // Each file after a game that left column O out: the game's cells are the file's exact "red" words, and a
+  // column is out only where all five words are exactly "grey".
+  SaveCustom("Edited", std::string(25, 'b'));
+  for (const orvik_test::PatternFileCase& c : orvik_test::PatternFileCases()) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/Edited.txt", c.Bytes());
+    PlayList({"Edited"});
+    W().ExcludeColumn(4);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    StartNext();
+    EXPECT_EQ(forms::testing::MessageBoxes().size(), shown);
+    EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+    EXPECT_EQ(BannersShown(), std::vector<int>{20});
+    EXPECT_EQ(W().LitCells(), c.red);
+    EXPECT_EQ(W().BarredColumns(), c.notCalled);
+    ExpectPoolInvariants();
+    StartNext();  // the used-up list ends
+    EXPECT_FALSE(ModeOn());
+  }
 }
 
 TEST_F(PlaybackTest, AnEntryNamesItsGameWhole) {
@@ -242,8 +256,8 @@ TEST_F(PlaybackTest, ACustomPatternTakesItsGreyColumnsFullyOutOfPlay) {
   ExpectPoolInvariants();
 }
 
-TEST_F(PlaybackTest, ResetGameKeepsTheListAndCannotBeReachedUnderStartNextGame) {
-  PlayList({"Big X Game", "(W)4 Corners Game", "Full Card Game"});
+TEST_F(PlaybackTest, ResetGameCannotBeReachedUnderStartNextGame) {
+  PlayList({"Big X Game", "(W)4 Corners Game"});
   StartNext();
   Call("B1");
   Call("G60");
@@ -251,32 +265,56 @@ TEST_F(PlaybackTest, ResetGameKeepsTheListAndCannotBeReachedUnderStartNextGame) 
   orvik_test::ClickAt(W(), 120 + 700, 7980);
   EXPECT_EQ(Called().size(), 2u);
   EXPECT_EQ(W().NextGameLBL.Caption, "(W)4 Corners Game");
-
-  // Reset Game by its key: the same pattern afresh, the list goes on.
-  PressKey(W(), Qt::Key_M);
-  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
-  EXPECT_TRUE(Called().empty());
   EXPECT_TRUE(ModeOn());
-  EXPECT_EQ(W().GameList.Items(), (std::vector<std::string>{"(W)4 Corners Game", "Full Card Game"}));
-  EXPECT_EQ(W().NextGameLBL.Caption, "(W)4 Corners Game");
-  ExpectPoolInvariants();
-  StartNext();
-  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Four Corners");
-  EXPECT_TRUE(W().WildNumberIcon.Visible);
 }
 
-TEST_F(PlaybackTest, ANewGameFromTheFinishedGameDialogKeepsTheList) {
-  PlayList({"Full Card Game", "Arrow Game"});
-  StartNext();
-  for (const std::string& name : bingo::NumberNames())
-    if (Pool().count(name)) Call(name);
-  ASSERT_TRUE(::StartOver.Loaded() && ::StartOver->Visible());
-  Click(::StartOver->YesButton);
-  EXPECT_TRUE(Called().empty());
-  EXPECT_TRUE(ModeOn());
-  EXPECT_EQ(W().NextGameLBL.Caption, "Arrow Game");
-  StartNext();
-  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Arrow");
+TEST_F(PlaybackTest, EveryReloadOfTheCallerEndsARunningList) {
+  enum class How { ResetGameKey, ResetEverything, FinishedGameYes };
+  struct Reload {
+    const char* what;
+    How how;
+    const char* caption;  // the caller's after the reload
+  };
+  const Reload reloads[] = {
+      {"Reset Game by its key", How::ResetGameKey, "Orvik Bingo Caller 5.0 - Full Card"},
+      {"Reset Everything", How::ResetEverything, "Orvik Bingo Caller 5.0 - NO PATTERN"},
+      {"a new game from the finished-game dialog", How::FinishedGameYes, "Orvik Bingo Caller 5.0 - NO PATTERN"},
+  };
+  for (const Reload& r : reloads) {
+    SCOPED_TRACE(r.what);
+    PlayList({"Full Card Game", "(W)Arrow Game", "Palm Tree Game"});
+    StartNext();
+    Call("B1");
+    ArmWild();
+    ASSERT_TRUE(ModeOn());
+    switch (r.how) {
+      case How::ResetGameKey:
+        PressKey(W(), Qt::Key_M);  // its button lies hidden under Start Next Game
+        break;
+      case How::ResetEverything:
+        Click(W().Image8);
+        break;
+      case How::FinishedGameYes:
+        W().WildNumberIcon.Visible = false;
+        for (const std::string& name : bingo::NumberNames())
+          if (Pool().count(name)) Call(name);
+        ASSERT_TRUE(::StartOver.Loaded() && ::StartOver->Visible());
+        Click(::StartOver->YesButton);
+        break;
+    }
+    forms::testing::FlushUnloaded();
+    EXPECT_FALSE(ModeOn());
+    EXPECT_TRUE(W().GameList.Items().empty());
+    EXPECT_FALSE(W().WildNumberIcon.Visible);
+    EXPECT_EQ(W().Caption, r.caption);
+    EXPECT_TRUE(Called().empty());
+    ExpectPoolInvariants();
+    // The manager has no games left to show.
+    OpenManager();
+    EXPECT_TRUE(M().YourGameList.Items().empty());
+    M().HandleCloseBox();
+    forms::testing::FlushUnloaded();
+  }
 }
 
 TEST_F(PlaybackTest, ReopeningTheManagerShowsTheGamesNotYetStarted) {

@@ -147,7 +147,7 @@ TEST_F(WildTest, AWildCallStopsTheAutoCallerEvenWhenItsTickMadeTheCall) {
   EXPECT_EQ(W().numcount.Caption, "7");
 }
 
-TEST_F(WildTest, TheCountNeverPassesSeventyFiveAndTheFinishedGameIsOffered) {
+TEST_F(WildTest, TheCountNeverPassesSeventyFiveAndTheNextCallOffersTheFinishedGame) {
   // 67 numbers called, none ending in 1; the wild number B1 brings in the seven others.
   CallAll([](const std::string& n) { return n.back() != '1'; });
   ASSERT_EQ(W().numcount.Caption, "67");
@@ -156,9 +156,15 @@ TEST_F(WildTest, TheCountNeverPassesSeventyFiveAndTheFinishedGameIsOffered) {
   Call("B1");
   EXPECT_EQ(W().numcount.Caption, "75");
   EXPECT_EQ(W().List2.ListCount(), 75);
-  EXPECT_TRUE(::StartOver.Loaded() && ::StartOver->Visible()) << "the finished game is offered";
+  EXPECT_FALSE(::StartOver.Loaded()) << "the wild call offers no new game itself";
   EXPECT_FALSE(W().CallANumberButton.Enabled);
   EXPECT_TRUE(W().CallCount(75).Visible);
+  ExpectPoolInvariants();
+  // The next call, by its key, finds the count at 75 and offers one; it draws nothing.
+  PressKey(W(), Qt::Key_C);
+  EXPECT_TRUE(::StartOver.Loaded() && ::StartOver->Visible()) << "the finished game is offered";
+  EXPECT_EQ(W().numcount.Caption, "75");
+  EXPECT_EQ(W().List2.ListCount(), 75);
   ExpectPoolInvariants();
 }
 

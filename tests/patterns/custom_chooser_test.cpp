@@ -2,6 +2,7 @@
 // banners; a kept board; an empty row; and the chooser's button that opens the editor.
 
 #include "custom_fixture.h"
+#include "support/pattern_files.h"
 
 namespace {
 
@@ -46,6 +47,64 @@ TEST_F(CustomChooserTest, AListedPatternBecomesTheCallersGame) {
   EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
   EXPECT_FALSE(C().NoB.Visible);
   ExpectColumns("");
+}
+
+TEST_F(CustomChooserTest, AnEditedPatternFileIsPlayedAsItComesWithoutAMessage) {
+  // Each file chosen after "A": a cell the file has a line for takes its word, a cell past its end keeps A's;
+  // the cells whose word is exactly "red" light, a column of five exact "grey"s leaves play.
+  const std::vector<std::string> a = Words({7, 13, 19}, {1, 2, 3, 4, 5});
+  Put("CustomGames/GameList.txt", "A\r\nEdited\r\n");
+  C().SetupTheAlreadySavedGames();
+  for (const orvik_test::PatternFileCase& c : orvik_test::PatternFileCases()) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/Edited.txt", c.Bytes());
+    ClickName(C().CustomGameList, "A");
+    const size_t shown = forms::testing::MessageBoxes().size();
+    ClickName(C().CustomGameList, "Edited");
+    EXPECT_EQ(forms::testing::MessageBoxes().size(), shown);
+    EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+    Cells red;
+    std::string out;
+    for (int k = 1; k <= 25; ++k) {
+      const std::string& word = k <= c.cells ? c.lines[static_cast<size_t>(k - 1)] : a[static_cast<size_t>(k - 1)];
+      EXPECT_EQ(C().CustomBlock(k - 1).Caption, word) << k;
+      if (word == "red") red.insert(k);
+    }
+    for (int col = 0; col < 5; ++col) {
+      bool allGrey = true;
+      for (int row = 1; row <= 5; ++row) {
+        const int k = bingo::CellAt(col, row);
+        allGrey = allGrey && (k <= c.cells ? c.lines[static_cast<size_t>(k - 1)] : a[static_cast<size_t>(k - 1)]) == "grey";
+      }
+      if (allGrey) out += bingo::ColumnLetter(col);
+    }
+    EXPECT_EQ(LitCallerCells(), red);
+    EXPECT_EQ(LitPreviewCells(), red);
+    ExpectColumns(out);
+    ExpectPool(out);
+  }
+}
+
+TEST_F(CustomChooserTest, TheKeysThatMoveTheHighlightInEitherListChooseThePatternTheyReach) {
+  // The chooser's list: "A", "", "A3". The highlighted pattern is the caller's game.
+  ClickName(C().CustomGameList, "A");
+  orvik_test::PressKey(C().CustomGameList, Qt::Key_End);
+  EXPECT_EQ(C().LoadGameNameTXT.Text, "A3");
+  EXPECT_FALSE(C().NoB.Visible) << "A3 calls column B";
+  orvik_test::PressKey(C().CustomGameList, Qt::Key_Home);
+  EXPECT_EQ(C().LoadGameNameTXT.Text, "A");
+  EXPECT_TRUE(C().NoB.Visible);
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+  // The editor's list ("A", "A3" once its blank rows are gone): the highlighted pattern is on the grid.
+  OpenEditor();
+  ClickName(E().CustomGameList, "A");
+  EXPECT_EQ(Grey(), (Cells{1, 2, 3, 4, 5}));
+  orvik_test::PressKey(E().CustomGameList, Qt::Key_Down);
+  EXPECT_EQ(E().CustomGameNameTXT.Text, "A3");
+  EXPECT_EQ(Grey(), (Cells{1, 2, 4, 5}));
+  orvik_test::PressKey(E().CustomGameList, Qt::Key_Up);
+  EXPECT_EQ(E().CustomGameNameTXT.Text, "A");
+  EXPECT_EQ(Red(), (Cells{7, 13, 19}));
 }
 
 TEST_F(CustomChooserTest, AnEmptyRowChangesNothing) {

@@ -2,6 +2,7 @@
 // unselected with the chooser's preview following, columns taken out of play and put back on the caller at
 // once, Randomize!, Done, Reset Pattern and Cancel, and Reset Game on the caller afterwards.
 
+#include "bingo/catalogue.h"
 #include "custom_fixture.h"
 
 namespace {
@@ -46,6 +47,14 @@ class CustomEditorTest : public CustomTest {
     bingo1->Show();
     patterns::OpenChooserFromCaller();
     if (calledView) Click(W().ShowNumCall);
+  }
+  // The chooser beside the editor names no pattern, as the caller does: its banner, its game and its code.
+  void ExpectChooserOnNoPattern() {
+    EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{0});
+    EXPECT_EQ(C().patternbanner(0).Left, patterns::ChooseGame::kBannerLeft);
+    EXPECT_EQ(C().patternbanner(0).Top, patterns::ChooseGame::kBannerTop);
+    EXPECT_EQ(C().GameTypeLBL.Caption, bingo::PatternById(0).codeLabel);
+    EXPECT_EQ(C().GameChosen.Text, "None");
   }
 };
 
@@ -305,11 +314,24 @@ TEST_F(CustomEditorTest, ResetPatternClearsTheGridAndTheCallersPatternButNotItsC
     EXPECT_FALSE(W().PatternBlinker.Enabled);
     W().PatternBlinker.Tick();
     EXPECT_TRUE(LitCallerCells().empty());
+    ExpectChooserOnNoPattern();
     // Once more changes nothing but the pool's order.
     Click(E().Image8);
     ExpectPool("");
     EXPECT_EQ(W().List1.ListCount(), 65);
   }
+}
+
+TEST_F(CustomEditorTest, AfterSaveTheChooserBesideTheEditorIsOnNoPatternAsTheCallerIs) {
+  // The pattern played before: BIG X on the chooser and the caller. Save ends with Reset Pattern.
+  Choose(1);
+  OpenEditor();
+  ClickCells({1, 7, 13});
+  Save("Diagonal");
+  ASSERT_TRUE(Exists("CustomGames/Diagonal.txt"));
+  EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
+  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{0});
+  ExpectChooserOnNoPattern();
 }
 
 }  // namespace

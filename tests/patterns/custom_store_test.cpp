@@ -1,8 +1,16 @@
 // Saved custom patterns, as the host saves, loads and deletes them in the editor: the bytes on disk, names
-// that are refused, files that are missing or damaged, and the caller's game through it all.
+// that are refused, files that are missing or edited by hand, and the caller's game through it all.
+
+#include <unistd.h>
+
+#include <functional>
 
 #include "app/dialogs/notices.h"
+#include "bingo/custom_patterns.h"
+#include "bingo/line_file.h"
 #include "custom_fixture.h"
+#include "support/file_faults.h"
+#include "support/pattern_files.h"
 
 namespace {
 
@@ -185,27 +193,174 @@ TEST_F(CustomStoreTest, AFailedWriteIsReportedAndListsNothing) {
   EXPECT_FALSE(Exists("CustomGames/GameList.txt"));
 }
 
+// ---- Saving under real faults ---------------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, ASaveThatRunsOutOfRoomIsReportedAndLeavesEveryOldFileWhole) {
+  // A pattern file is 149 bytes here (one red cell); the list of 40 names below is 320 bytes.
+  struct Case {
+    const char* what;
+    std::string name;
+    rlim_t limit;
+  };
+  const Case cases[] = {
+      {"a saved pattern saved again", "Name01", 100},
+      {"a new pattern", "New", 100},
+      {"a new pattern whose list cannot be written", "New", 200},
+  };
+  QByteArray list;
+  for (int i = 1; i <= 40; ++i) list += QByteArray("Name") + (i < 10 ? "0" : "") + QByteArray::number(i) + "\r\n";
+  Put("CustomGames/GameList.txt", list);
+  Put("CustomGames/Name01.txt", PatternBytes(Words({5, 6})));
+  OpenEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickCells({9});
+    const Snapshot before = Take();
+    const size_t shown = forms::testing::MessageBoxes().size();
+    {
+      orvik_test::FileSizeLimit limit(c.limit);
+      Save(c.name);
+    }
+    ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(Messages().back().find("could not be saved"), std::string::npos) << Messages().back();
+    EXPECT_NE(Messages().back().find("File too large"), std::string::npos) << Messages().back();
+    EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+    EXPECT_EQ(Bytes("CustomGames/Name01.txt"), PatternBytes(Words({5, 6})));
+    EXPECT_TRUE(Take() == before) << "no file, no list and no grid changed";
+    EXPECT_FALSE(CustomSaved.Loaded());
+    EXPECT_TRUE(orvik_test::TemporaryFilesIn(PathIn("CustomGames")).empty());
+    ClickCells({9});
+  }
+}
+
+TEST_F(CustomStoreTest, NoSaveWritesThroughALinkAndAFolderThatIsALinkStaysUsable) {
+  Put("outside/kept.txt", "outside\r\n");
+  Put("CustomGames/GameList.txt", "Old\r\n");
+  Put("CustomGames/Old.txt", PatternBytes(Words({1})));
+  auto link = [this](const std::string& target, const std::string& at) {
+    QFile::remove(QString::fromStdString(PathIn(at)));
+    ASSERT_EQ(::symlink(PathIn(target).c_str(), PathIn(at).c_str()), 0) << at;
+  };
+  struct Case {
+    const char* what;
+    std::string name;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a pattern file that links out", "Evil", [&] { link("outside/kept.txt", "CustomGames/Evil.txt"); }},
+      {"a pattern file that links nowhere", "Nowhere", [&] { link("outside/made.txt", "CustomGames/Nowhere.txt"); }},
+      {"a list that links nowhere", "New", [&] { link("outside/list.txt", "CustomGames/GameList.txt"); }},
+      {"a list that links out", "New", [&] { link("outside/kept.txt", "CustomGames/GameList.txt"); }},
+  };
+  OpenEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    ClickCells({3});
+    const std::vector<std::string> files = AllFiles();
+    const size_t shown = forms::testing::MessageBoxes().size();
+    Save(c.name);
+    ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(Messages().back().find("symbolic link"), std::string::npos) << Messages().back();
+    EXPECT_EQ(AllFiles(), files) << "nothing made, nothing replaced";
+    EXPECT_EQ(Bytes("outside/kept.txt"), QByteArray("outside\r\n"));
+    EXPECT_EQ(Bytes("CustomGames/Old.txt"), PatternBytes(Words({1})));
+    EXPECT_FALSE(CustomSaved.Loaded());
+    ClickCells({3});
+  }
+
+  // The store itself a link to a folder elsewhere, as whoever set the program up chose: saved into as usual.
+  CustomGame.Unload();
+  QDir(QString::fromStdString(PathIn("CustomGames"))).removeRecursively();
+  forms::MakeDir(PathIn("outside/store"));
+  link("outside/store", "CustomGames");
+  OpenEditor();
+  Save("Fine");
+  EXPECT_TRUE(CustomSaved.Loaded());
+  EXPECT_EQ(Bytes("outside/store/GameList.txt"), QByteArray("Fine\r\n"));
+  EXPECT_EQ(Bytes("outside/store/Fine.txt"), PatternBytes(Words({})));
+}
+
+// ---- Big lists --------------------------------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, AListOfMoreLinesThanAnyTheProgramWritesIsReportedListsNoneAndIsNeverOverwritten) {
+  QByteArray list;
+  for (size_t i = 0; i <= bingo::kMaxGameListLines; ++i)
+    list += (i % 2 ? QByteArray() : "P" + QByteArray::number(static_cast<int>(i))) + "\r\n";
+  Put("CustomGames/GameList.txt", list);
+  ChooseGame.Unload();
+  patterns::OpenChooserFromCaller();
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("damaged"), std::string::npos) << Messages()[0];
+  EXPECT_TRUE(C().CustomGameList.Items().empty());
+  OpenEditor();
+  EXPECT_TRUE(E().CustomGameList.Items().empty());
+  Save("New");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
+  EXPECT_NE(Messages()[1].find("could not be saved"), std::string::npos) << Messages()[1];
+  EXPECT_NE(Messages()[1].find("left as it is"), std::string::npos) << Messages()[1];
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+  EXPECT_FALSE(Exists("CustomGames/New.txt"));
+}
+
+TEST_F(CustomStoreTest, AFullListTakesNoNewNameButAListedOneIsSavedAgain) {
+  QByteArray list;
+  for (size_t i = 1; i <= bingo::kMaxGameListLines; ++i) list += "P" + QByteArray::number(int(i)) + "\r\n";
+  Put("CustomGames/GameList.txt", list);
+  OpenEditor();
+  ASSERT_EQ(E().CustomGameList.ListCount(), static_cast<int>(bingo::kMaxGameListLines));
+  Save("New");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("full"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+  EXPECT_FALSE(Exists("CustomGames/New.txt"));
+  ClickCells({2});
+  Save("P7");
+  EXPECT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_EQ(Bytes("CustomGames/P7.txt"), PatternBytes(Words({2})));
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+}
+
+TEST_F(CustomStoreTest, ALongBlankRiddledListOpensTheEditorWithEveryNameInOrder) {
+  QByteArray list;
+  std::vector<std::string> names;
+  for (size_t i = 0; i < bingo::kMaxGameListLines; ++i) {
+    if (i % 2 == 0) {
+      list += "\r\n";
+    } else {
+      names.push_back("P" + std::to_string(i));
+      list += QByteArray::fromStdString(names.back()) + "\r\n";
+    }
+  }
+  Put("CustomGames/GameList.txt", list);
+  OpenEditor();
+  EXPECT_EQ(E().CustomGameList.Items(), names);
+}
+
+TEST_F(CustomStoreTest, ALongNameFromTheListIsQuotedCutShort) {
+  const std::string name = "Pattern " + std::string(300, 'x');
+  Put("CustomGames/GameList.txt", QByteArray::fromStdString(name) + "\r\n");
+  C().SetupTheAlreadySavedGames();
+  ClickName(C().CustomGameList, name);
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  // The name, listed, is chosen as it stands; its file cannot exist (no file name is that long).
+  EXPECT_EQ(Messages()[0], "The pattern \"" + name.substr(0, 60) + "...\" could not be read: the file " +
+                               PathIn("CustomGames") + "/" + name.substr(0, 60) + "... is missing or cannot be read.");
+}
+
 // ---- Loading ----------------------------------------------------------------------------------------------
 
-TEST_F(CustomStoreTest, AMissingOrDamagedPatternGetsAMessageAndChangesNothing) {
-  Put("CustomGames/GameList.txt", "Good\r\nMissing\r\nShort\r\nLong\r\nWords\r\nFolder\r\n");
+TEST_F(CustomStoreTest, APatternThatCannotBeReadGetsAMessageAndChangesNothing) {
+  Put("CustomGames/GameList.txt", "Good\r\nMissing\r\nFolder\r\nHuge\r\n");
   Put("CustomGames/Good.txt", PatternBytes(Words({1, 2, 3})));
-  std::vector<std::string> longer = Words({});
-  longer.push_back("red");
-  std::vector<std::string> shorter = Words({});
-  shorter.pop_back();
-  std::vector<std::string> odd = Words({});
-  odd[6] = "Red";
-  Put("CustomGames/Short.txt", PatternBytes(shorter));
-  Put("CustomGames/Long.txt", PatternBytes(longer));
-  Put("CustomGames/Words.txt", PatternBytes(odd));
   forms::MakeDir(PathIn("CustomGames/Folder.txt"));
+  Put("CustomGames/Huge.txt", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'r'));
   C().SetupTheAlreadySavedGames();
   OpenEditor();
   ClickName(E().CustomGameList, "Good");
   Choose(2);
   CallSome(3);
-  for (const char* name : {"Missing", "Short", "Long", "Words", "Folder"}) {
+  for (const char* name : {"Missing", "Folder", "Huge"}) {
     SCOPED_TRACE(name);
     const Snapshot before = Take();
     const std::string chooserName = C().LoadGameNameTXT.Text;
@@ -221,6 +376,43 @@ TEST_F(CustomStoreTest, AMissingOrDamagedPatternGetsAMessageAndChangesNothing) {
     EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{2});
   }
   ExpectPool("ING");
+}
+
+TEST_F(CustomStoreTest, TheEditorShowsAnEditedPatternFileAsItComes) {
+  // Each file loaded after "Good" (cells 1 to 3): a cell the file has a line for shows the face of its word,
+  // and no face for a word that is none of the three; a cell past its end keeps Good's word. A column shows
+  // out of play only where all five cells show grey. Nothing but the editor changes, and no message comes.
+  const std::vector<std::string> good = Words({1, 2, 3});
+  Put("CustomGames/GameList.txt", "Good\r\nEdited\r\n");
+  Put("CustomGames/Good.txt", PatternBytes(good));
+  C().SetupTheAlreadySavedGames();
+  OpenEditor();
+  for (const orvik_test::PatternFileCase& c : orvik_test::PatternFileCases()) {
+    SCOPED_TRACE(c.what);
+    Put("CustomGames/Edited.txt", c.Bytes());
+    ClickName(E().CustomGameList, "Good");
+    const Snapshot before = Take();
+    const size_t shown = forms::testing::MessageBoxes().size();
+    ClickName(E().CustomGameList, "Edited");
+    EXPECT_EQ(forms::testing::MessageBoxes().size(), shown);
+    Cells red, grey, blue;
+    for (int k = 1; k <= 25; ++k) {
+      const std::string& word = k <= c.cells ? c.lines[static_cast<size_t>(k - 1)] : good[static_cast<size_t>(k - 1)];
+      if (word == "red") red.insert(k);
+      if (word == "grey") grey.insert(k);
+      if (word == "blue") blue.insert(k);
+    }
+    EXPECT_EQ(Red(), red);
+    EXPECT_EQ(Grey(), grey);
+    EXPECT_EQ(Blue(), blue);
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(E().ShowsColumnCalled(col), !c.notCalled.Has(col)) << col;
+    EXPECT_TRUE(E().DeletePatternButton.Visible);
+    EXPECT_EQ(E().CustomGameNameTXT.Text, "Edited");
+    Snapshot after = Take();
+    after.red = before.red;
+    after.grey = before.grey;
+    EXPECT_TRUE(after == before) << "loading changes nothing outside the editor";
+  }
 }
 
 TEST_F(CustomStoreTest, WithoutTheStoreTheListsAreEmptyAndColumnsStillWork) {
@@ -278,6 +470,42 @@ TEST_F(CustomStoreTest, DeleteRemovesOnlyTheConfirmedPatternAndEveryEntryOfIt) {
   EXPECT_NE(Messages().back().find("not in the list"), std::string::npos);
 }
 
+TEST_F(CustomStoreTest, APatternSavedUnderAnOlderNameIsChosenLoadedAndDeletedAsItStands) {
+  // Names today's rules refuse for a new pattern, which patterns saved before them carry: each its own cell.
+  const std::vector<std::string> older = {"Bob (2)", "Foo ", ".dot", "None", std::string(101, 'a')};
+  QByteArray list = "Keep\r\n";
+  Put("CustomGames/Keep.txt", PatternBytes(Words({25})));
+  for (size_t i = 0; i < older.size(); ++i) {
+    list += QByteArray::fromStdString(older[i]) + "\r\n";
+    Put("CustomGames/" + older[i] + ".txt", PatternBytes(Words({static_cast<int>(i) + 1})));
+  }
+  Put("CustomGames/GameList.txt", list);
+  C().SetupTheAlreadySavedGames();
+  OpenEditor();
+  for (size_t i = 0; i < older.size(); ++i) {
+    const std::string& name = older[i];
+    const int cell = static_cast<int>(i) + 1;
+    SCOPED_TRACE(name);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    // Chosen in the chooser, it is the caller's game.
+    ClickName(C().CustomGameList, name);
+    EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
+    EXPECT_EQ(LitCallerCells(), (Cells{cell}));
+    // Loaded in the editor, it is on the grid.
+    ClickName(E().CustomGameList, name);
+    EXPECT_EQ(Red(), (Cells{cell}));
+    EXPECT_EQ(E().CustomGameNameTXT.Text, name);
+    // Deleted, its own file and its entry go.
+    ConfirmDelete(true);
+    EXPECT_EQ(forms::testing::MessageBoxes().size(), shown) << Messages().back();
+    EXPECT_FALSE(Exists("CustomGames/" + name + ".txt"));
+    EXPECT_EQ(std::count(E().CustomGameList.Items().begin(), E().CustomGameList.Items().end(), name), 0);
+    EXPECT_EQ(C().CustomGameList.Items(), E().CustomGameList.Items());
+  }
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("Keep\r\n"));
+  EXPECT_TRUE(Exists("CustomGames/Keep.txt"));
+}
+
 TEST_F(CustomStoreTest, NoOrTheCloseBoxDeletesNothing) {
   Put("CustomGames/GameList.txt", "A\r\n");
   Put("CustomGames/A.txt", PatternBytes(Words({4})));
@@ -321,6 +549,21 @@ TEST_F(CustomStoreTest, AListedNameThatIsNoPlainFileNameDeletesNothing) {
   EXPECT_TRUE(Exists("evil.txt"));
   EXPECT_TRUE(Take() == before);
   EXPECT_EQ(forms::testing::MessageBoxes().size(), 2u);
+}
+
+TEST_F(CustomStoreTest, AListedNameWhoseFileIsMissingIsReportedAndCanBeDeleted) {
+  // What a copy of the program killed between listing a pattern and putting its file in place leaves.
+  Put("CustomGames/GameList.txt", "Keep\r\nLost\r\n");
+  Put("CustomGames/Keep.txt", PatternBytes(Words({1})));
+  OpenEditor();
+  ClickName(E().CustomGameList, "Lost");
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_NE(Messages()[0].find("missing"), std::string::npos) << Messages()[0];
+  ConfirmDelete(true);
+  EXPECT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("Keep\r\n"));
+  EXPECT_EQ(E().CustomGameList.Items(), std::vector<std::string>{"Keep"});
+  EXPECT_EQ(C().CustomGameList.Items(), std::vector<std::string>{"Keep"});
 }
 
 TEST_F(CustomStoreTest, DeletingMidGameKeepsTheCalledNumbersOutOfThePool) {

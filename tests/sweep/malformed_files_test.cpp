@@ -111,14 +111,6 @@ const std::vector<std::string> kGoodWords = [] {
   return w;
 }();
 
-// The words a pattern file's lines give, when they are exactly 25 cell words.
-std::optional<std::vector<std::string>> PatternWordsOf(const std::optional<std::vector<std::string>>& lines) {
-  if (!lines || lines->size() != 25) return std::nullopt;
-  for (const std::string& l : *lines)
-    if (l != "red" && l != "blue" && l != "grey") return std::nullopt;
-  return lines;
-}
-
 class MalformedFiles : public sweep::CaseTest {
  protected:
   void PutFile(const std::string& relative, const QByteArray& bytes) { WriteFile(program_ + "/" + relative, bytes); }
@@ -204,7 +196,7 @@ TEST_F(MalformedFiles, TheListOfSavedPatternsIsListedAsItReadsAndEveryNameThatIs
 
 // ---- A saved pattern -------------------------------------------------------------------------------------
 
-TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndChangesNothing) {
+TEST_F(MalformedFiles, ABrokenPatternFileIsReadAsItComesByEveryWindowAndOnlyOneThatCannotBeReadIsRefused) {
   const QByteArray good = LinesBytes(kGoodWords);
   for (const Broken& b : BrokenForms(good, {"purple", "red5", "../red"}, 29, 25)) {
     SCOPED_TRACE(b.label);
@@ -212,11 +204,13 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     PutFile(bingo::kGameListFile, "Mine\r\n");
     PutFile("CustomGames/Mine.txt", b.bytes);
     const auto before = FilesIn(bingo::kCustomFolder);
-    const std::optional<std::vector<std::string>> words = PatternWordsOf(DocumentedLines(b.bytes));
+    // A file that can be read gives the words of its first 25 lines; only the exact word "red" puts a cell in.
+    const std::optional<std::vector<std::string>> lines = DocumentedLines(b.bytes);
+    const bool readable = lines.has_value();
     std::set<int> red;
-    if (words)
-      for (int k = 1; k <= 25; ++k)
-        if ((*words)[static_cast<size_t>(k - 1)] == "red") red.insert(k);
+    if (readable)
+      for (int k = 1; k <= std::min<int>(25, static_cast<int>(lines->size())); ++k)
+        if ((*lines)[static_cast<size_t>(k - 1)] == "red") red.insert(k);
 
     // The chooser's list.
     OpenCallerAndChooser(3);
@@ -224,7 +218,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     auto game = CallerState();
     size_t shown = Messages();
     orvik_test::ClickRow(chooser.CustomGameList, 0);
-    if (words) {
+    if (readable) {
       EXPECT_EQ(Messages(), shown);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(::bingo1->RedCell(k).Visible, red.count(k) == 1) << k;
     } else {
@@ -232,7 +226,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
       EXPECT_EQ(CallerState(), game);
     }
 
-    // The editor's list: the grid takes the pattern, or stays as it was.
+    // The editor's list: the grid takes the words, or stays as it was.
     Click(chooser.customgamebutton);
     patterns::CustomGame& editor = *::CustomGame;
     Click(editor.blue3);
@@ -241,11 +235,11 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     shown = Messages();
     orvik_test::ClickRow(editor.CustomGameList, 0);
     for (int k = 1; k <= 25; ++k)
-      EXPECT_EQ(editor.RedFace(k).Visible, words ? red.count(k) == 1 : grid[static_cast<size_t>(k - 1)]) << k;
-    EXPECT_EQ(Messages(), shown + (words ? 0 : 1));
+      EXPECT_EQ(editor.RedFace(k).Visible, readable ? red.count(k) == 1 : grid[static_cast<size_t>(k - 1)]) << k;
+    EXPECT_EQ(Messages(), shown + (readable ? 0 : 1));
     Click(editor.Image9);
 
-    // A game list that plays it: a pattern that cannot be played is taken off the list, the game going on.
+    // A game list that plays it: a pattern that cannot be read is taken off the list, the game going on.
     Click(chooser.BingoGameManagerButton);
     orvik_test::ClickRow(::GameManager->GameList, bingo::kPremadePatterns);
     Click(::GameManager->GoBackButton);
@@ -253,20 +247,25 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsRefusedByEveryWindowThatReadsItAndCha
     game = CallerState();
     shown = Messages();
     Click(::bingo1->StartNextGameButton);
-    if (words) {
+    if (readable) {
+      EXPECT_EQ(Messages(), shown);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(::bingo1->RedCell(k).Visible, red.count(k) == 1) << k;
     } else {
       EXPECT_EQ(Messages(), shown + 1);
       EXPECT_EQ(CallerState(), game);
     }
 
-    // The card sheet: the cards shown plain, with a message.
+    // The card sheet: shaded from the words, or shown without a pattern and with a message.
     patterns::OpenChooserFromCaller();
     Click(chooser.Image23);
     cards::PrintPatternV5& sheet = *::PrintPatternV5;
     shown = Messages();
     orvik_test::ClickRow(sheet.GameList, bingo::kPremadePatterns);
-    EXPECT_EQ(Messages(), shown + (words ? 0 : 1));
+    EXPECT_EQ(Messages(), shown + (readable ? 0 : 1));
+    for (int k = 1; k <= 25; ++k) {
+      const bool white = !readable || red.count(k) == 1;
+      EXPECT_EQ(sheet.Cell(1, k).BackColor.get(), white ? forms::vbWhite : sheet.GreyChoose.BackColor.get()) << k;
+    }
 
     ExpectNoFault();
     EXPECT_TRUE(FilesIn(bingo::kCustomFolder) == before) << "reading a pattern changes no file";

@@ -3,6 +3,8 @@
 // reported and judged not at all; a card read is put on the card and its called numbers marked, "B1" never
 // marking "10". Enter in the number box checks the card, and a card checked leaves the box empty.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #include "tracker_fixture.h"
@@ -107,6 +109,20 @@ TEST_F(CardInputTest, AnythingButSixDigitsIsRefusedBeforeAFileIsOpened) {
     EXPECT_EQ(Now(), shown) << "the last card stays on show, judged as it was";
     EXPECT_EQ(T().CardNumberTXT.Text, typed) << "left to be put right";
   }
+}
+
+TEST_F(CardInputTest, APagePastedIntoTheBoxIsQuotedCutShortInItsMessage) {
+  const std::string page = "Dear host, " + std::string(1024 * 1024, '7');
+  QApplication::clipboard()->setText(QString::fromStdString(page));
+  T().CardNumberTXT.Text = "";
+  T().CardNumberTXT.Widget()->setFocus();
+  QTest::keyClick(T().CardNumberTXT.Widget(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_GT(T().CardNumberTXT.Text->size(), 1000u) << "the paste reached the box";
+  Click(T().CheckCardButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  const std::string m = Messages()[0];
+  EXPECT_EQ(m.rfind("\"" + page.substr(0, 60) + "...\" is not a card number.", 0), 0u) << m.substr(0, 200);
+  EXPECT_LT(m.size(), 200u) << "the box stays the size of its words";
 }
 
 TEST_F(CardInputTest, NothingTypedAsksForTheNumber) {

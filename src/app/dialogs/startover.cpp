@@ -2,7 +2,6 @@
 
 #include "app/unload_all.h"
 #include "caller75/bingo1.h"
-#include "gamelist/playback.h"
 
 forms::FormRef<app::StartOver> StartOver{"StartOver"};
 
@@ -12,14 +11,12 @@ StartOver::StartOver() : SmallDialog("StartOver") { Design(); }
 
 void StartOver::YesButton_Click() {
   // A fresh caller comes from reloading it: its load sets everything back, the language to English too,
-  // so the language chosen is written back afterwards. The language and a running game list carry over.
+  // so the language chosen is written back afterwards. A game list being played ends with the reload.
   for (const char* language : {"English", "French", "Spanish"}) {
     if (::bingo1->Label2.Caption != language) continue;
-    const gamelist::QueuedGames queue = gamelist::QueuedGames::Of(*::bingo1);
     ::bingo1.Unload();
     ::bingo1->Show();
     ::bingo1->Label2.Caption = language;
-    queue.RestoreOn(*::bingo1);
     Unload();
     return;
   }

@@ -1,0 +1,13 @@
+#pragma once
+// What a save cut short leaves behind: a copy of the program ended in the middle of a save (killed, or its
+// computer switched off) leaves the temporary file of the write it was making, which no later save reuses.
+
+namespace bingo {
+
+// Removes such files from the folder of saved patterns and the folder of generated cards, run as the program
+// starts. Only the temporary names of files the program writes there are removed, and only under each folder's
+// lock, so that the write of another copy at work in the same folder is never touched; a folder whose lock is
+// held just now is left for the next start.
+void RemoveLeftTemporaryFiles();
+
+}  // namespace bingo

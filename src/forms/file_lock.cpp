@@ -1,0 +1,73 @@
+#include <sys/stat.h>
+
+#include <QLockFile>
+#include <map>
+#include <memory>
+
+#include "forms/files.h"
+#include "forms/runtime_p.h"
+
+namespace forms {
+
+namespace {
+
+// The locks this copy holds, by the path of their lock file, with how often each was taken.
+struct Taken {
+  std::unique_ptr<QLockFile> file;
+  int depth = 0;
+};
+std::map<std::string, Taken>& TakenLocks() {
+  static std::map<std::string, Taken> held;
+  return held;
+}
+
+}  // namespace
+
+FileLock::FileLock(const std::string& path) : FileLock(path, runtime::S().lockWaitMs) {}
+
+FileLock::FileLock(const std::string& path, int waitMs) : lockPath_(path + ".lock") {
+  Taken& taken = TakenLocks()[lockPath_];
+  if (taken.depth > 0) {
+    ++taken.depth;
+    held_ = true;
+    return;
+  }
+  // Only a plain file may stand at the lock's name: a link or a pipe planted there would be followed, or would
+  // hold up the reading of whose lock it is.
+  struct stat st {};
+  if (::lstat(lockPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    problem_ = "Something other than a lock file of this program stands at " + lockPath_ + ".";
+    TakenLocks().erase(lockPath_);
+    return;
+  }
+  auto file = std::make_unique<QLockFile>(QString::fromStdString(lockPath_));
+  if (file->tryLock(waitMs)) {
+    taken.file = std::move(file);
+    taken.depth = 1;
+    held_ = true;
+    return;
+  }
+  switch (file->error()) {
+    case QLockFile::LockFailedError:
+      problem_ = "Another copy of the program is saving in the same folder and has not finished. Please try again "
+                 "in a moment.";
+      break;
+    case QLockFile::PermissionError:
+      problem_ = "The lock file " + lockPath_ + " cannot be made: the folder cannot be written to.";
+      break;
+    default:
+      problem_ = "The lock file " + lockPath_ + " cannot be made.";
+      break;
+  }
+  TakenLocks().erase(lockPath_);
+}
+
+FileLock::~FileLock() {
+  if (!held_) return;
+  auto it = TakenLocks().find(lockPath_);
+  if (it == TakenLocks().end() || --it->second.depth > 0) return;
+  it->second.file->unlock();
+  TakenLocks().erase(it);
+}
+
+}  // namespace forms

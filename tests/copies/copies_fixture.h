@@ -1,0 +1,119 @@
+#pragma once
+// Other copies of the program at work in the test's program folder: each a process of its own (the program's
+// windows, driven by commands on its standard input, see support/program_copy.cpp), started, asked and ended
+// by the test. Beside them, what the folder holds.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bingo/card_registry.h"
+#include "bingo/custom_patterns.h"
+#include "support/world.h"
+
+namespace copies_test {
+
+// One copy of the program, in a folder, its generator seeded.
+class ProgramCopy {
+ public:
+  ProgramCopy(const std::string& folder, int seed) {
+    process_.setProgram(ORVIK_COPY_PROGRAM);
+    process_.setArguments({QString::fromStdString(folder), QString::number(seed)});
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.start();
+    started_ = process_.waitForStarted(30000);
+  }
+  ~ProgramCopy() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.write("quit\n");
+    if (!process_.waitForFinished(30000)) process_.kill();
+    process_.waitForFinished(5000);
+  }
+  ProgramCopy(const ProgramCopy&) = delete;
+  ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+  bool Started() const { return started_; }
+
+  struct Reply {
+    bool answered = false;  // false: the copy ended (or took too long) before it answered
+    std::string result;
+    std::vector<std::string> messages;
+  };
+  // Gives a command without waiting for its answer.
+  void Give(const std::string& command) {
+    process_.write(QByteArray::fromStdString(command + "\n"));
+    process_.waitForBytesWritten(5000);
+  }
+  // The answer to the oldest command given and not yet answered.
+  Reply Answer(int timeoutMs = 120000) {
+    Reply reply;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+      while (process_.canReadLine()) {
+        const std::string line = process_.readLine().trimmed().toStdString();
+        if (line.starts_with("message ")) reply.messages.push_back(line.substr(8));
+        if (line == "done" || line.starts_with("done ")) {
+          reply.answered = true;
+          reply.result = line.size() > 5 ? line.substr(5) : std::string();
+          return reply;
+        }
+      }
+      if (process_.state() == QProcess::NotRunning) return reply;
+      process_.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    }
+    return reply;
+  }
+  Reply Ask(const std::string& command) {
+    Give(command);
+    return Answer();
+  }
+  // Waits until the copy has ended; true when it ended as killed.
+  bool Killed(int timeoutMs = 120000) {
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(timeoutMs);
+    return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::CrashExit;
+  }
+
+ private:
+  QProcess process_;
+  bool started_ = false;
+};
+
+class CopiesTest : public orvik_test::World {
+ protected:
+  // The files below a folder of the program's, by name.
+  std::set<std::string> FilesIn(const std::string& folder) const {
+    std::set<std::string> names;
+    for (const QString& n : QDir(QString::fromStdString(PathIn(folder))).entryList(QDir::Files | QDir::Hidden))
+      names.insert(n.toStdString());
+    return names;
+  }
+  std::vector<std::string> Lines(const std::string& relative) const {
+    auto lines = forms::ReadLines(PathIn(relative));
+    return lines ? *lines : std::vector<std::string>{"<missing>"};
+  }
+  static std::vector<std::string> Split(const std::string& joined) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (from <= joined.size()) {
+      const size_t bar = joined.find('|', from);
+      parts.push_back(joined.substr(from, bar - from));
+      if (bar == std::string::npos) break;
+      from = bar + 1;
+    }
+    return parts;
+  }
+  // The six numbers of a "generate" answer ("saved 123456|..."), or none when the sheet was not saved.
+  static std::vector<std::string> SavedNumbers(const ProgramCopy::Reply& reply) {
+    if (!reply.answered || !reply.result.starts_with("saved ")) return {};
+    return Split(reply.result.substr(6));
+  }
+};
+
+}  // namespace copies_test

@@ -1,0 +1,205 @@
+// Two copies of the program in one folder, each a process of its own with its windows open: saving and deleting
+// patterns and generating card sheets in turn and at the same moment. No copy loses the other's patterns or card
+// numbers, none brings back what the other deleted, and no card number is given twice, even to two copies whose
+// random numbers run alike. A copy that finds the other holding the lock waits, and tells the host when it waits
+// too long.
+
+#include <algorithm>
+
+#include "app/dialogs/notices.h"
+#include "bingo/card_files.h"
+#include "caller75/bingo1.h"
+#include "cards/printpatternv5.h"
+#include "copies_fixture.h"
+#include "patterns/choosegame.h"
+#include "patterns/customgame.h"
+
+namespace copies_test {
+namespace {
+
+using orvik_test::Click;
+
+// The numbers given to the cards files of the folder, each exactly once in the registry.
+void ExpectEveryCardRegisteredOnce(const std::vector<std::string>& registry, const std::set<std::string>& files) {
+  std::set<std::string> seen;
+  for (const std::string& number : registry)
+    EXPECT_TRUE(seen.insert(number).second) << number << " is registered twice";
+  for (const std::string& file : files) {
+    if (!bingo::IsCardFileName(file)) continue;
+    EXPECT_EQ(seen.count(file.substr(0, 6)), 1u) << "the card file " << file << " is not registered";
+  }
+}
+
+TEST_F(CopiesTest, PatternsSavedAndDeletedInTurnByTwoCopiesAreAllKept) {
+  ProgramCopy a(Folder(), 1), b(Folder(), 2);
+  ASSERT_TRUE(a.Started() && b.Started());
+  // Each copy's editor is open from its first save on, with the list it read then.
+  EXPECT_EQ(a.Ask("save Alpha").result, "Alpha");
+  EXPECT_EQ(b.Ask("save Beta").result, "Alpha|Beta");
+  EXPECT_EQ(a.Ask("save Gamma").result, "Alpha|Beta|Gamma");
+  EXPECT_EQ(b.Ask("save Delta").result, "Alpha|Beta|Gamma|Delta");
+  EXPECT_EQ(Lines(bingo::kGameListFile), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Delta"}));
+  for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"})
+    EXPECT_TRUE(bingo::ReadCustomPattern(name).words.has_value()) << name;
+
+  // A deletion by one copy is not undone by the other's next save, which still lists the name.
+  EXPECT_EQ(a.Ask("delete Beta").result, "Alpha|Gamma|Delta");
+  EXPECT_EQ(b.Ask("save Epsilon").result, "Alpha|Gamma|Delta|Epsilon");
+  // Saving again under a name the other copy saved keeps one entry.
+  EXPECT_EQ(a.Ask("save Epsilon").result, "Alpha|Gamma|Delta|Epsilon");
+  EXPECT_EQ(Lines(bingo::kGameListFile), (std::vector<std::string>{"Alpha", "Gamma", "Delta", "Epsilon"}));
+  EXPECT_EQ(FilesIn(bingo::kCustomFolder),
+            (std::set<std::string>{"Alpha.txt", "Gamma.txt", "Delta.txt", "Epsilon.txt", "GameList.txt"}))
+      << "no pattern file unlisted, no temporary or lock file left";
+}
+
+TEST_F(CopiesTest, PatternsSavedByTwoCopiesAtTheSameMomentAreAllListed) {
+  ProgramCopy a(Folder(), 1), b(Folder(), 2);
+  ASSERT_TRUE(a.Started() && b.Started());
+  a.Give("save-many A 25");
+  b.Give("save-many B 25");
+  const ProgramCopy::Reply ra = a.Answer(), rb = b.Answer();
+  ASSERT_TRUE(ra.answered && rb.answered);
+  EXPECT_TRUE(ra.messages.empty() && rb.messages.empty()) << (ra.messages.empty() ? rb : ra).messages.front();
+  const std::vector<std::string> listed = Lines(bingo::kGameListFile);
+  std::set<std::string> expected = {"GameList.txt"};
+  for (int i = 1; i <= 25; ++i) {
+    for (const char* prefix : {"A", "B"}) {
+      const std::string name = prefix + std::to_string(i);
+      EXPECT_EQ(std::count(listed.begin(), listed.end(), name), 1) << name;
+      expected.insert(name + ".txt");
+    }
+  }
+  EXPECT_EQ(listed.size(), 50u);
+  EXPECT_EQ(FilesIn(bingo::kCustomFolder), expected);
+}
+
+TEST_F(CopiesTest, SheetsGeneratedInTurnByTwoCopiesKeepEveryNumberAndGiveNoneTwice) {
+  // Both copies draw the same random numbers: each would give the other's numbers if it did not read them first.
+  ProgramCopy a(Folder(), 7), b(Folder(), 7);
+  ASSERT_TRUE(a.Started() && b.Started());
+  std::set<std::string> given;
+  for (int round = 0; round < 6; ++round) {
+    for (ProgramCopy* copy : {&a, &b}) {
+      const ProgramCopy::Reply reply = copy->Ask("generate");
+      const std::vector<std::string> numbers = SavedNumbers(reply);
+      ASSERT_EQ(numbers.size(), 6u) << reply.result;
+      for (const std::string& n : numbers) EXPECT_TRUE(given.insert(n).second) << n << " was given twice";
+    }
+  }
+  EXPECT_EQ(given.size(), 72u);
+  const std::vector<std::string> registry = Lines(bingo::kCardRegistryFile);
+  const std::set<std::string> files = FilesIn(bingo::kCardsFolder);
+  for (const std::string& n : given) {
+    EXPECT_EQ(files.count(n + ".txt"), 1u) << n;
+    EXPECT_EQ(std::count(registry.begin(), registry.end(), n), 1) << n << " is not registered";
+  }
+  EXPECT_EQ(files.size(), 73u) << "72 cards and the registry, nothing else";
+  ExpectEveryCardRegisteredOnce(registry, files);
+
+  // A copy's Exit writes back the other's numbers too.
+  a.Ask("exit-sheet");
+  const std::vector<std::string> afterExit = Lines(bingo::kCardRegistryFile);
+  for (const std::string& n : given) EXPECT_EQ(std::count(afterExit.begin(), afterExit.end(), n), 1) << n;
+}
+
+TEST_F(CopiesTest, SheetsGeneratedByTwoCopiesAtTheSameMomentGiveNoNumberTwice) {
+  forms::MakeDir(PathIn(bingo::kCardsFolder));  // else each copy's sheet says it makes the folder
+  ProgramCopy a(Folder(), 7), b(Folder(), 7);
+  ASSERT_TRUE(a.Started() && b.Started());
+  a.Give("generate-many 10");
+  b.Give("generate-many 10");
+  const ProgramCopy::Reply ra = a.Answer(), rb = b.Answer();
+  ASSERT_TRUE(ra.answered && rb.answered);
+  for (const auto* r : {&ra, &rb})
+    for (const std::string& m : r->messages) ADD_FAILURE() << "no message was expected: " << m;
+  const std::vector<std::string> registry = Lines(bingo::kCardRegistryFile);
+  const std::set<std::string> files = FilesIn(bingo::kCardsFolder);
+  size_t cards = 0;
+  for (const std::string& f : files) cards += bingo::IsCardFileName(f) ? 1 : 0;
+  EXPECT_EQ(cards, 2u * 10 * 6);
+  EXPECT_EQ(files.size(), cards + 1) << "the cards and the registry, nothing else";
+  ExpectEveryCardRegisteredOnce(registry, files);
+}
+
+TEST_F(CopiesTest, DeletingEveryCardInOneCopyIsNotUndoneByTheOther) {
+  ProgramCopy a(Folder(), 3), b(Folder(), 4);
+  ASSERT_TRUE(a.Started() && b.Started());
+  const std::vector<std::string> old = SavedNumbers(b.Ask("generate"));
+  ASSERT_EQ(old.size(), 6u);
+  const std::vector<std::string> fresh = SavedNumbers(a.Ask("delete-cards"));
+  ASSERT_EQ(fresh.size(), 6u);
+  const std::vector<std::string> next = SavedNumbers(b.Ask("generate"));
+  ASSERT_EQ(next.size(), 6u);
+  const std::vector<std::string> registry = Lines(bingo::kCardRegistryFile);
+  for (const std::string& n : old) EXPECT_EQ(std::count(registry.begin(), registry.end(), n), 0) << n << " came back";
+  for (const std::string& n : fresh) EXPECT_EQ(std::count(registry.begin(), registry.end(), n), 1) << n;
+  for (const std::string& n : next) EXPECT_EQ(std::count(registry.begin(), registry.end(), n), 1) << n;
+  ExpectEveryCardRegisteredOnce(registry, FilesIn(bingo::kCardsFolder));
+}
+
+TEST_F(CopiesTest, ACopyThatFindsTheOtherSavingTooLongTellsTheHostAndChangesNothing) {
+  forms::testing::SetLockWait(300);
+  ::bingo1->Show();
+  patterns::OpenChooserFromCaller();
+  Click(::ChooseGame->Image23);  // this copy's card sheet, with one saved sheet
+  cards::PrintPatternV5& sheet = *::PrintPatternV5;
+  Click(::ChooseGame->customgamebutton);
+  patterns::CustomGame& editor = *::CustomGame;
+  const size_t shown = forms::testing::MessageBoxes().size();
+
+  forms::MakeDir(PathIn(bingo::kCustomFolder));
+  ProgramCopy other(Folder(), 5);
+  ASSERT_TRUE(other.Started());
+  for (const std::string& file : {std::string(bingo::kGameListFile), std::string(bingo::kCardRegistryFile)})
+    ASSERT_EQ(other.Ask("hold-lock " + file).result, "held") << file;
+  const std::set<std::string> patterns = FilesIn(bingo::kCustomFolder), cards = FilesIn(bingo::kCardsFolder);
+  const QByteArray registry = Bytes(bingo::kCardRegistryFile);
+
+  editor.CustomGameNameTXT.Text = "Waiting";
+  Click(editor.SAVEPATTERNBUTTON);
+  Click(sheet.GenerateCardButton2);
+  const auto& boxes = forms::testing::MessageBoxes();
+  ASSERT_EQ(boxes.size(), shown + 2);
+  for (size_t i = shown; i < boxes.size(); ++i)
+    EXPECT_NE(boxes[i].prompt.find("Another copy of the program"), std::string::npos) << boxes[i].prompt;
+  EXPECT_EQ(FilesIn(bingo::kCustomFolder), patterns);
+  EXPECT_EQ(FilesIn(bingo::kCardsFolder), cards);
+  EXPECT_EQ(Bytes(bingo::kCardRegistryFile), registry);
+  EXPECT_FALSE(::CustomSaved.Loaded());
+
+  // Once the other copy is done, the same clicks save.
+  other.Ask("release");
+  editor.CustomGameNameTXT.Text = "Waiting";
+  Click(editor.SAVEPATTERNBUTTON);
+  Click(sheet.GenerateCardButton2);
+  EXPECT_EQ(forms::testing::MessageBoxes().size(), shown + 2);
+  EXPECT_EQ(Lines(bingo::kGameListFile), std::vector<std::string>{"Waiting"});
+  EXPECT_TRUE(sheet.SheetSaved());
+}
+
+TEST_F(CopiesTest, AStartingCopyLeavesTheWriteOfACopyAtWorkAlone) {
+  forms::MakeDir(PathIn(bingo::kCustomFolder));
+  forms::MakeDir(PathIn(bingo::kCardsFolder));
+  {
+    ProgramCopy atWork(Folder(), 1);
+    ASSERT_TRUE(atWork.Started());
+    for (const std::string& file : {std::string(bingo::kGameListFile), std::string(bingo::kCardRegistryFile)})
+      ASSERT_EQ(atWork.Ask("hold-lock " + file).result, "held") << file;
+    // Temporary files as a copy at work has them while it holds the lock of their folder.
+    Put("CustomGames/GameList.txt.k3Xq9Z", "being written\r\n");
+    Put("GeneratedCards/123456.txt.Zz09Yy", "being written\r\n");
+    ProgramCopy starting(Folder(), 2);  // clears what it may as it starts
+    ASSERT_TRUE(starting.Ask("commits").answered);
+    EXPECT_EQ(Bytes("CustomGames/GameList.txt.k3Xq9Z"), QByteArray("being written\r\n"));
+    EXPECT_EQ(Bytes("GeneratedCards/123456.txt.Zz09Yy"), QByteArray("being written\r\n"));
+  }
+  // Once no copy is at work, the next start clears them.
+  ProgramCopy next(Folder(), 3);
+  ASSERT_TRUE(next.Ask("commits").answered);
+  EXPECT_EQ(FilesIn(bingo::kCustomFolder), std::set<std::string>{});
+  EXPECT_EQ(FilesIn(bingo::kCardsFolder), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace copies_test
