@@ -8,6 +8,7 @@
 #include "assets/artwork.h"
 #include "bingo/left_files.h"
 #include "forms/application.h"
+#include "forms/services.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   forms::AfterFirstPaint(*Welcome, [] {
     // Saves run on this thread after the start window is up, so none is under way while this clears.
     bingo::RemoveLeftTemporaryFiles();
+    forms::PrepareSound();
     SetProgramIcon();
     // While the host makes a choice, both callers' pictures are drawn ahead, so that the one chosen opens at once.
     forms::DrawPicturesAhead({&bingo1, &Bingo90});

@@ -3,8 +3,8 @@
 //
 // - BM_StartWindowPainted: from the process started to the start window painted (the last drawing into it, as
 //   the X server's DAMAGE extension reports it), against a bare Qt Widgets window of the same size and the same
-//   bare window linked against the sound and print libraries the program links; interleaved, `runs` each, and
-//   the medians compared. Also when each was mapped.
+//   bare window linked against the sound and print libraries (which the program loads only when first needed);
+//   interleaved, `runs` each, and the medians compared. Also when each was mapped.
 // - BM_FirstCallSpeaks: from the click on Call A Number, the first call after the 75-ball caller opened, to the
 //   voice file opened for playing (seen by inotify on the voice folder), `runs` starts of the program.
 //

@@ -52,6 +52,10 @@ struct State {
   int lockWaitMs = kLockWaitMs;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
+  // Where the sound and print modules are looked for (empty: where the program looks for them).
+  std::vector<std::string> moduleFolders;
+  // The host was told that the sound module could not be loaded.
+  bool soundModuleMissingTold = false;
 };
 
 // The reason a write to `path` fails, should a test have made its folder full; empty when it may go ahead.
@@ -64,6 +68,8 @@ void WindowUnloaded();
 
 // The file the default sound plays from, made on first use.
 QString DefaultSoundFile();
+// Plays a file through the sound module; where the module cannot be loaded, the host is told once a run.
+void PlayOut(const QString& file);
 
 // Tells the user that a handler failed, and that the program goes on.
 void ReportFailedHandler(const std::string& what);

@@ -75,6 +75,9 @@ void FailWrites(std::function<bool(const std::string& path)> full);
 void BeforeEachCommit(std::function<void(const std::string& path)> hook);
 // How long taking a file lock waits for another copy of the program. Until the next ResetWorld.
 void SetLockWait(int milliseconds);
+// The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
+// already loaded from elsewhere is not used. Until the next ResetWorld.
+void LookForModulesIn(const std::string& folder);
 
 // Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
 // moment (a window that showed stand-ins is then painted again, sharp).
