@@ -26,11 +26,12 @@ void SetProgramIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  forms::Application app(argc, argv);
   forms::SetUpFontsAhead();
+  forms::Application app(argc, argv);
   assets::Install();
-  // The start window's pictures are drawn while its window is made and mapped; its first paint waits for the
-  // rest. Everything else waits until the host sees it.
+  // The fonts are set up while the application object is made, and the start window's pictures drawn from its
+  // design while its window is made and mapped; its first paint waits for the rest. Everything else waits until
+  // the host sees it.
   forms::DrawPicturesAheadOf(*Welcome);
   Welcome->Show();
   forms::AfterFirstPaint(*Welcome, [] {

@@ -36,11 +36,13 @@ class PooledWhileAlive {
 // of blending it. Done on the thread that drew it; the GUI thread then takes it as it is.
 void DropAlphaIfOpaque(QImage& img) {
   if (img.format() != QImage::Format_ARGB32_Premultiplied) return;
-  for (int y = 0; y < img.height(); ++y) {
+  const int width = img.width(), height = img.height();
+  for (int y = 0; y < height; ++y) {
+    // A line at a time, its pixels combined without a test each: the start window waits for this on a fresh start.
     const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
-      if (qAlpha(line[x]) != 255) return;
-    }
+    QRgb all = ~QRgb(0);
+    for (int x = 0; x < width; ++x) all &= line[x];
+    if (qAlpha(all) != 255) return;
   }
   img.convertTo(QImage::Format_RGB32);
 }

@@ -17,8 +17,9 @@ class Application : public QApplication {
 // Unloads and destroys every window (used at the end of the process and by tests).
 void DestroyAllForms();
 
-// Sets the fonts up on a thread of the pool, while the GUI thread goes on making the first window: finding the
-// fonts installed on the computer is the first text's largest cost.
+// Sets the fonts up ahead, for the program's first window: called before the application object is made, reads
+// the computer's font configuration on a thread of its own while that object is made (the first text's largest
+// cost, which needs no application), and then lists the fonts installed on the pool while the first window is made.
 void SetUpFontsAhead();
 
 // The VB key code of a Qt key (letters and digits as their capitals' codes), 0 for keys it does not name.
