@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   // The fonts are set up while the application object is made, and the start window's pictures drawn from its
   // design while its window is made and mapped; its first paint waits for the rest. Everything else waits until
   // the host sees it.
-  forms::DrawPicturesAheadOf(*Welcome);
+  forms::DrawPicturesAheadOf(Welcome);
   Welcome->Show();
   forms::AfterFirstPaint(*Welcome, [] {
     // Saves run on this thread after the start window is up, so none is under way while this clears.

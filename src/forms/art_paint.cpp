@@ -85,25 +85,29 @@ bool PaintPass::DrawStandIn(QPainter& p, const std::string& name, const QRect& p
   return true;
 }
 
-void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
+namespace {
+
+// The pictures a window's design shows, at their design sizes.
+void DesignPictures(FormRefBase& window, std::vector<ArtRequest>& ahead) {
   const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1;
+  window.WithDesign([&](Form& f) {
+    std::vector<PictureUse> uses;
+    Gather(f, uses);
+    for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
+  });
+}
+
+}  // namespace
+
+void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
   std::vector<ArtRequest> ahead;
-  for (FormRefBase* window : windows) {
-    window->WithDesign([&](Form& f) {
-      std::vector<PictureUse> uses;
-      Gather(f, uses);
-      for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
-    });
-  }
+  for (FormRefBase* window : windows) DesignPictures(*window, ahead);
   DrawArtAhead(ahead);
 }
 
-void DrawPicturesAheadOf(Form& window) {
-  const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1;
-  std::vector<PictureUse> uses;
-  Gather(window, uses);
+void DrawPicturesAheadOf(FormRefBase& window) {
   std::vector<ArtRequest> ahead;
-  for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
+  DesignPictures(window, ahead);
   std::stable_sort(ahead.begin(), ahead.end(), [](const ArtRequest& a, const ArtRequest& b) {
     return qint64(a.pixels.width()) * a.pixels.height() > qint64(b.pixels.width()) * b.pixels.height();
   });

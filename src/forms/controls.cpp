@@ -67,6 +67,7 @@ void Control::DoClick() {
 
 void Control::Attach(Container* parent) {
   parent_ = parent;
+  if (runtime::DesigningAlone()) return;
   CreateWidget();
   Sync();
 }

@@ -157,7 +157,9 @@ class FormRefBase {
     if (current_ != nullptr) current_->Hide();
   }
   // A throwaway window of this kind made from its design alone: not loaded, never shown, not reached by the
-  // handle, and gone when `use` returns. For what the design shows, before the window is needed.
+  // handle, and gone when `use` returns. It has no widgets, so that making it costs the desktop nothing (the
+  // first widget a program makes sets up the desktop's accessibility, which takes a while). For what the design
+  // shows, before the window is needed.
   void WithDesign(const std::function<void(Form&)>& use);
 
  protected:
@@ -187,11 +189,11 @@ class FormRef : public FormRefBase {
 // Draws ahead, in the background, the pictures the windows' designs show at their design sizes, so that the
 // windows open at once when they are asked for (the callers while the start window waits for a choice).
 void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
-// Draws ahead, in the background, the pictures a window about to be shown for the first time shows, the largest
-// first, on two threads, while the window is made and mapped: its first paint then waits only for what is not
-// drawn by then. For the program's first window: text drawn on a thread sets its fonts up on that thread, which
-// on a fresh start costs more than the drawing, so two threads share the work rather than every core.
-void DrawPicturesAheadOf(Form& window);
+// Draws ahead, in the background, the pictures the design of a window about to be shown for the first time shows,
+// the largest first, on two threads, while the window is made and mapped: its first paint then waits only for
+// what is not drawn by then. For the program's first window: text drawn on a thread sets its fonts up on that
+// thread, which on a fresh start costs more than the drawing, so two threads share the work rather than every core.
+void DrawPicturesAheadOf(FormRefBase& window);
 // Runs `task` once, just after `shown` has first been painted: what the host sees first is not kept waiting.
 void AfterFirstPaint(Form& shown, std::function<void()> task);
 

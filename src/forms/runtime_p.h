@@ -66,6 +66,9 @@ State& S();
 // A window was unloaded: when none is loaded any more once the current event is over, the process ends.
 void WindowUnloaded();
 
+// True while a window is made from its design alone (FormRefBase::WithDesign): it and its controls get no widgets.
+bool DesigningAlone();
+
 // The file the default sound plays from, made on first use.
 QString DefaultSoundFile();
 // Plays a file through the sound module; where the module cannot be loaded, the host is told once a run.

@@ -133,6 +133,25 @@ TEST_F(DrawAheadTest, AWindowsDesignIsDrawnAheadWithoutLoadingTheWindow) {
   EXPECT_EQ(KeptOf(Lamps(75)), 75);
 }
 
+// The start window's pictures are drawn ahead from its design alone, before the window is made: no widget is made
+// for that (the first one sets up the desktop's accessibility, which would hold the drawing back), and the
+// window's first paint finds every picture it shows drawn.
+TEST_F(DrawAheadTest, TheFirstWindowsPicturesAreDrawnAheadFromItsDesignWithoutAWidget) {
+  Welcome.WithDesign([](forms::Form& design) {
+    EXPECT_EQ(design.Window(), nullptr);
+    for (const forms::Control* c : design.Children()) EXPECT_EQ(c->Widget(), nullptr) << c->Name;
+  });
+  forms::DrawPicturesAheadOf(Welcome);
+  EXPECT_FALSE(Welcome.Loaded());
+  LetEverythingArrive();
+  const qint64 drawn = assets::CacheBytes();
+  EXPECT_GT(drawn, 0);
+
+  Welcome->Show();
+  Welcome->Window()->grab();  // the first paint
+  EXPECT_EQ(assets::CacheBytes(), drawn);
+}
+
 // What the host sees first is painted first: drawing ahead waits for the start window's first paint.
 TEST_F(DrawAheadTest, DrawingAheadOnceShownWaitsForTheShownWindowsFirstPaint) {
   Welcome->Show();
