@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
   # the font configuration is read ahead, while the application object is made
   libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   # the start benchmark watches windows on the X server (DAMAGE) and clicks them (XTEST)
   libxcb-damage0-dev libxcb-xtest0-dev
   # fonts the windows are drawn with (metric twins of Arial and Times New Roman)
@@ -18,7 +18,7 @@ packages=(
   espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
   # the end-to-end test in a real X server
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool imagemagick
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "assets/art_caller75.h"
+#include "assets/board_places.h"
 #include "assets/kit.h"
 
 namespace assets::caller75 {
@@ -35,7 +36,7 @@ const QSizeF kWindow(14685, 8955);
   Panel(p, plate, QColor(12, 22, 60, 235), QColor(4, 10, 35, 235), plate.height() * 0.05, QColor(120, 160, 255));
   p.save();
   for (int k = 0; k < 75; ++k) {
-    QRectF socket = At(r, kWindow, 3360 + 720 * (k % 15), 1320 + 720 * (k / 15), 660, 615);
+    QRectF socket = At(r, kWindow, Lamp75(k).left, Lamp75(k).top, kLamp75Width, kLamp75Height);
     socket.adjust(socket.width() * 0.05, socket.height() * 0.05, -socket.width() * 0.05, -socket.height() * 0.05);
     p.setPen(QPen(QColor(70, 95, 160), std::max(1.0, socket.width() * 0.03)));
     p.setBrush(QColor(22, 34, 78));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assets/artwork.h"
+#include "assets/board_places.h"
 #include "assets/kit.h"
 
 namespace assets::art90 {
@@ -18,11 +19,6 @@ namespace assets::art90 {
 using namespace kit;
 
 // ---- Shared pieces ------------------------------------------------------------------------------------
-
-QRectF Part(const QRectF& r, QSizeF natural, qreal left, qreal top, qreal width, qreal height) {
-  const qreal sx = r.width() / natural.width(), sy = r.height() / natural.height();
-  return QRectF(r.left() + left * sx, r.top() + top * sy, width * sx, height * sy);
-}
 
 QColor RowColor(int row) {
   switch (row) {
@@ -122,7 +118,7 @@ void Tiles(QPainter& p, const QRectF& r, qreal tile, const QColor& a, const QCol
 
 QRectF TilesWithSidePanel(QPainter& p, const QRectF& r, QSizeF natural, qreal tile, qreal panelWidth) {
   Tiles(p, r, tile, QColor(22, 62, 160), QColor(30, 80, 190));
-  QRectF panel = Part(r, natural, 0, 0, panelWidth, natural.height());
+  QRectF panel = At(r, natural, 0, 0, panelWidth, natural.height());
   QLinearGradient g(panel.topLeft(), panel.topRight());
   g.setColorAt(0, QColor(6, 16, 60, 235));
   g.setColorAt(1, QColor(10, 26, 85, 215));
@@ -152,10 +148,10 @@ constexpr QSizeF kSpeedBarSize{1455, 3165};
   // The darker panel down the left edge lies behind the big numbers and the buttons.
   TilesWithSidePanel(p, r, kWindow, r.width() / 20.0, 3240);
   // The board: a dark tray whose slots show where a dark lamp stands, its number faint.
-  QRectF tray = Part(r, kWindow, 3510, 1110, 10905, 4485);
+  QRectF tray = At(r, kWindow, 3510, 1110, 10905, 4485);
   Panel(p, tray, QColor(8, 16, 48, 235), QColor(4, 10, 32, 235), tray.height() * 0.03, QColor(255, 210, 60, 180));
   for (int i = 0; i < 90; ++i) {
-    QRectF slot = Part(r, kWindow, 3600 + 720 * (i % 15), 1200 + 720 * (i / 15), 645, 705).adjusted(1, 1, -1, -1);
+    QRectF slot = At(r, kWindow, Lamp90(i).left, Lamp90(i).top, kLamp90Width, kLamp90Height).adjusted(1, 1, -1, -1);
     p.save();
     p.setPen(QPen(QColor(255, 255, 255, 26), 1));
     p.setBrush(QColor(255, 255, 255, 10));
@@ -354,15 +350,15 @@ void Speaker(QPainter& p, const QRectF& r, bool muted, const QString& word) {
   Panel(p, r.adjusted(1, 1, -1, -1), QColor(35, 50, 110), QColor(12, 20, 60), r.width() * 0.12,
         QColor(255, 210, 60, 200));
   // The groove the ticks and the slider sit on.
-  QRectF groove = Part(r, kSpeedBarSize, 1000, 260, 280, 2670);
+  QRectF groove = At(r, kSpeedBarSize, 1000, 260, 280, 2670);
   p.save();
   p.setPen(QPen(QColor(0, 0, 0, 120), 1));
   p.setBrush(QColor(5, 10, 30));
   p.drawRoundedRect(groove, groove.width() * 0.4, groove.width() * 0.4);
   p.restore();
-  FitText(p, Part(r, kSpeedBarSize, 60, 120, 760, 420), "Fast", Sans(20), QColor(255, 225, 60), Qt::AlignCenter, 0, true);
-  FitText(p, Part(r, kSpeedBarSize, 60, 1880, 760, 300), "seconds", Sans(20, false), Qt::white, Qt::AlignCenter, 0, true);
-  FitText(p, Part(r, kSpeedBarSize, 60, 2620, 760, 420), "Slow", Sans(20), QColor(255, 225, 60), Qt::AlignCenter, 0, true);
+  FitText(p, At(r, kSpeedBarSize, 60, 120, 760, 420), "Fast", Sans(20), QColor(255, 225, 60), Qt::AlignCenter, 0, true);
+  FitText(p, At(r, kSpeedBarSize, 60, 1880, 760, 300), "seconds", Sans(20, false), Qt::white, Qt::AlignCenter, 0, true);
+  FitText(p, At(r, kSpeedBarSize, 60, 2620, 760, 420), "Slow", Sans(20), QColor(255, 225, 60), Qt::AlignCenter, 0, true);
 });
 
 [[maybe_unused]] const bool kTick = Register("caller90.tick", {480, 120}, [](QPainter& p, const QRectF& r) {
@@ -406,7 +402,7 @@ const TicketLook kPanelTicket{QColor(240, 240, 255), QColor(30, 80, 200), QColor
 [[maybe_unused]] const bool kGamePanel = Register("caller90.gamepanel", kGamePanelSize, [](QPainter& p, const QRectF& r) {
   Panel(p, r.adjusted(1, 1, -1, -1), QColor(40, 165, 75), QColor(10, 95, 40), r.height() * 0.05,
         QColor(255, 210, 60, 220));
-  Ticket(p, Part(r, kGamePanelSize, 140, 1000, 4715, 1940), nullptr, kPanelTicket);
+  Ticket(p, At(r, kGamePanelSize, 140, 1000, 4715, 1940), nullptr, kPanelTicket);
 });
 
 [[maybe_unused]] const bool kBanners = [] {

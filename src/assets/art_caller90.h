@@ -1,6 +1,6 @@
 #pragma once
-// What the 90-ball pictures share: places given in twips of a picture's own size, the board's row
-// colours, number tiles and the three-by-nine ticket.
+// What the 90-ball pictures share: the board's row colours, number tiles and the three-by-nine ticket. Places
+// in twips of a picture's own size are kit::At's.
 
 #include <QColor>
 #include <QPainter>
@@ -11,9 +11,6 @@
 #include "bingo/tickets90.h"
 
 namespace assets::art90 {
-
-// The part of a picture drawn in `r` that lies at (left, top, width, height) twips of its own size.
-QRectF Part(const QRectF& r, QSizeF natural, qreal left, qreal top, qreal width, qreal height);
 
 // The colour of a board row (0 to 5): green, red, blue, violet, amber, turquoise.
 QColor RowColor(int row);

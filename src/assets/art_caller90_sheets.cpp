@@ -25,7 +25,7 @@ constexpr QSizeF kSheet{11760, 6960};
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   TilesWithSidePanel(p, own, kBackground, own.width() / 24.0, 3000);
-  FitText(p, Part(own, kBackground, 150, 240, 2700, 2880), "Click\nGENERATE\nBINGO CARDS\nTo Make\nA Card.", Sans(40),
+  FitText(p, At(own, kBackground, 150, 240, 2700, 2880), "Click\nGENERATE\nBINGO CARDS\nTo Make\nA Card.", Sans(40),
           QColor(255, 225, 60), Qt::AlignCenter, 0, true);
   p.restore();
 });
@@ -67,14 +67,14 @@ const TicketLook kSheetTicket{QColor(25, 45, 120), Qt::white, QColor(222, 230, 2
       p.setBrush(Qt::NoBrush);
       p.drawRect(r.adjusted(1, 1, -1, -1));
       p.restore();
-      QRectF head = Part(r, kSheet, 300, 90, 11160, 600);
+      QRectF head = At(r, kSheet, 300, 90, 11160, 600);
       FitText(p, head, "90 Number BINGO", Serif(60), QColor(180, 20, 30), Qt::AlignCenter);
       FitText(p, QRectF(head.right() - head.width() * 0.2, head.top(), head.width() * 0.2, head.height()),
               QString("Sheet %1").arg(k + 1), Sans(20, false), QColor(25, 45, 120), Qt::AlignRight | Qt::AlignVCenter,
               head.height() * 0.45);
       const bingo::TicketSheet& sheet = bingo::TicketSheets()[k];
       for (int t = 0; t < bingo::kTicketsPerSheet; ++t) {
-        QRectF box = Part(r, kSheet, 300 + (t % 2) * 5640, 780 + (t / 2) * 2040, 5520, 1920);
+        QRectF box = At(r, kSheet, 300 + (t % 2) * 5640, 780 + (t / 2) * 2040, 5520, 1920);
         FitText(p, QRectF(box.left(), box.top(), box.width(), box.height() * 0.12),
                 QString("Ticket %1").arg(k * bingo::kTicketsPerSheet + t + 1), Sans(20, false), QColor(90, 100, 130),
                 Qt::AlignLeft | Qt::AlignVCenter);

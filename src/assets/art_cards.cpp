@@ -17,7 +17,6 @@ namespace assets::cards {
 namespace {
 
 using namespace kit;
-using art90::Part;
 
 std::string Name(const std::string& control) { return "PrintPatternV5." + control; }
 
@@ -38,25 +37,25 @@ const QSizeF kWindow(14670, 8565);
 
 // The grey swatches' panel: its heading above the swatches, a word under each.
 void GreyPanel(QPainter& p, const QRectF& r) {
-  const QRectF panel = Part(r, kWindow, 9840, 60, 3735, 1575);
+  const QRectF panel = At(r, kWindow, 9840, 60, 3735, 1575);
   Panel(p, panel, QColor(8, 18, 62, 235), QColor(5, 12, 45, 235), panel.height() * 0.12, QColor(255, 210, 60, 200));
-  FitText(p, Part(r, kWindow, 9900, 150, 3615, 390), "Grey For Cells Outside The Pattern", Sans(20), Qt::white,
+  FitText(p, At(r, kWindow, 9900, 150, 3615, 390), "Grey For Cells Outside The Pattern", Sans(20), Qt::white,
           Qt::AlignCenter, 0, true);
   struct Word {
     double left, width;
     const char* text;
   };
   // One size for the four words, the one at which "Medium" fits under its swatch.
-  const qreal wordPx = Part(r, kWindow, 0, 0, 0, 200).height();
+  const qreal wordPx = At(r, kWindow, 0, 0, 0, 200).height();
   for (const Word& w : {Word{9960, 615, "Dark"}, Word{10680, 615, "Medium"}, Word{11400, 615, "Light"},
                         Word{12720, 735, "In Use"}}) {
-    FitText(p, Part(r, kWindow, w.left - 50, 1020, w.width + 100, 360), w.text, Sans(16), QColor(220, 230, 255),
+    FitText(p, At(r, kWindow, w.left - 50, 1020, w.width + 100, 360), w.text, Sans(16), QColor(220, 230, 255),
             Qt::AlignCenter, wordPx, true);
   }
   // An arrow from the three choices to the grey in use.
   p.save();
   p.setPen(QPen(kGoldText, std::max(1.5, r.width() / 700), Qt::SolidLine, Qt::RoundCap));
-  const QRectF a = Part(r, kWindow, 12135, 690, 465, 195);
+  const QRectF a = At(r, kWindow, 12135, 690, 465, 195);
   p.drawLine(QPointF(a.left(), a.center().y()), QPointF(a.right(), a.center().y()));
   p.drawLine(QPointF(a.right() - a.height() * 0.6, a.top()), QPointF(a.right(), a.center().y()));
   p.drawLine(QPointF(a.right() - a.height() * 0.6, a.bottom()), QPointF(a.right(), a.center().y()));
@@ -66,12 +65,12 @@ void GreyPanel(QPainter& p, const QRectF& r) {
 // The tiles with the panel down the left, the title, the grey swatches' panel and the tray under the cards.
 void Backdrop(QPainter& p, const QRectF& r) {
   art90::TilesWithSidePanel(p, r, kWindow, r.width() / 24.0, 3360);
-  OutlinedText(p, Part(r, kWindow, 3840, 180, 5760, 780), "Bingo Card Generator", Sans(10, true), kGoldText,
+  OutlinedText(p, At(r, kWindow, 3840, 180, 5760, 780), "Bingo Card Generator", Sans(10, true), kGoldText,
                QColor(40, 20, 0), 0.06);
-  FitText(p, Part(r, kWindow, 3840, 960, 5760, 540), "Six cards, each with its own number for the Card Tracker",
+  FitText(p, At(r, kWindow, 3840, 960, 5760, 540), "Six cards, each with its own number for the Card Tracker",
           Sans(24), Qt::white, Qt::AlignCenter, 0, true);
   GreyPanel(p, r);
-  const QRectF tray = Part(r, kWindow, 3720, 1680, 10455, 6780);
+  const QRectF tray = At(r, kWindow, 3720, 1680, 10455, 6780);
   Panel(p, tray, QColor(8, 16, 48, 225), QColor(4, 10, 32, 225), tray.height() * 0.02, QColor(255, 210, 60, 180));
 }
 

@@ -1,5 +1,6 @@
 // The pictures of the card tracker: its backdrop (the blue grid with the tracker's title, how to check a card
-// and what the colours of the card mean), the Check Card and Exit buttons, and the two verdict banners.
+// and what the colours of the card mean), in a second form for No Pattern, which says under the card that No
+// Pattern has no winning card; the Check Card and Exit buttons, and the two verdict banners.
 
 #include <QLinearGradient>
 
@@ -34,7 +35,7 @@ void KeyRow(QPainter& p, const QRectF& row, const QColor& ground, const QColor& 
           Sans(20, true), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, s * 0.42, true);
 }
 
-[[maybe_unused]] const bool kBackground = Single("background", kWindow.width(), kWindow.height(), [](QPainter& p, const QRectF& r) {
+void Backdrop(QPainter& p, const QRectF& r, bool noPattern) {
   BlueGrid(p, r, std::max(8.0, r.width() / 34));
 
   // The left column: the tracker's title, the two steps and the key to the card's colours.
@@ -60,8 +61,8 @@ void KeyRow(QPainter& p, const QRectF& row, const QColor& ground, const QColor& 
   Panel(p, verdict.adjusted(0, verdict.height() * 0.08, 0, 0), QColor(20, 40, 110, 200), QColor(8, 16, 60, 220),
         verdict.height() * 0.15, QColor(120, 160, 255));
   FitText(p, verdict.adjusted(verdict.width() * 0.05, verdict.height() * 0.2, -verdict.width() * 0.05, -verdict.height() * 0.1),
-          "Winner or not shows here\n(No Pattern has no winning card)", Sans(20, true), QColor(170, 190, 240),
-          Qt::AlignCenter, verdict.height() * 0.26);
+          noPattern ? "No Pattern has no winning card:\nno verdict shows here" : "Winner or not shows here",
+          Sans(20, true), QColor(170, 190, 240), Qt::AlignCenter, verdict.height() * 0.26);
 
   // Right of the card: the five balls of BINGO, one under the other.
   const double ballLeft = 11160, ballSize = 1080;
@@ -69,7 +70,12 @@ void KeyRow(QPainter& p, const QRectF& row, const QColor& ground, const QColor& 
     QRectF ball = At(r, kWindow, ballLeft, 480 + c * 1320, ballSize, ballSize);
     Ball(p, ball, ColumnColor(c), QString(QChar("BINGO"[c])));
   }
-});
+}
+
+[[maybe_unused]] const bool kBackground =
+    Single("background", kWindow.width(), kWindow.height(), [](QPainter& p, const QRectF& r) { Backdrop(p, r, false); });
+[[maybe_unused]] const bool kNoPatternBackground = Single(
+    "backgroundNoPattern", kWindow.width(), kWindow.height(), [](QPainter& p, const QRectF& r) { Backdrop(p, r, true); });
 
 [[maybe_unused]] const bool kCheck = Single("CheckCardButton", 2310, 960, [](QPainter& p, const QRectF& r) {
   const QColor base(0, 150, 60);

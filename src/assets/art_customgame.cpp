@@ -39,14 +39,15 @@ void Tray(QPainter& p, const QRectF& box) {
       Tray(p, at(60, 60, 3495, 3915));
       Tray(p, at(60, 3990, 2760, 3300));
       FitText(p, at(180, 3995, 2520, 200), "Columns Called", Sans(10, true), kGold, Qt::AlignCenter, 0, true);
-      // The grid on a white card with a gold rim.
-      const QRectF card = at(3600, 300, 5610, 5235);
+      // The grid on a white card with a gold rim, its last row just above the rim.
+      const QRectF card = at(3600, 300, 5610, 5160);
       Panel(p, card, QColor(255, 255, 255), QColor(220, 228, 242), card.width() * 0.03, QColor(200, 150, 20));
-      // The buttons below the grid.
-      Tray(p, at(4680, 5460, 5400, 1860));
-      // The saved patterns: a heading over the list, one over the name box.
-      const QRectF saved = at(10110, 900, 3180, 7140);
-      Panel(p, saved, QColor(40, 85, 180), QColor(12, 35, 100), saved.width() * 0.06, kFrame);
+      // The buttons below the grid, in a tray that starts under the card's rim.
+      Tray(p, at(4680, 5490, 5400, 1830));
+      // The saved patterns: a heading over the list, one over the name box, and room at the foot for Delete
+      // Pattern.
+      const QRectF saved = at(10110, 900, 3180, 7200);
+      Panel(p, saved, QColor(40, 85, 180), QColor(12, 35, 100), saved.width() * 0.04, kFrame);
       OutlinedText(p, at(10350, 1020, 2775, 480), "Saved Patterns", Sans(10, true), kGold, kInk, 0.06);
       FitText(p, at(10350, 1560, 2775, 300), "Click a name to load it", Sans(10, true), Qt::white);
       OutlinedText(p, at(10350, 4380, 2775, 420), "Save As", Sans(10, true), kGold, kInk, 0.06);

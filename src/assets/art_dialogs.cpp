@@ -219,7 +219,7 @@ void KeyCap(QPainter& p, const QRectF& box, const QString& letter) {
     p.drawEllipse(disc);
     p.restore();
     Tick(p, disc.adjusted(12, 12, -12, -12), Qt::white);
-    FitText(p, QRectF(20, 238, r.width() - 40, 40), "Press OK to continue.", Sans(24), Qt::white, Qt::AlignCenter, 24,
+    FitText(p, QRectF(20, 238, r.width() - 40, 40), "Press OK To Continue", Sans(24), Qt::white, Qt::AlignCenter, 24,
             true);
   });
   ButtonPicture("CustomSaved.OkButton", size, 2280, 4320, 2325, 900, kGreen, "OK");

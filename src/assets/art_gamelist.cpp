@@ -44,9 +44,9 @@ void WildTitle(QPainter& p, const QRectF& r, qreal height) {
                "Wild Number Bingo", Serif(60), kGold, QColor(60, 25, 0), 0.05);
 }
 
-// A ball reading a number name in its column's colour.
-void NameBall(QPainter& p, const QRectF& box, const QString& name) {
-  Ball(p, box, ColumnColor(QString("BINGO").indexOf(name.at(0))), name);
+// A ball reading a number name in its column's colour, at the one size of the names `alike`.
+void NameBall(QPainter& p, const QRectF& box, const QString& name, const QStringList& alike) {
+  Ball(p, box, ColumnColor(QString("BINGO").indexOf(name.at(0))), name, alike);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -122,12 +122,12 @@ void NameBall(QPainter& p, const QRectF& box, const QString& name) {
     FitText(p, QRectF(44, 206, r.width() - 88, 56),
             "For example, when I18 is called, all the numbers ending in 8 are called at the same time:", Sans(19),
             QColor(255, 235, 150), Qt::AlignCenter, 19, true);
-    const QString names[] = {"B8", "I18", "I28", "N38", "G48", "G58", "O68"};
+    const QStringList names = {"B8", "I18", "I28", "N38", "G48", "G58", "O68"};
     const qreal d = 66, gap = (r.width() - 88 - 7 * d) / 6;
     for (int i = 0; i < 7; ++i) {
       const QRectF ball(44 + i * (d + gap), 290, d, d);
       if (names[i] == "I18") GoldStar(p, ball.adjusted(-14, -14, 14, 14));
-      NameBall(p, ball, names[i]);
+      NameBall(p, ball, names[i], names);
     }
   });
   ButtonPicture("WildNumberBingoInfo.OKButton", size, 4200, 6120, 2325, 900, kGreen, "OK", 0.55);

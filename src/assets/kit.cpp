@@ -84,10 +84,16 @@ int FittingSize(const QSizeF& box, const QString& text, const QFont& face, qreal
   return std::max(1, static_cast<int>(lo));
 }
 
-qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color, int align,
-              qreal maxPx, bool shadow) {
+namespace {
+
+// The largest whole pixel size, up to maxPx (0: the box's height), at which the lines of `text` fit the box.
+qreal FitSize(const QRectF& box, const QString& text, const QFont& face, qreal maxPx) {
   if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
-  const int px = FittingSize(box.size(), text, face, maxPx);
+  return FittingSize(box.size(), text, face, maxPx);
+}
+
+void DrawSized(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color, int px,
+               int align, bool shadow) {
   QFont f = face;
   f.setPixelSize(px);
   p.save();
@@ -100,6 +106,15 @@ qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& 
   p.setPen(color);
   p.drawText(box, align, text);
   p.restore();
+}
+
+}  // namespace
+
+qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color, int align,
+              qreal maxPx, bool shadow) {
+  const qreal px = FitSize(box, text, face, maxPx);
+  if (px <= 0) return 0;
+  DrawSized(p, box, text, face, color, static_cast<int>(px), align, shadow);
   return px;
 }
 
@@ -232,7 +247,7 @@ void BlueGrid(QPainter& p, const QRectF& box, qreal cell) {
   p.restore();
 }
 
-void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text) {
+void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text, const QStringList& alike) {
   p.save();
   qreal d = std::min(box.width(), box.height());
   QRectF r(box.center().x() - d / 2, box.center().y() - d / 2, d, d);
@@ -249,8 +264,10 @@ void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& te
   p.setPen(QPen(QColor(0, 0, 0, 60), std::max(1.0, d / 90)));
   p.drawEllipse(disc);
   p.restore();
-  FitText(p, disc.adjusted(disc.width() * 0.1, disc.height() * 0.16, -disc.width() * 0.1, -disc.height() * 0.16), text,
-          Sans(10, true), QColor(20, 20, 20));
+  const QRectF words = disc.adjusted(disc.width() * 0.1, disc.height() * 0.16, -disc.width() * 0.1, -disc.height() * 0.16);
+  qreal px = FitSize(words, text, Sans(10, true), 0);
+  for (const QString& other : alike) px = std::min(px, FitSize(words, other, Sans(10, true), 0));
+  if (px > 0) DrawSized(p, words, text, Sans(10, true), QColor(20, 20, 20), static_cast<int>(px), Qt::AlignCenter, false);
 }
 
 QPainterPath TextPath(const QString& text, const QFont& face, int align) {

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 namespace assets::kit {
 
@@ -45,8 +46,9 @@ void Panel(QPainter& p, const QRectF& box, const QColor& top, const QColor& bott
 void HeaderPanel(QPainter& p, const QRectF& box, const QString& title, const QColor& base = QColor(22, 60, 150));
 // The blue grid backdrop, lighter in the middle.
 void BlueGrid(QPainter& p, const QRectF& box, qreal cell = 24);
-// A bingo ball: a shaded sphere with a white disc holding the text.
-void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text);
+// A bingo ball: a shaded sphere with a white disc holding the text, at the one size at which every text of
+// `alike` fits (the text itself when empty), so that the balls of a row write their texts at one size.
+void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text, const QStringList& alike = {});
 // Text as a glyph outline: the lines (split on '\n') laid out at the face's own pixel size, each line placed
 // by the horizontal part of `align`, the first baseline at y = ascent. Scale and move it as one shape.
 QPainterPath TextPath(const QString& text, const QFont& face, int align = Qt::AlignHCenter);

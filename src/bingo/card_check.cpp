@@ -2,10 +2,12 @@
 
 #include "bingo/card_check.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "bingo/catalogue.h"
+#include "bingo/numbers.h"
 
 namespace bingo {
 
@@ -91,6 +93,48 @@ const std::array<CellSet, kWinLines>& WinLines() {
     return l;
   }();
   return lines;
+}
+
+CellSet CalledCells(const std::vector<std::string>& cardValues, const std::vector<int>& called) {
+  CellSet cells;
+  const size_t values = std::min(cardValues.size(), static_cast<size_t>(kCells));
+  for (size_t i = 0; i < values; ++i) {
+    const int n = ExactNumber(cardValues[i], 1, kNumbers75);
+    if (n > 0 && std::find(called.begin(), called.end(), n) != called.end()) cells = cells.With(static_cast<int>(i) + 1);
+  }
+  return cells;
+}
+
+CellSet MarkedCells(const CellSet& called, const CellSet& pattern, const CardJudging& judging) {
+  CellSet marked = called.Intersection(pattern);
+  if (pattern.Has(kFreeCell) || judging.centreMarkedAhead) marked = marked.With(kFreeCell);
+  return marked;
+}
+
+std::vector<int> CompleteLines(const CellSet& marked) {
+  std::vector<int> complete;
+  for (int i = 0; i < kWinLines; ++i)
+    if (WinLines()[static_cast<size_t>(i)].SubsetOf(marked)) complete.push_back(i);
+  return complete;
+}
+
+Verdict Judge(const CardJudging& judging, const CellSet& marked, int needed) {
+  switch (judging.how) {
+    case Judging::None:
+      return Verdict::None;
+    case Judging::Count:
+      return marked.Count() == needed ? Verdict::Winner : Verdict::NotAGoodBingo;
+    case Judging::Lines: {
+      const int lines = static_cast<int>(CompleteLines(marked).size());
+      if (lines >= judging.linesNeeded) return Verdict::Winner;
+      return lines == 0 ? Verdict::NotAGoodBingo : Verdict::OnlyOneLineSoFar;
+    }
+    case Judging::Shape:
+      for (const CellSet& shape : judging.shapes)
+        if (shape.SubsetOf(marked)) return Verdict::Winner;
+      return Verdict::NotAGoodBingo;
+  }
+  return Verdict::None;
 }
 
 }  // namespace bingo

@@ -10,6 +10,28 @@ bool IsCardNumber(std::string_view text) {
 
 std::string CardFile(const std::string& cardNumber) { return std::string(kCardsFolder) + "/" + cardNumber + ".txt"; }
 
+bool StaysInCardsFolder(std::string_view typed) {
+  if (typed.find("..") != std::string_view::npos) return false;
+  for (const char ch : typed) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> CardFileValues(const std::vector<std::string>& lines) {
+  std::vector<std::string> values;
+  for (const std::string& line : lines) {
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+      values.push_back(line.substr(start, comma - start));
+      start = comma + 1;
+    }
+    values.push_back(line.substr(start));
+  }
+  return values;
+}
+
 bool FitsCell(int cell, int n) {
   if (cell == kFreeCell) return n == 0;
   const int c = ColumnOfCell(cell);

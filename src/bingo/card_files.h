@@ -25,6 +25,12 @@ inline constexpr int kHighestCardNumber = 999999;
 bool IsCardNumber(std::string_view text);
 // The card file of a card number, relative to the program's folder.
 std::string CardFile(const std::string& cardNumber);
+// Whether text typed for a card number, put into CardFile as it stands, names a file of the cards folder
+// itself: no path separator, no "..", no control character, which could lead the name elsewhere.
+bool StaysInCardsFolder(std::string_view typed);
+// The values of a card file as the card tracker reads them, in file order: a value ends at a line end or at a
+// comma, and is taken exactly as written.
+std::vector<std::string> CardFileValues(const std::vector<std::string>& lines);
 
 // The numbers of a card, cell by cell; the free centre holds 0.
 using CardNumbers = std::array<int, kCells>;

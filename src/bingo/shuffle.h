@@ -1,7 +1,7 @@
 #pragma once
 // The two-pass shuffle that every pool of the program is put through before a draw.
 
-#include "forms/services.h"
+#include "bingo/random_source.h"
 
 namespace bingo {
 
@@ -10,11 +10,11 @@ namespace bingo {
 // taken once before the passes. Draws exactly 2n values; an empty list draws none. Any list with
 // ListCount() and Swap(i, j) will do (a list box, a pool of the card sheets).
 template <class List>
-void TwoPassShuffle(List& list) {
-  forms::Randomize();
+void TwoPassShuffle(List& list, RandomSource& random = TheProgramRandom()) {
+  random.Reseed();
   const int n = list.ListCount();
   for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < n; ++i) list.Swap(i, forms::RandomPick(n));
+    for (int i = 0; i < n; ++i) list.Swap(i, random.Pick(n));
   }
 }
 

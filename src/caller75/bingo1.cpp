@@ -1,9 +1,10 @@
-// The 75-ball caller window: its load, which turns the design into a fresh game, and the procedures that
-// put the controls in their fixed places.
+// The 75-ball caller window: its load, which shows the design with a fresh game, and the procedures that put
+// the controls in their fixed places.
 
 #include "caller75/bingo1.h"
 
 #include "app/welcome.h"
+#include "assets/board_places.h"
 
 forms::FormRef<caller75::bingo1> bingo1{"bingo1"};
 
@@ -78,43 +79,41 @@ void bingo1::BindEvents() {
 
 void bingo1::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
   switch (KeyCode) {
-    case 67: CallANumberButton_Click(); break;        // C
-    case 71: Image17_Click(); break;                  // G
-    case 82: Image16_Click(); break;                  // R
-    case 65: TurnAutoCallerONButton_Click(); break;   // A
-    case 79: TurnAutoCallerOFFButton_Click(); break;  // O
-    case 77: ResetGame_Click(); break;                // M
-    case 83: RemoveOtherStuffButton_Click(); break;   // S
-    case 86: NormalBoardViewButton_Click(); break;    // V
+    case 'C': CallANumberButton_Click(); break;
+    case 'G': Image17_Click(); break;
+    case 'R': Image16_Click(); break;
+    case 'A': TurnAutoCallerONButton_Click(); break;
+    case 'O': TurnAutoCallerOFFButton_Click(); break;
+    case 'M': ResetGame_Click(); break;
+    case 'S': RemoveOtherStuffButton_Click(); break;
+    case 'V': NormalBoardViewButton_Click(); break;
     default: return;
   }
   KeyCode = 0;
 }
 
 void bingo1::Form_Load() {
-  // 1. Every picture follows its control's size, so that the resizer can scale the window.
+  // Every picture follows its control's size, so that the resizer can scale the window.
   for (forms::Control* c : Controls()) {
     if (auto* image = dynamic_cast<forms::Image*>(c)) image->Stretch = true;
   }
 
-  // 2. Game-list and view controls.
+  // Game-list and view controls.
   GameListBanner.Move(12075, 0);
   GameListBanner.Visible = false;
   NextGameLBL.Visible = false;
   StartNextGameButton.Visible = false;
   NormalBoardViewButton.Visible = false;
   NormalBoardViewButton.Move(12480, 4965);
-  WildNumberIcon.Visible = false;
 
-  // 3. The speed ladder, fastest at the top, set from the slowest mark up.
+  // The speed ladder, fastest at the top, set from the slowest mark up.
   static const float kMarkTops[19] = {5260, 5400, 5540, 5670, 5800, 5940, 6080, 6210, 6350, 6480,
                                       6610, 6750, 6880, 7020, 7160, 7290, 7420, 7560, 7690};
   for (int i = 18; i >= 0; --i) speedsetting(i).Top = kMarkTops[i];
 
-  // 4.
   PatternBlinker.Enabled = false;
 
-  // 5. Bottom bar: the shortcuts strip with its options button.
+  // Bottom bar: the shortcuts strip with its options button.
   shortcuts.Visible = true;
   shortcuts.Move(0, 8140);
   OptionsBar.Visible = false;
@@ -133,21 +132,20 @@ void bingo1::Form_Load() {
     button->Move(left, 8230);
   }
 
-  // 6. The uncalled view.
+  // The uncalled view.
   Label3.Visible = false;
   NumbersUncalledTXT.Text = "Called";
   numcount.Visible = true;
   ShowNumunCall.Visible = false;
   ShowNumCall.Visible = true;
 
-  // 7. Keys reach the window first.
+  // Keys reach the window first.
   KeyPreview = true;
 
-  // 8.
   Label2.Caption = "English";
   PickLanguage.Visible = true;
 
-  // 9. The countdown pictures, stacked on the countdown panel.
+  // The countdown pictures, stacked on the countdown panel.
   CountdownTimelbl.Caption = "10";
   countdownnumber.ForEach([](forms::Image& p) {
     p.Visible = false;
@@ -155,24 +153,23 @@ void bingo1::Form_Load() {
   });
   countdownnumber(21).Visible = true;
 
-  // 10. Auto-caller off, sound on.
+  // Auto-caller off, sound on.
   countdowninterval.Caption = "Autocaller is OFF";
   TurnAutoCallerONButton.Visible = true;
   TurnAutoCallerOFFButton.Visible = false;
   turnmuteon.Visible = true;
   turnmuteoff.Visible = false;
 
-  // 11.
   for (int i = 0; i <= 4; ++i) speedsetting(i).Visible = true;
 
-  // 12. No pattern: every banner at the card's place, only No Pattern shown.
+  // No pattern: every banner at the card's place, only No Pattern shown.
   patternbanner.ForEach([](forms::Image& b) {
     b.Visible = false;
     b.Move(9960, 4965);
   });
   patternbanner(0).Visible = true;
 
-  // 13. Every column called, the pattern card blank.
+  // Every column called, the pattern card blank.
   for (forms::Image* b : {&YesCallBButton, &YesCallNButton, &YesCallIButton, &YesCallGButton, &YesCallOButton})
     b->Visible = false;
   GameChosenTXT.Text = "None";
@@ -180,7 +177,7 @@ void bingo1::Form_Load() {
   blankbingocard.Visible = true;
   ShowPattern(bingo::CellSet(), bingo::ColumnSet());
 
-  // 14. No previous number.
+  // No previous number.
   Label6.Visible = false;
   Label7.Visible = false;
   LastNumberPlacement();
@@ -190,69 +187,54 @@ void bingo1::Form_Load() {
   List2.Visible = false;
   lastnumtext.Text = "";
 
-  // 15.
-  for (forms::TextBox* t : {&DonotcallBtxt, &DonotcallItxt, &DonotcallNtxt, &DonotcallGtxt, &DonotcallOtxt})
-    t->Text = "OFF";
+  // A new game: every column in play, the pool the 75 numbers in board order, nothing called, no wild number.
+  ShowGame();
 
-  // 16. The pool: the 75 names in board order.
-  for (const auto& name : NumberNames()) List1.AddItem(name);
-
-  // 17. Reseeded from the clock, then shuffled (which reseeds once more).
+  // Reseeded from the clock, then shuffled (which reseeds once more).
   forms::Randomize();
   RandomItUp();
 
-  // 18.
-  numcount.Caption = "0";
   Label3.Caption = "X";
 
-  // 19. Auto-caller off.
+  // Auto-caller off.
   AutoCall.Enabled = false;
   AutoCallStatus.Caption = "OFF";
   Label5.Caption = "Autocaller is OFF";
 
-  // 20.
   NumberBoardShow();
   ShowWideScreen();
   ColorSettingTXT.Text = "color";
 
-  // 21.
   Caption = "Orvik Bingo Caller 5.0 - NO PATTERN";
   CheckCallCount();
 
-  // 22.
   AutoCallTimerBack.Visible = false;
   countdowninterval.Visible = false;
   countdownnumber.ForEach([](forms::Image& p) { p.Visible = false; });
 
-  // 23.
   HideTools();
 
-  // 24.
   NormalPlacement();
 
-  // 25.
   AutoCallSpeedChosen.Text = "9";
   BoardOpt.Visible = false;
 
-  // 26.
   CloseLanguageMenu();
 
-  // 27.
   HelpButton.Visible = true;
   Image15.Visible = true;
 
-  // 28. Out of sight, as designed.
+  // Out of sight, as designed.
   GameChosenTXT.Visible = true;
 }
 
 // ---- Layout ------------------------------------------------------------------------------------------
 
 void bingo1::NormalPlacement() {
-  // 1. Board lamps.
-  for (int k = 0; k <= 74; ++k) boardnum(k).Move(3360 + 720.0f * (k % 15), 1320 + 720.0f * (k / 15));
-  // 2. The pattern card: cells, bars and the blank card.
+  // Board lamps.
+  for (int k = 0; k <= 74; ++k) boardnum(k).Move(assets::Lamp75(k).left, assets::Lamp75(k).top);
+  // The pattern card: cells, bars and the blank card.
   MoveCardTo(CardLayout());
-  // 3.
   turnmuteoff.Move(12360, 7200);
   turnmuteon.Move(12360, 7200);
   ExitButton.Move(13560, 7200);
@@ -261,9 +243,7 @@ void bingo1::NormalPlacement() {
   ShowNumunCall.Move(6240, 6600);
   ShowNumCall.Move(6240, 6600);
   PatternBoardBack.Move(9960, 4965);
-  // 4.
   AdjustAutoCallerSpeedSlider();
-  // 5.
   CallANumberButton.Move(210, 4830);
   BackbarLeft.Move(0, 0);
   Image14.Top = 0;
@@ -279,7 +259,7 @@ void bingo1::NormalPlacement() {
   TurnAutoCallerOFFButton.Move(1800, 5880);
   TurnAutoCallerONButton.Move(1800, 5880);
   Image8.Move(1800, 6990);
-  // 6. The column panel, column by column: re-allow button, then exclude button; then the lamps.
+  // The column panel, column by column: re-allow button, then exclude button; then the lamps.
   struct ColumnPanel {
     forms::Image *allow, *exclude, *calledLamp, *excludedLamp;
     float buttonsTop, lampsTop;
@@ -299,7 +279,7 @@ void bingo1::NormalPlacement() {
     c.calledLamp->Move(5880, c.lampsTop);
     c.excludedLamp->Move(5880, c.lampsTop);
   }
-  // 7. The side pairs: every column reads as called on the side bar.
+  // The side pairs: every column reads as called on the side bar.
   forms::Image* sideExclude[] = {&donotcallBbutton2, &donotcallibutton2, &donotcallnbutton2, &donotcallgbutton2,
                                  &donotcallobutton2};
   forms::Image* sideAllow[] = {&YesCallBButton2, &YesCalliButton2, &YesCallnButton2, &YesCallgButton2,
@@ -313,7 +293,6 @@ void bingo1::NormalPlacement() {
     sideAllow[c]->Move(2640, sideTops[c]);
     sideAllow[c]->Visible = false;
   }
-  // 8.
   OpenLanguageMenu();
 }
 

@@ -1,14 +1,16 @@
 #pragma once
-// The 75-ball caller window. The whole state of a 75-ball game lives in its controls: the pool and the
-// called list in hidden lists, the column states and flags in hidden text boxes, the views in which of two
-// overlapping pictures is visible.
+// The 75-ball caller window. It plays one bingo::Game75 and shows it on its controls: the pool and the
+// called list in hidden lists, the count, each column's state in a hidden text box and on its buttons, lamps
+// and bar, the wild arming as a badge. The views are held in which of two overlapping pictures is visible.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/pattern_card.h"
 #include "app/resizer/resizer.h"
 #include "bingo/custom_patterns.h"
+#include "bingo/game75.h"
 #include "bingo/numbers.h"
 #include "forms/forms.h"
 
@@ -113,6 +115,25 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // Where the design places the pattern card.
   static const Layout& CardLayout();
 
+  // ---- The game ----
+  // The game this caller plays. Every change to it goes through the operations below (and the caller's own
+  // buttons), each of which shows the game afterwards: the pool in List1 and the called list in List2 as
+  // number names, the count in numcount, each column's state text ("OFF" in play, out of play the text it was
+  // taken out with), the wild badge, and the lamps of the board view in force.
+  const bingo::Game75& Game() const { return game_; }
+  // A new game: nothing called, every column in play, the pool full in board order (not shuffled yet), the
+  // count picture at 0 and the call button working. The wild arming is kept.
+  void NewGame();
+  // The pool filled afresh, in board order, from every number neither called nor of a column out of play.
+  void FreshPool();
+  // The columns leave play in the game, their numbers leave the pool and their state texts read "ON". The
+  // other holders of a column (buttons, lamps, bar) are left to the caller of this to show.
+  void TakeColumnsOutOfPlay(const bingo::ColumnSet& columns);
+  // The numbers of the columns leave the pool; the columns stay in play.
+  void TakeColumnsOutOfPool(const bingo::ColumnSet& columns);
+  // Arms wild-number mode for the next draw, or disarms it.
+  void ArmWild(bool armed);
+
   // ---- Layout ----
   void NormalPlacement();
   void LastNumberPlacement();
@@ -122,6 +143,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void ShowWideScreen();
 
   // ---- Pool and board ----
+  // Shuffles the pool by the two-pass shuffle.
   void RandomItUp();
   void NumberBoardShow();
   void SearchForUnCalledNumbers();
@@ -198,8 +220,9 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void CallEvenOnlyButton_Click();
   void CallODDOnlyButton_Click();
   void RestoreAllNumbersButton_Click();
-  // Takes column c (B 0 .. O 4) out of the game, as its exclude buttons do, or puts it back, as its
-  // re-allow buttons do.
+  // Takes column c (B 0 .. O 4) out of the game on every holder, as its exclude buttons do, its state text
+  // reading `outText`; or puts it back into play, its numbers not called back in the pool, as its re-allow
+  // buttons do.
   void ExcludeColumn(int c, const std::string& outText = "ON");
   void AllowColumn(int c);
   // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
@@ -207,22 +230,17 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void RefreshBoard();
 
   // ---- A column's state on this window ----
-  // The controls that hold whether a column (B 0 .. O 4) is called.
+  // The controls besides its state text (which shows the game) that hold whether a column (B 0 .. O 4) is
+  // called.
   enum ColumnHolders : unsigned {
-    kStateText = 1,  // DonotcallBtxt and its twins: "OFF" in play, "ON" (or the editor's "ONCustom") out
     kFirstPair = 2,  // donotcallBbutton (in play) and YesCallBButton, below the board
     kSidePair = 4,   // donotcallBbutton2 (in play) and YesCallBButton2, beside the board row
     kLamps = 8,      // dontcallbOFF (in play) and dontcallbON
     kBar = 16,       // NoB over the pattern card, shown while out
-    kAllHolders = 31,
+    kAllHolders = 30,
   };
-  // Shows column c in play or out of play on the chosen holders; the state text of a column out of play
-  // becomes `outText`.
-  void ShowColumn(int c, bool inPlay, unsigned holders = kAllHolders, const std::string& outText = "ON");
-  // The pool loses every name of the columns, the rest keeping their order.
-  void RemoveColumnsFromPool(const bingo::ColumnSet& columns);
-  // The names of column c that are neither called nor in the pool go back into it, in board order.
-  void ReturnColumnToPool(int c);
+  // Shows column c in play or out of play on the chosen holders.
+  void ShowColumn(int c, bool inPlay, unsigned holders = kAllHolders);
   // Lays a custom pattern over the game: a column it does not call leaves play on every holder and from the
   // pool; a column it calls that is out of play comes back, its uncalled names back in the pool; its cells
   // light the pattern card.
@@ -288,13 +306,21 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void RepeatShown(int k, const std::string& language);
   void ChooseLanguage(const std::string& language);
   void ShowFinishedGameDialog();
-  // The wild steps of a call that drew a number while wild-number mode was armed.
-  void CallWithWildNumber();
+  // The wild steps of a call that drew the wild number.
+  void CallWithWildNumber(const bingo::WildCall& call);
+  // Shows the game on the window's controls.
+  void ShowGame();
   void SetBarFace(bool options);
 
   void CheckForCalled(int c);
-  void KeepParity(int keep);
+  void KeepParity(bingo::Parity keep);
   std::array<forms::Image*, 75> big_{};
+
+  bingo::Game75 game_;
+  // The state text each column was last taken out of play with: "ON", or the pattern editor's "ONCustom".
+  std::array<std::string, bingo::kColumns> outText_{"ON", "ON", "ON", "ON", "ON"};
+  // What the last wild number called.
+  bingo::WildCall wildCall_;
 };
 
 using bingo::NumberNames;

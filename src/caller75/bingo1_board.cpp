@@ -1,8 +1,8 @@
-// The pool and the board of the 75-ball caller: the shuffle, the lamps and their two views, the count
-// picture and the previous-number picture.
+// The board of the 75-ball caller: the lamps and their two views, the count picture and the previous-number
+// picture.
 
+#include "assets/board_places.h"
 #include "caller75/columns.h"
-#include "bingo/shuffle.h"
 
 namespace caller75 {
 
@@ -18,10 +18,8 @@ int LastNumberPicture(int k) {
 
 }  // namespace
 
-void bingo1::RandomItUp() { bingo::TwoPassShuffle(List1); }
-
 void bingo1::NumberBoardShow() {
-  for (int i = 0; i <= 74; ++i) boardnum(i).Move(3360 + 720.0f * (i % 15), 1320 + 720.0f * (i / 15));
+  for (int i = 0; i <= 74; ++i) boardnum(i).Move(assets::Lamp75(i).left, assets::Lamp75(i).top);
   if (!ShowNumunCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = true; });
   if (!ShowNumCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = false; });
   // The lamps follow the state texts: only a column the caller itself left out ("ON") shows as out.
@@ -30,22 +28,19 @@ void bingo1::NumberBoardShow() {
 
 namespace {
 
-// Lights the lamp of every number named in the list; darkens none.
-void LightListed(bingo1& w, const forms::ListBox& list) {
-  for (const auto& item : list.Items()) {
-    int k = NumberOf(item);
-    if (k != 0) w.boardnum(k - 1).Visible = true;
-  }
+// Lights the lamp of every number of the list; darkens none.
+void LightListed(bingo1& w, const std::vector<int>& numbers) {
+  for (int k : numbers) w.boardnum(k - 1).Visible = true;
 }
 
 }  // namespace
 
 void bingo1::SearchForUnCalledNumbers() {
-  if (ShowNumCall.Visible) LightListed(*this, List1);
+  if (ShowNumCall.Visible) LightListed(*this, game_.Pool());
 }
 
 void bingo1::SearchForCalledNumbers() {
-  if (ShowNumunCall.Visible) LightListed(*this, List2);
+  if (ShowNumunCall.Visible) LightListed(*this, game_.Called());
 }
 
 void bingo1::CheckCallCount() {

@@ -2,10 +2,10 @@
 // silent display when muted, the repeat of the current number, the lamp of the called number, the board
 // view switch, the auto-caller and its speed, and the voice settings.
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/auto_caller.h"
+#include "bingo/random_source.h"
 #include "bingo/voices.h"
 #include "caller75/bingo1.h"
 #include "tracker/cardtracking.h"
@@ -30,7 +30,7 @@ void bingo1::ShowCurrentNumberBig(int k) {
 }
 
 void bingo1::PlayVoiceFile(const std::string& name, const std::string& language) {
-  forms::PlaySound(forms::ProgramPath(bingo::VoiceFile75(name, language)));
+  forms::PlayWave(forms::ProgramPath(bingo::VoiceFile75(name, language)));
 }
 
 void bingo1::ResetNumberCalledPosition() {
@@ -44,68 +44,65 @@ void bingo1::ResetNumberCalledPosition() {
 // ---- The call -----------------------------------------------------------------------------------------
 
 void bingo1::CallANumberButton_Click() {
-  // 1, 2. The current number's label is never seen; the big-number place is taken afresh.
+  // The current number's label is never seen; the big-number place is taken afresh.
   Label1.Visible = false;
   const int placeTop = WholeTwips(Image2.Top);
   const int placeLeft = WholeTwips(Image3.Left);
 
-  // 3.
   RandomItUp();
 
-  // 4. Every column excluded: nothing to call.
+  // Every column excluded: nothing to call.
   bool drew = false;
-  const bool allExcluded = NoB.Visible && NoI.Visible && NoN.Visible && NoG.Visible && NoO.Visible;
-  if (allExcluded) {
+  if (game_.NoColumnInPlay()) {
     Label4.Caption = "No Numbers To Call!";
-  } else if (List1.ListCount() == 0) {
+  } else if (game_.Pool().empty()) {
     // An empty pool draws nothing: the count, the previous number and the voice stay as they are, and
     // the host is told why nothing happened. A finished game still offers a new one.
     Label4.Caption = "No Numbers To Call!";
-    if (numcount.Caption == "75") ShowFinishedGameDialog();
+    if (game_.Count() == bingo::kNumbers75) ShowFinishedGameDialog();
   } else {
-    // 5. The previous number.
+    // The previous number.
     Label4.Caption = "Number Have Been Called.";
     GetMeLASTNumber();
 
-    // 6. The count.
-    int count = std::atoi(numcount.Caption->c_str());
-    if (count < 75) {
-      numcount.Caption = std::to_string(count + 1);
-      CheckCallCount();
-    }
+    // The card tracker keeps its own copy of the called list. Reached now, before the draw shows, a tracker
+    // that is not loaded yet loads with the called list as it stood before this call.
+    tracker::CardTracking& tracker = *::CardTracking;
 
-    // 7. The game is over at 75: offer a new one, and go on with this call.
-    if (numcount.Caption == "75") ShowFinishedGameDialog();
+    // The draw, and the count it brings.
+    const int countBefore = game_.Count();
+    const bingo::DrawResult drawn = *game_.Draw(bingo::TheProgramRandom());
+    ShowGame();
+    CheckCallCount();
+    // The game is over at 75: offer a new one, and go on with this call. A wild number that brings the count
+    // to 75 offers none itself; the next call, which finds it there, does.
+    if (countBefore == bingo::kNumbers75 - 1) ShowFinishedGameDialog();
 
-    // 8. The draw.
-    const int i = forms::RandomPick(List1.ListCount());
-    const std::string drawn = List1.List(i);
-    Label1.Caption = drawn;
-    Label6.Caption = drawn;
-    ::CardTracking->CalledNumList.AddItem(drawn);
-    List2.AddItem(drawn);
-    List1.RemoveItem(i);
+    const std::string& name = bingo::NumberName(drawn.number);
+    Label1.Caption = name;
+    Label6.Caption = name;
+    tracker.CalledNumList.AddItem(name);
     drew = true;
-    if (WildNumberIcon.Visible) CallWithWildNumber();
+    if (drawn.wild) CallWithWildNumber(*drawn.wild);
 
-    // 9, 10, 11. The announcement: Spanish, the silent display when muted, English or French.
+    // The announcement: Spanish, the silent display when muted, English or French.
     CallASpanishNumberNOMUTE();
     CallANYNumberYESMUTE();
     AnnounceEnglishOrFrench(placeTop, placeLeft);
   }
 
-  // 12. The stop tests.
-  if (List2.ListCount() == 75) {
+  // The stop tests.
+  if (game_.Count() == bingo::kNumbers75) {
     CallANumberButton.Enabled = false;
     TurnAutoCallerOFFButton_Click();
   }
-  if (List1.ListCount() == 0) {
+  if (game_.Pool().empty()) {
     CallANumberButton.Enabled = false;
     TurnAutoCallerOFFButton_Click();
     CountdownTimelbl.Caption = "";
   }
 
-  // 13. In the called view the called number's lamp ends lit. A call that drew nothing lights nothing: the
+  // In the called view the called number's lamp ends lit. A call that drew nothing lights nothing: the
   // current number may be the last game's, which a new game set-up leaves on show but no longer called.
   if (drew && !ShowNumCall.Visible) AddtoCalledNum();
 }
@@ -189,8 +186,7 @@ void bingo1::RepeatShown(int k, const std::string& language) {
   ShowCurrentNumberBig(k);
   BigNumber(k).Top = 240;
   BigNumber(k).Left = 120;
-  const auto& shown = ShowNumunCall.Visible ? List2.Items() : List1.Items();
-  boardnum(k - 1).Visible = std::find(shown.begin(), shown.end(), Label1.Caption.get()) != shown.end();
+  boardnum(k - 1).Visible = ShowNumunCall.Visible ? game_.IsCalled(k) : game_.InPool(k);
 }
 
 // ---- Board view switch --------------------------------------------------------------------------------
@@ -216,7 +212,7 @@ void bingo1::ShowNumUnCall_Click() {
 // ---- Auto-caller --------------------------------------------------------------------------------------
 
 void bingo1::AutoCall_Timer() {
-  if (numcount.Caption == "75") {
+  if (game_.Count() == bingo::kNumbers75) {
     TurnAutoCallerOFFButton_Click();
     AutoCall.Enabled = false;
   } else {

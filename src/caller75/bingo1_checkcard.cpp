@@ -10,15 +10,19 @@ namespace caller75 {
 
 namespace {
 
-// The patterns whose still picture is the whole pattern on the card: Boat Anchor, Small Diamond, Big Diamond,
-// Three Candles / Pitch Fork, Palm Tree, Arrow, Checkered Board and Picture Frame. The others keep the one
-// form of the pattern the chooser lit (for Flying Kite one kite, for Big T, Big I and Big Z one letter).
+// What a pattern's own set-up adds to the first frame of its animation on the still card: the whole pattern for
+// Boat Anchor, Small Diamond, Big Diamond, Three Candles / Pitch Fork, Palm Tree, Arrow, Checkered Board and
+// Picture Frame, one kite for Flying Kite, every cell for Full Card. The other patterns show the first frame
+// alone (for Big T, Big I and Big Z one letter; for the line games the frame's lines).
 constexpr int kWholePatternShown[] = {10, 11, 12, 14, 15, 16, 17, 19};
+constexpr int kFullCard = 5, kFlyingKite = 13;
 
-bingo::CellSet StillPicture(const bingo::PatternRow& row) {
+bingo::CellSet AddedToFirstFrame(const bingo::PatternRow& row) {
+  if (row.id == kFullCard) return bingo::CellSet::All();
+  if (row.id == kFlyingKite) return row.callerCard;
   for (int id : kWholePatternShown)
-    if (row.id == id) return row.callerCard.Union(row.mask);
-  return row.callerCard;
+    if (row.id == id) return row.mask;
+  return bingo::CellSet();
 }
 
 }  // namespace
@@ -27,21 +31,22 @@ void bingo1::CheckCardNumberButton_Click() {
   // The custom pattern is the one this card shows when the button is pressed.
   const bingo::CellSet shown = LitCells();
 
-  // 1, 2.
   tracker::CardTracking& tracker = *::CardTracking;
   tracker.Show();
   tracker.HideStuffYouDontWantOnForm();
 
-  // 3. No frame of the animation follows: the card holds still from here.
+  // The card holds still from here, on the first frame of the animation: the same picture the players saw
+  // blinking.
   PatternBlinker.Enabled = false;
   PatternBlinkInterval.Caption = "0";
+  BlinkThePattern();
 
-  // 4 to 9. The tracker set up for the caller's pattern; a caption naming none leaves the tracker as it is.
+  // The tracker set up for the caller's pattern; a caption naming none leaves the tracker as it is.
   const std::string caption = Caption;
   if (const bingo::PatternRow* row = bingo::FindByCallerCaption(caption)) {
     tracker.Caption = bingo::TrackerCaption(row->title);
     tracker.SetUpForPattern(row->mask);
-    ShowCells(StillPicture(*row));
+    ShowCells(LitCells().Union(AddedToFirstFrame(*row)));
     tracker.CheckNumOfTotalNumbers();
   } else if (caption == bingo::CallerCaption(bingo::kCustomTitle)) {
     // The custom pattern's own cells, whatever an earlier set-up left on the tracker's card.

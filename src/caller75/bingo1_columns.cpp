@@ -1,8 +1,6 @@
 // Columns and parity on the 75-ball caller: excluding a column and allowing it again, relighting a
 // column's called numbers, even-only and odd-only calling, and restoring every number.
 
-#include <algorithm>
-
 #include "caller75/columns.h"
 #include "caller75/options.h"
 #include "patterns/customgame.h"
@@ -29,18 +27,20 @@ const std::array<Column, 5>& Columns() {
 // ---- Excluding a column -------------------------------------------------------------------------------
 
 void bingo1::ExcludeColumn(int c, const std::string& outText) {
-  // Every holder on this window: both button pairs, the state text, the lamps, the bar; the column's cells
-  // of the pattern card go dark.
-  ShowColumn(c, /*inPlay=*/false, kAllHolders, outText);
+  if (c < 0 || c >= bingo::kColumns) return;
+  // The game loses the column's numbers not called; those called stay called.
+  game_.ExcludeColumn(c);
+  outText_[static_cast<size_t>(c)] = outText;
+  // Every holder on this window: both button pairs, the lamps, the bar; the column's cells of the pattern card
+  // go dark.
+  ShowColumn(c, /*inPlay=*/false);
   for (int k = 1; k <= bingo::kCells; ++k)
     if (bingo::ColumnOfCell(k) == c) RedCell(k).Visible = false;
   // The board-options mirror (created hidden by the first write).
   ::options->ShowColumn(c, /*inPlay=*/false);
-  // The pool loses every name of the column; the rest keep their order.
-  RemoveColumnsFromPool(bingo::ColumnSet().With(c));
-  // The board shows the view in force: the column goes dark in the uncalled view, and in the called view
-  // its numbers already called stay lit.
-  RefreshBoard();
+  // The lists, the state text and the board of the view in force: the column goes dark in the uncalled view,
+  // and in the called view its numbers already called stay lit.
+  ShowGame();
   // The custom pattern editor, when open, greys the column.
   patterns::EditorFollowsCallerColumn(c, /*inPlay=*/false);
 }
@@ -59,16 +59,16 @@ void bingo1::donotcallobutton2_Click() { ExcludeColumn(4); }
 // ---- Allowing a column again --------------------------------------------------------------------------
 
 void bingo1::AllowColumn(int c) {
+  if (c < 0 || c >= bingo::kColumns) return;
+  // The column's numbers not called go back into the pool, each once.
+  game_.AllowColumn(c);
   ShowColumn(c, /*inPlay=*/true);
   ::options->ShowColumn(c, /*inPlay=*/true);
-  // The column's uncalled numbers go back into the pool, each once: a name already in the pool or already
-  // called is not put back.
-  ReturnColumnToPool(c);
   // The board shows the view in force, the column's numbers included.
-  RefreshBoard();
+  ShowGame();
   RandomItUp();
   // A pool that ran dry with every column out has numbers to call again.
-  if (List1.ListCount() > 0) CallANumberButton.Enabled = true;
+  if (!game_.Pool().empty()) CallANumberButton.Enabled = true;
   // The custom pattern editor, when open, shows the column's cells blue again.
   patterns::EditorFollowsCallerColumn(c, /*inPlay=*/true);
 }
@@ -87,10 +87,8 @@ void bingo1::YesCalloButton2_Click() { AllowColumn(4); }
 // ---- Relighting a column's called numbers -------------------------------------------------------------
 
 void bingo1::CheckForCalled(int c) {
-  const auto& called = List2.Items();
-  for (int k = bingo::FirstNumberOf(c); k <= bingo::LastNumberOf(c); ++k) {
-    if (std::find(called.begin(), called.end(), bingo::NumberName(k)) != called.end()) boardnum(k - 1).Visible = false;
-  }
+  for (int k = bingo::FirstNumberOf(c); k <= bingo::LastNumberOf(c); ++k)
+    if (game_.IsCalled(k)) boardnum(k - 1).Visible = false;
 }
 
 void bingo1::CheckForCalledB() { CheckForCalled(0); }
@@ -102,31 +100,27 @@ void bingo1::CheckForCalledO() { CheckForCalled(4); }
 // ---- The board of the view in force -------------------------------------------------------------------
 
 void bingo1::RefreshBoard() {
-  boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = false; });
-  SearchForUnCalledNumbers();
-  SearchForCalledNumbers();
+  // As the view switch does it (all dark, then the list of the view lit), with each lamp written once.
+  const bool uncalledView = ShowNumCall.Visible, calledView = ShowNumunCall.Visible;
+  for (int k = 1; k <= bingo::kNumbers75; ++k)
+    boardnum(k - 1).Visible = (uncalledView && game_.InPool(k)) || (calledView && game_.IsCalled(k));
 }
 
 // ---- Even-only and odd-only calling -------------------------------------------------------------------
 
-void bingo1::KeepParity(int keep) {
-  for (int k = 1; k <= 75; ++k) {
-    if (k % 2 == keep) continue;
-    const std::string& name = NumberNames()[static_cast<size_t>(k - 1)];
-    for (int n = List1.ListCount() - 1; n >= 0; --n)
-      if (List1.List(n) == name) List1.RemoveItem(n);
-  }
-  RefreshBoard();
+void bingo1::KeepParity(bingo::Parity keep) {
+  game_.KeepOnly(keep);
+  ShowGame();
 }
 
 void bingo1::CallEvenOnlyButton_Click() {
   CallODDOnlyButton.Visible = false;
-  KeepParity(0);
+  KeepParity(bingo::Parity::Even);
 }
 
 void bingo1::CallODDOnlyButton_Click() {
   CallEvenOnlyButton.Visible = false;
-  KeepParity(1);
+  KeepParity(bingo::Parity::Odd);
 }
 
 // ---- Restoring every number ---------------------------------------------------------------------------
@@ -134,17 +128,11 @@ void bingo1::CallODDOnlyButton_Click() {
 void bingo1::RestoreAllNumbersButton_Click() {
   CallEvenOnlyButton.Visible = true;
   CallODDOnlyButton.Visible = true;
-  List1.Clear();
-  List2.Clear();
-  for (const auto& name : NumberNames()) List1.AddItem(name);
+  // Nothing called, every column in play, the whole pool shuffled; the call button works again, whatever
+  // stopped it before.
+  NewGame();
   RandomItUp();
-  numcount.Caption = "0";
-  CheckCallCount();
-  // Every column in play on every holder.
   for (int c = 0; c < bingo::kColumns; ++c) ShowColumn(c, /*inPlay=*/true);
-  RefreshBoard();
-  // The pool is full again, so the game can be called from whatever stopped the button before.
-  CallANumberButton.Enabled = true;
 }
 
 }  // namespace caller75

@@ -5,12 +5,14 @@
 
 #include "caller75/bingo1.h"
 
+#include "assets/board_places.h"
+
 namespace caller75 {
 
 namespace {
 
 // White text on the window's dark blue, as every label on show has it.
-constexpr forms::OleColor kWhite = forms::vbWhite;
+constexpr forms::Colour kWhite = forms::kWhite;
 
 }  // namespace
 
@@ -33,17 +35,17 @@ void bingo1::Design() {
     return Add(a, i, l, t, w, h).Pic("bingo1." + a.Name() + "/" + std::to_string(i));
   };
   auto shown = [](forms::Label& l, const char* face, float size, int align) -> forms::Label& {
-    return l.Face(face, size, true).Colors(kWhite, forms::vbBlack, /*transparent=*/true).Align(align);
+    return l.Face(face, size, true).Colors(kWhite, forms::kBlack, /*transparent=*/true).Align(align);
   };
 
   // ---- The two panels lie in front of every picture and label; the language panel covers the menu's top.
   Add(Picture1, "Picture1", 2890, 0, 3300, 1130);
   Picture1.BorderStyle = 0;
-  Picture1.BackColor = forms::vbWindowBackground;
+  Picture1.BackColor = forms::kPaletteWindow;
   imgIn(Picture1, PickLanguage, "PickLanguage", 1250, 495, 2010, 405);
-  shown(Picture1.Add(Label2, "Label2", 0, 480, 1200, 375).Text("English"), "Arial", 14.25f, forms::vbCenter);
+  shown(Picture1.Add(Label2, "Label2", 0, 480, 1200, 375).Text("English"), "Arial", 14.25f, forms::kAlignCentre);
   shown(Picture1.Add(Label5, "Label5", 480, 900, 2175, 255).Text("Autocaller Is Off"), "Arial", 11.25f,
-        forms::vbCenter);
+        forms::kAlignCentre);
   imgIn(Picture1, Image14, "Image14", 0, 0, 3315, 1140);
 
   // Each plain entry of the menu lies in front of its ticked twin.
@@ -99,8 +101,8 @@ void bingo1::Design() {
   }
   Add(Label1, "Label1", 240, 600, 2415, 1695)
       .Face("Times New Roman", 72)
-      .Colors(kWhite, forms::vbBlack, true)
-      .Align(forms::vbCenter);
+      .Colors(kWhite, forms::kBlack, true)
+      .Align(forms::kAlignCentre);
   img(Image2, "Image2", 120, 240, 2475, 2250);
 
   // The previous-number pictures are designed out of sight; the load stacks them on Image3. The spare at 68
@@ -110,7 +112,7 @@ void bingo1::Design() {
     else if (i == 54) member(lastnum75, i, 23160, -240, 2475, 2250);
     else member(lastnum75, i, 15240 + 120.0f * (i % 10), 2520, 2475, 2250);
   }
-  Add(Label3, "Label3", 120, 2880, 2415, 1695).Face("Arial", 72).Colors(kWhite, forms::vbBlack, true).Align(forms::vbCenter);
+  Add(Label3, "Label3", 120, 2880, 2415, 1695).Face("Arial", 72).Colors(kWhite, forms::kBlack, true).Align(forms::kAlignCentre);
   img(Image3, "Image3", 120, 2520, 2475, 2250);
 
   img(CallANumberButton, "CallANumberButton", 210, 4830, 2310, 960);
@@ -123,14 +125,14 @@ void bingo1::Design() {
 
   // ---- Top strip: count, countdown, game list, help and about.
   for (int k = 0; k <= 75; ++k) member(CallCount, k, 7200, k == 18 ? 460 : 480, 465, 420);
-  shown(Add(numcount, "numcount", 7320, 480, 375, 255).Text("75 "), "Arial", 11.25f, forms::vbCenter);
+  shown(Add(numcount, "numcount", 7320, 480, 375, 255).Text("75 "), "Arial", 11.25f, forms::kAlignCentre);
   shown(Add(Label4, "Label4", 6240, 880, 2535, 255).Text("Number Have Been Called."), "Arial", 8.25f,
-        forms::vbCenter);
+        forms::kAlignCentre);
   img(NumberCalledBack, "NumberCalledBack", 6200, 0, 2565, 1140);
 
   shown(Add(countdowninterval, "countdowninterval", 8880, 480, 2295, 495)
             .Text("Numbers will be called every 9 seconds."),
-        "Arial", 9.75f, forms::vbLeftJustify);
+        "Arial", 9.75f, forms::kAlignLeft);
   for (int i = 0; i <= 21; ++i) {
     if (i == 0) member(countdownnumber, i, 11160, 525, 810, 495);
     else if (i == 21) member(countdownnumber, i, 16440, 3960, 810, 495);
@@ -140,13 +142,15 @@ void bingo1::Design() {
   Add(Label6, "Label6", 8760, 0, 495, 255);
   Add(Label7, "Label7", 9240, 720, 1335, 255);
 
-  shown(Add(NextGameLBL, "NextGameLBL", 12240, 720, 2295, 375).Text("Label9"), "Arial", 12, forms::vbCenter);
+  // The next game's name, tags and all, shrunk where it is too long for the label.
+  shown(Add(NextGameLBL, "NextGameLBL", 12240, 720, 2295, 375).Text("Label9").ShrinkToFit(), "Arial", 12, forms::kAlignCentre);
   img(GameListBanner, "GameListBanner", 12120, 0, 2580, 1140);
   img(HelpButton, "HelpButton", 12480, 700, 1920, 570);
   img(Image15, "Image15", 12480, 80, 1920, 570);
 
   // ---- The board: five rows of fifteen lamps.
-  for (int k = 0; k < 75; ++k) member(boardnum, k, 3360 + 720.0f * (k % 15), 1320 + 720.0f * (k / 15), 660, 615);
+  for (int k = 0; k < 75; ++k)
+    member(boardnum, k, assets::Lamp75(k).left, assets::Lamp75(k).top, assets::kLamp75Width, assets::kLamp75Height);
 
   // The side pairs: each re-allow button lies on its column's exclude button.
   img(YesCallBButton2, "YesCallBButton2", 2640, 1320, 690, 615);

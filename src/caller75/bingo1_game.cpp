@@ -35,7 +35,7 @@ void bingo1::ResetGame_Click() {
     custom.name = LoadGameNameTXT.Text;
     custom.gameCode = GameChosenTXT.Text;
     custom.cells = LitCells();
-    custom.excluded = BarredColumns();
+    custom.excluded = game_.OutOfPlay();
   }
 
   // The reload ends a game list being played, as every reload of the caller does.

@@ -11,40 +11,39 @@ namespace caller75 {
 // ---- The animation ---------------------------------------------------------------------------------------
 
 void bingo1::PatternBlinker_Timer() {
-  // 1. The frame counter counts on: its leading digits are its number (none: 0).
+  // The frame counter counts on: its leading digits are its number (none: 0).
   const std::string& text = PatternBlinkInterval.Caption;
   long long n = 0;
   for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 1'000'000'000; ++i)
     n = n * 10 + (text[i] - '0');
   PatternBlinkInterval.Caption = std::to_string(n + 1);
-  // 2.
   BlinkThePattern();
 }
 
 void bingo1::BlinkThePattern() {
-  // 1. Every frame starts from a dark card.
+  // Every frame starts from a dark card.
   ShowCells(bingo::CellSet());
-  // 2. The caption names the pattern; only the ten animated ones have frames.
+  // The caption names the pattern; only the ten animated ones have frames.
   const std::string& caption = Caption;
   const std::string start = bingo::kCallerCaptionStart;
   if (caption.compare(0, start.size(), start) != 0) return;
   const bingo::BlinkAnimation* animation = bingo::BlinkAnimationOf(caption.substr(start.size()));
   if (animation == nullptr) return;
-  // 3, 5. The counter names the frame; a counter past the last frame lights nothing.
+  // The counter names the frame; a counter past the last frame lights nothing.
   const int f = bingo::ExactNumber(PatternBlinkInterval.Caption, 0, animation->LastFrame());
   if (f < 0) return;
   ShowCells(animation->Frame(f));
-  // 4. The last frame starts the run again.
+  // The last frame starts the run again.
   if (f == animation->LastFrame()) PatternBlinkInterval.Caption = "0";
 }
 
 // ---- The large pattern window ----------------------------------------------------------------------------
 
 void bingo1::ShowtheBIGPattern() {
-  // 1. Modeless: the caller stays usable and may cover it.
+  // Modeless: the caller stays usable and may cover it.
   patterns::ShowPatternLarge& big = *::ShowPatternLarge;
   big.Show();
-  // 2-4. The card as it is now, named by the banner shown (the highest, should two be shown).
+  // The card as it is now, named by the banner shown (the highest, should two be shown).
   int shown = -1;
   for (int i = 0; i <= bingo::kCustomPatternId; ++i)
     if (patternbanner(i).Visible) shown = i;

@@ -1,7 +1,8 @@
 #pragma once
 // The five columns of the 75-ball caller and every control that holds a column's state on the caller
-// window (bingo1::ShowColumn writes them; tests read them): the state text ("OFF" in play, "ON" excluded), the first button pair below the board, the side
-// pair beside the board row, the two indicator lamps and the bar over the small pattern card.
+// window: the state text ("OFF" in play, "ON" or "ONCustom" out of play), which shows the game, and the first
+// button pair below the board, the side pair beside the board row, the two indicator lamps and the bar over
+// the small pattern card, which bingo1::ShowColumn writes.
 
 #include <array>
 

@@ -5,6 +5,7 @@
 #include "app/auto_caller.h"
 #include "app/dialogs/notices.h"
 #include "app/welcome.h"
+#include "assets/board_places.h"
 #include "bingo/shuffle.h"
 #include "bingo/voices.h"
 #include "caller90/choosegame90.h"
@@ -127,8 +128,8 @@ void Bingo90::CallCallCountIMG() { ShowOnly(CallCount, ExactNumber(numcount.Capt
 
 void Bingo90::PositionTheBoardNumbers() {
   for (int i = 0; i < 90; ++i) {
-    BoardNumber(i).Top = 1200 + 720.0f * static_cast<float>(i / 15);
-    BoardNumber(i).Left = 3600 + 720.0f * static_cast<float>(i % 15);
+    BoardNumber(i).Top = assets::Lamp90(i).top;
+    BoardNumber(i).Left = assets::Lamp90(i).left;
   }
   RandomItUp();
 }
@@ -209,7 +210,7 @@ std::string Bingo90::VoiceFile(const std::string& language, const std::string& n
 void Bingo90::Speak(const std::string& language) {
   if (turnmuteoff.Visible) return;
   const std::string file = VoiceFile(language, CurrentNumberLBL.Caption);
-  if (!file.empty()) forms::PlaySound(forms::ProgramPath(file));
+  if (!file.empty()) forms::PlayWave(forms::ProgramPath(file));
 }
 
 void Bingo90::ENGLISHNUMBERSFORBINGO() { Speak("English"); }

@@ -3,6 +3,8 @@
 
 #include "caller90/bingo90.h"
 
+#include "assets/board_places.h"
+
 namespace caller90 {
 
 void Bingo90::Design() {
@@ -51,7 +53,7 @@ void Bingo90::Design() {
 
   Add(AutoTimerInterval, "AutoTimerInterval", 15360, 360, 1095, 255)
       .Text("9")
-      .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/false);
+      .Colors(forms::kBlack, forms::kWhite, /*transparent=*/false);
 
   Add(SpeedSelectedSlider, "SpeedSelectedSlider", 6480, 7080, 600, 120).Pic("caller90.slider");
   for (int i = 0; i <= 18; ++i) Add(speedsetting, i, 6540, kSpeedTickTops[i], 480, 120).Pic("caller90.tick");
@@ -77,7 +79,7 @@ void Bingo90::Design() {
   Add(countdowninterval, "countdowninterval", 9120, 480, 2295, 495)
       .Text("Numbers will be called every 9 seconds.")
       .Face("Arial", 9.75f, true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true);
 
   Add(ShowNumunCall, "ShowNumunCall", 3480, 7320, 1920, 1470)
       .Pic("caller90.showuncalled")
@@ -90,16 +92,16 @@ void Bingo90::Design() {
   Add(Label5, "Label5", 3720, 840, 2175, 255)
       .Text("Autocaller Is Off")
       .Face("Arial", 11.25f, true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+      .Align(forms::kAlignCentre);
   Add(PickLanguageEN, "PickLanguageEN", 4440, 480, 2010, 405)
       .Pic("caller90.tryenglish")
       .OnClick([this] { PickLanguageEN_Click(); });
   Add(Label2, "Label2", 3240, 480, 1200, 375)
       .Text("English")
       .Face("Arial", 14.25f, true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+      .Align(forms::kAlignCentre);
 
   for (int k = 0; k <= 90; ++k) {
     Add(BigNumNEW, k, k == 0 ? 200 : 240, 240, 2865, 2520).Pic("caller90.bignew." + std::to_string(k));
@@ -126,16 +128,16 @@ void Bingo90::Design() {
   Add(PREVNUMBERLBL, "PREVNUMBERLBL", 480, 3480, 2055, 1575)
       .Text("X")
       .Face("Arial", 72, true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+      .Align(forms::kAlignCentre);
   Add(CallANumberButton, "CallANumberButton", 360, 5640, 2310, 960)
       .Pic("caller90.call")
       .OnClick([this] { CallANumberButton_Click(); });
   Add(CurrentNumberLBL, "CurrentNumberLBL", 600, 480, 2055, 1575)
       .Text("X")
       .Face("Arial", 72, true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+      .Align(forms::kAlignCentre);
 
   Add(NumberCalledBack, "NumberCalledBack", 6500, 0, 2565, 1140).Pic("caller90.countback");
   Add(AutoCallTimerBack, "AutoCallTimerBack", 9050, 0, 3315, 1140).Pic("caller90.countdownback");
@@ -143,8 +145,8 @@ void Bingo90::Design() {
 
   // The lamps stand one row higher in the design; the load puts them on their rows.
   for (int i = 0; i < 90; ++i) {
-    Add(BoardNumber, i, 3600 + 720.0f * static_cast<float>(i % 15), 1080 + 720.0f * static_cast<float>(i / 15), 645,
-        705)
+    Add(BoardNumber, i, assets::Lamp90(i).left, assets::Lamp90(i).top - assets::kLamp90DesignRaise, assets::kLamp90Width,
+        assets::kLamp90Height)
         .Pic("caller90.lamp." + std::to_string(i + 1));
   }
 

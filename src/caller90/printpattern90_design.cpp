@@ -9,7 +9,7 @@ void PrintPattern90::Design() {
   Caption = "Print A Bingo Pattern ";
   SetDesign(14910, 8445, forms::BorderStyle::FixedSingle, /*minButton=*/false, /*maxButton=*/false,
             /*centred=*/true);
-  BackColor = forms::vbWindowBackground;
+  BackColor = forms::kPaletteWindow;
   Picture = "printpattern90.background";
 
   for (int k = 0; k < 30; ++k) {

@@ -49,21 +49,18 @@ void PrintPatternV5::Command1_Click() {
   if (!lock.Held()) {
     forms::MsgBox("No new cards were made: the list of card numbers already given, " + RegistryPath() +
                       ", is in use.\r\n\r\n" + lock.Problem(),
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return;
   }
   std::string unreadable;  // told when the numbers are saved
   TakeInRegistry(unreadable);
-  // 1.
   if (lst.ListCount() > bingo::kRegistryGenerateLimit) {
     ::MaxNumExceedWarn->Show();
     return;
   }
-  // 2.
   GenerateCardButton_Click();
-  // 3. The numbers are recorded before any card file names them; without the record no card is saved.
+  // The numbers are recorded before any card file names them; without the record no card is saved.
   if (!SaveGeneratedCardNumbers()) return;
-  // 4.
   Command2_Click();
 }
 
@@ -71,13 +68,11 @@ void PrintPatternV5::GenerateCardButton2_Click() { Command1_Click(); }
 
 void PrintPatternV5::GenerateCardButton_Click() {
   sheetSaved_ = false;
-  // 1.
   SheetFill();
-  // 2. A premade game's shading again (the new numbers keep the colours of the cells anyway).
+  // A premade game's shading again (the new numbers keep the colours of the cells anyway).
   CheckGameName();
-  // 3. Six numbers, each new against the list that holds those drawn before it.
+  // Six numbers, each new against the list that holds those drawn before it.
   for (int k = 1; k <= kCards; ++k) NumberLabel(k).Caption = std::to_string(GetNewCardNumber(lst));
-  // 4.
   CheckNumberOFCards();
 }
 
@@ -94,7 +89,7 @@ void PrintPatternV5::LoadGeneratedCardNumbers() {
     forms::MsgBox("The list of card numbers already given, " + RegistryPath() +
                       ", cannot be read.\r\n\r\nNo card can be saved until it can be read again, so that no number "
                       "is given twice. Delete Generated Cards starts a new list.",
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return;
   }
   for (const std::string& entry : *entries) lst.AddItem(entry);
@@ -138,7 +133,7 @@ bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
   forms::MsgBox("The list of card numbers already given could not be saved to " + RegistryPath() + ".\r\n\r\n" +
                     Sentence(problem) +
                     (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : ""),
-                forms::vbOKOnly | forms::vbExclamation);
+                forms::kOkOnly | forms::kWarningSign);
   return false;
 }
 
@@ -178,13 +173,13 @@ void PrintPatternV5::DeleteAllGeneratedCards() {
     }
   }
   if (!problem.empty()) {
-    forms::MsgBox(problem, forms::vbOKOnly | forms::vbExclamation);
+    forms::MsgBox(problem, forms::kOkOnly | forms::kWarningSign);
     return;
   }
   if (!kept.empty()) {
     forms::MsgBox(std::to_string(kept.size()) + " card file(s) could not be deleted, the first " + kept.front() +
                       ".\r\n\r\nTheir numbers will not be given to new cards.",
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
   }
   GenerateCardButton2_Click();
 }

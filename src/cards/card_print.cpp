@@ -12,19 +12,19 @@ void PrintPatternV5::PrintOutCardButton_Click() {
   if (!SheetSaved()) {
     forms::MsgBox("The cards on show are not saved, so the Card Tracker could not check them once printed.\r\n\r\n"
                   "Click Generate Bingo Cards for a new sheet, then print that.",
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return;
   }
   SheetBusy busy(*this);
   // A page window left from an earlier print would not start from its design.
   forms::Unload(::PrintOutCardsV5);
-  // 1-2. The page is loaded: its load copies the sheet and draws the page. 3. Print, which closes the page.
+  // The page is loaded: its load copies the sheet and draws the page. Then Print, which closes the page.
   ::PrintOutCardsV5->Command1_Click();
 }
 
 void PrintPatternV5::TransferTheCardsSmallToBIG() {
   cards::PrintOutCardsV5& page = *::PrintOutCardsV5;
-  const forms::OleColor grey = GreyChoose.BackColor;
+  const forms::Colour grey = GreyChoose.BackColor;
   for (int k = 1; k <= kCards; ++k) {
     for (int cell = 1; cell <= bingo::kCells; ++cell) {
       forms::Label& small = Cell(k, cell);

@@ -22,7 +22,7 @@ constexpr int kPathNotFound = 76;
 void PrintPatternV5::Command2_Click() { RecordCardsAsNewTextfile(); }
 
 void PrintPatternV5::RecordCardsAsNewTextfile() {
-  // 1-2. Card 1 first; the first failure ends the save.
+  // Card 1 first; the first failure ends the save.
   for (int k = 1; k <= CardCount(); ++k) {
     if (std::optional<SaveFailure> failure = SaveCard(k)) {
       forms::MsgBox("Error Number: " + std::to_string(failure->number) + "\r\nError Description: " +
@@ -31,7 +31,7 @@ void PrintPatternV5::RecordCardsAsNewTextfile() {
     }
   }
   sheetSaved_ = true;
-  // 3. Every file is written and closed by now (4: there is nothing left to close).
+  // Every file is written and closed by now: there is nothing left to close.
   forms::DoEvents();
 }
 

@@ -20,8 +20,8 @@ void PrintPatternV5::ResetCustomGamePatternGrid() {
 }
 
 void PrintPatternV5::SetUpCustomPattern() {
-  const forms::OleColor grey = GreyChoose.BackColor;
-  // 1. Everything grey, the header letters too ...
+  const forms::Colour grey = GreyChoose.BackColor;
+  // Everything grey, the header letters too ...
   for (forms::ControlArray<forms::Label>* column : columns_) {
     column->ForEach([grey](forms::Label& label) {
       label.BackColor = grey;
@@ -32,19 +32,19 @@ void PrintPatternV5::SetUpCustomPattern() {
     CardFree(k).BackColor = grey;
     CardFree(k).ForeColor = grey;
   }
-  // 2. ... whose letters are put back ...
+  // ... whose letters are put back ...
   for (int k = 1; k <= kCards; ++k) {
     for (int c = 0; c < 5; ++c) {
-      Header(k, c).BackColor = forms::vbWhite;
-      Header(k, c).ForeColor = forms::vbButtonText;
+      Header(k, c).BackColor = forms::kWhite;
+      Header(k, c).ForeColor = forms::kPaletteButtonText;
     }
   }
-  // 3. ... and the marked cells white on every card.
+  // ... and the marked cells white on every card.
   for (int cell = 1; cell <= bingo::kCells; ++cell) {
     if (PatternMark(cell).Caption != "X") continue;
     for (int k = 1; k <= kCards; ++k) {
-      Cell(k, cell).BackColor = forms::vbWhite;
-      Cell(k, cell).ForeColor = forms::vbButtonText;
+      Cell(k, cell).BackColor = forms::kWhite;
+      Cell(k, cell).ForeColor = forms::kPaletteButtonText;
     }
   }
 }
@@ -60,7 +60,7 @@ void PrintPatternV5::LoadUpTheCustomPattern() {
     // A missing file, or one that cannot be read: the cards are shown plain and the host is told.
     SetupNOPattern();
     forms::MsgBox(read.problem + "\r\n\r\nThe cards are shown without a pattern.",
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return;
   }
   for (int cell = 1; cell <= read.words->Count(); ++cell) CustomCardLBL(cell - 1).Caption = read.words->Word(cell);

@@ -14,21 +14,21 @@ forms::Label& PrintOutCardsV5::Cell(int position, int column, int row) {
 }
 
 void PrintOutCardsV5::Form_Load() {
-  // 1. The cells show their ground, so that a grey cell prints grey.
+  // The cells show their ground, so that a grey cell prints grey.
   for (forms::ControlArray<forms::Label>* column : columns_)
     column->ForEach([](forms::Label& cell) { cell.BackStyle = 1; });
-  // 2-3. The sheet's cards and their numbers.
+  // The sheet's cards and their numbers.
   cards::PrintPatternV5& sheet = *::PrintPatternV5;
   sheet.TransferTheCardsSmallToBIG();
   for (int p = 1; p <= 6; ++p) NumberLabel(p).Caption = "C Number - " + sheet.NumberLabel(p).Caption.get();
-  // 4-5. The page at its full size.
+  // The page at its full size.
   ResizeClient(kPageWidth, kPageHeight);
   Picture1.Move(0, 0, kPageWidth, kPageHeight);
   Picture2.Move(0, 0, kPageWidth, kPageHeight);
-  // 6-10. The page drawn off-screen into the picture that is printed; the window is not shown for it.
+  // The page drawn off-screen into the picture that is printed; the window is not shown for it.
   Picture2.Cls();
   Picture2.PaintPicture(forms::Capture(Picture1), 0, 0);
-  // 11-12. Only the Print button would be left in view.
+  // Only the Print button would be left in view.
   Picture1.Visible = false;
   Picture2.Visible = false;
   SetHeight(3500);

@@ -27,16 +27,16 @@ void PrintOutCardsV5::Design() {
   Caption = "Print Out Bingo Cards V5";
   SetDesign(15270, 13065, forms::BorderStyle::FixedSingle, /*minButton=*/false, /*maxButton=*/false,
             /*centred=*/true);
-  BackColor = forms::vbApplicationWorkspace;
+  BackColor = forms::kPaletteWorkspace;
   numbers_ = {&Card1Fr, &Card2Fr, &Card3Fr, &Card4Fr, &Card5Fr, &Card6Fr};
   columns_ = {&BNumberLg, &INumberLg, &NNumberLg, &GNumberLg, &ONumberLg};
 
   Add(Picture1, "Picture1", 840, 360, 13575, 22315);
-  Picture1.BackColor = forms::vbWhite;
+  Picture1.BackColor = forms::kWhite;
   Picture1.BorderStyle = 0;
   Add(Command1, "Command1", 480, 480, 1335, 615).Text("Print").OnClick([this] { Command1_Click(); });
   Add(Picture2, "Picture2", 480, 1320, 2895, 2775);
-  Picture2.BackColor = forms::vbWhite;
+  Picture2.BackColor = forms::kWhite;
   Picture2.BorderStyle = 0;
 
   // ---- The six cards on the page: number label, letters and cells in front of the outline and the grid.
@@ -46,14 +46,14 @@ void PrintOutCardsV5::Design() {
     Picture1.Add(number, "Card" + std::to_string(p) + "Fr", 240 + dx, 120 + dy, 1500, 285)
         .Text("C Number -")
         .Face("Arial", 12, true)
-        .Colors(forms::vbButtonText, forms::vbWhite, /*transparent=*/false);
+        .Colors(forms::kPaletteButtonText, forms::kWhite, /*transparent=*/false);
     number.AutoSize = true;
     for (int c = 0; c < 5; ++c) {
       Picture1.Add(HeaderLg, 5 * (p - 1) + c, kHeaderLefts[c] + dx, 420 + dy, 495, 495)
           .Text(std::string(1, "BINGO"[c]))
           .Face("Times New Roman", 24, true)
-          .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/true)
-          .Align(forms::vbCenter);
+          .Colors(forms::kBlack, forms::kWhite, /*transparent=*/true)
+          .Align(forms::kAlignCentre);
     }
     for (int c = 0; c < 5; ++c) {
       for (int row = 1; row <= 5; ++row) {
@@ -64,8 +64,8 @@ void PrintOutCardsV5::Design() {
                  855, height)
             .Text(centre ? "Free" : "?")
             .Face("Arial", centre ? 15.75f : 30, true)
-            .Colors(forms::vbButtonText, forms::vbWhite, /*transparent=*/true)
-            .Align(forms::vbCenter);
+            .Colors(forms::kPaletteButtonText, forms::kWhite, /*transparent=*/true)
+            .Align(forms::kAlignCentre);
       }
     }
     // The outline, then the header band, three column bands and four row bands: their overlapping outlines
@@ -80,7 +80,7 @@ void PrintOutCardsV5::Design() {
     int i = 9 * (p - 1);
     for (const Band& b : bands) {
       forms::Shape& band = Picture1.Add(GridLg, i++, b.left + dx, b.top + dy, b.width, b.height);
-      band.BorderColor = forms::vbBlack;
+      band.BorderColor = forms::kBlack;
     }
   }
 }

@@ -24,9 +24,8 @@ void PrintPatternV5::BindEvents() {
 }
 
 void PrintPatternV5::Form_Load() {
-  // 1.
   SetWidth(14760);
-  // 2. The state holders out of sight.
+  // The state holders out of sight.
   for (int k = 1; k <= kCards; ++k) NumberLabel(k).Visible = false;
   Command1.Visible = false;
   Command2.Visible = false;
@@ -38,44 +37,39 @@ void PrintPatternV5::Form_Load() {
   lst.Visible = false;
   CustomGameNameLBL.Visible = false;
   CustomCardLBL.ForEach([](forms::Label& holder) { holder.Visible = false; });
-  // 3. The folder of the generated cards.
+  // The folder of the generated cards.
   const std::string folder = forms::ProgramPath(bingo::kCardsFolder);
   if (!forms::DirExists(folder)) {
     forms::MsgBox("invalid will create now");
     if (!forms::MakeDir(folder)) {
       forms::MsgBox("The folder " + folder + " could not be made, so no card can be saved.\r\n\r\nCheck that the "
                     "program's folder can be written to.",
-                    forms::vbOKOnly | forms::vbExclamation);
+                    forms::kOkOnly | forms::kWarningSign);
     }
   }
-  // 4.
   LoadGeneratedCardNumbers();
-  // 5.
   SheetFill();
-  // 6. Six cards: only the six-card marker shows; no count button shows.
+  // Six cards: only the six-card marker shows; no count button shows.
   for (int n = 1; n <= kCards; ++n) {
     CountButton(n).Visible = false;
     CountCheck(n).Visible = n == kCards;
   }
-  // 7.
   ShowRightNumberOFCards();
-  // 8. The banners stacked at their place; No Pattern's shows.
+  // The banners stacked at their place; No Pattern's shows.
   for (int i = 0; i <= 19; ++i) {
     PatternLabel(i).Visible = false;
     PatternLabel(i).Move(200, 120);
   }
   PatternLabel(0).Visible = true;
-  // 9.
   CustomLBLBack.Visible = false;
   CustomLBLBack.Move(200, 120);
   NameGameLabel.Visible = false;
   NameGameLabel.Move(200, 120);
-  // 10. The twenty premade games, then 11. the saved custom patterns.
+  // The twenty premade games, then the saved custom patterns.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
   for (const std::string& name : bingo::ReadGameList()) GameList.AddItem(name);
-  // 12. A first sheet, with card numbers but no card files.
+  // A first sheet, with card numbers but no card files.
   GenerateCardButton_Click();
-  // 13.
   GameList.SetListIndex(0);
   GameList_Click();
 }

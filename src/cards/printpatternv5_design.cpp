@@ -56,8 +56,9 @@ void PrintPatternV5::Design() {
   Add(NameGameLabel, "NameGameLabel", 200, 120, 2895, 735)
       .Text("Game Name")
       .Face("Arial", 14.25f, true)
-      .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Colors(forms::kBlack, forms::kWhite, /*transparent=*/true)
+      .Align(forms::kAlignCentre)
+      .ShrinkToFit();
   for (int i = 0; i <= 19; ++i) {
     forms::Image& banner = Add(PatternLabel, i, 200, 120, 2865, 780);
     banner.Picture = std::string(kPictures) + "PatternLabel/" + std::to_string(i);
@@ -76,13 +77,13 @@ void PrintPatternV5::Design() {
     forms::Label* label;
     const char* name;
     float left, width;
-    forms::OleColor grey;
+    forms::Colour grey;
   };
   for (const Swatch& s : {Swatch{&GreyDark, "GreyDark", 9960, 615, 0x404040},
                           Swatch{&GreyMedium, "GreyMedium", 10680, 615, 0x808080},
                           Swatch{&GreyLight, "GreyLight", 11400, 615, 0xE0E0E0},
                           Swatch{&GreyChoose, "GreyChoose", 12720, 735, 0x404040}}) {
-    Add(*s.label, s.name, s.left, 600, s.width, 375).Colors(forms::vbBlack, s.grey, /*transparent=*/false);
+    Add(*s.label, s.name, s.left, 600, s.width, 375).Colors(forms::kBlack, s.grey, /*transparent=*/false);
     s.label->BorderStyle = 1;
   }
 
@@ -93,15 +94,15 @@ void PrintPatternV5::Design() {
     Add(frame, "Card" + std::to_string(k) + "Fr", kCardPlaces[k - 1].left, kCardPlaces[k - 1].top, kCardSize,
         kCardSize);
     frame.Caption = "Card " + std::to_string(k);
-    frame.BackColor = forms::vbWhite;
+    frame.BackColor = forms::kWhite;
     frame.Font.Set("Arial", 14.25f, true);
     for (int c = 0; c < 5; ++c) {
       const float height = c == 0 ? 375 : 495;
       frame.Add(*columns_[static_cast<size_t>(c)], HeaderIndex(k, c), kHeaderLefts[c], kHeaderTop, 495, height)
           .Text(std::string(1, "BINGO"[c]))
           .Face("Times New Roman", 15.75f, true)
-          .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/true)
-          .Align(forms::vbCenter);
+          .Colors(forms::kBlack, forms::kWhite, /*transparent=*/true)
+          .Align(forms::kAlignCentre);
     }
     for (int c = 0; c < 5; ++c) {
       for (int row = 1; row <= 5; ++row) {
@@ -110,24 +111,24 @@ void PrintPatternV5::Design() {
         frame.Add(*columns_[static_cast<size_t>(c)], index, kCellLefts[c], kCellTops[row - 1], kCellSize, kCellSize)
             .Text("?")
             .Face("Times New Roman", 18, true)
-            .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/false)
-            .Align(forms::vbCenter);
+            .Colors(forms::kBlack, forms::kWhite, /*transparent=*/false)
+            .Align(forms::kAlignCentre);
       }
     }
     frame.Add(CardFree(k), "Card" + std::to_string(k) + "Free", kCellLefts[2], kCellTops[2], kCellSize, kCellSize)
         .Text("Free")
         .Face("Times New Roman", 9.75f, true)
-        .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/false)
-        .Align(forms::vbCenter);
+        .Colors(forms::kBlack, forms::kWhite, /*transparent=*/false)
+        .Align(forms::kAlignCentre);
     forms::Shape& outline = frame.Add(CardOutline, k, 120, 360, 3015, 2775);
-    outline.BorderColor = forms::vbBlack;
+    outline.BorderColor = forms::kBlack;
     auto rule = [&](int i, float x1, float y1, float x2, float y2) {
       forms::Line& line = frame.Add(CardRule.Create(i), "CardRule");
       line.X1 = x1;
       line.Y1 = y1;
       line.X2 = x2;
       line.Y2 = y2;
-      line.BorderColor = forms::vbBlack;
+      line.BorderColor = forms::kBlack;
     };
     rule(5 * (k - 1), 120, 720, 3135, 720);
     for (int i = 0; i < 4; ++i) rule(5 * (k - 1) + 1 + i, kRuleLefts[i], 360, kRuleLefts[i], 3135);
@@ -151,7 +152,7 @@ void PrintPatternV5::Design() {
     for (int row = 0; row <= 5; ++row) {
       PatternEx.Add(*marks_[static_cast<size_t>(c)], row, 120 + 375.0f * c, 240 + 300.0f * row, 375, 255)
           .Text(row == 0 ? std::string(1, "BINGO"[c]) : "?")
-          .Align(forms::vbCenter);
+          .Align(forms::kAlignCentre);
     }
   }
   img(ChooseGamePatternButton, "ChooseGamePatternButton", 17280, 120, 2565, 810);

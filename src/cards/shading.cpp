@@ -15,7 +15,7 @@ constexpr int kBannerOf[bingo::kPremadePatterns] = {0,  1,  19, 2,  3,  6,  7,  
                                                     11, 12, 13, 14, 15, 16, 17, 18, 4,  5};
 constexpr int kAllAroundTheFree = 18;
 
-constexpr forms::OleColor kDarkGrey = 0x404040, kMediumGrey = 0x808080, kLightGrey = 0xE0E0E0;
+constexpr forms::Colour kDarkGrey = 0x404040, kMediumGrey = 0x808080, kLightGrey = 0xE0E0E0;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void PrintPatternV5::GameList_Click() {
   NameGameLabel.Caption = GameList.Text();
   ApplyGame(/*fromList=*/true);
   for (int k = 1; k <= kCards; ++k)
-    for (int c = 0; c < 5; ++c) Header(k, c).ForeColor = forms::vbBlack;
+    for (int c = 0; c < 5; ++c) Header(k, c).ForeColor = forms::kBlack;
 }
 
 void PrintPatternV5::CheckGameList() { ApplyGame(/*fromList=*/false); }
@@ -82,7 +82,7 @@ void PrintPatternV5::CheckGameName() {
   if (row == nullptr) return;  // a custom pattern's shading stays as it is
   PatternLabel(SheetBanner(*row)).Visible = true;
   SetupNOPattern();
-  const forms::OleColor grey = GreyChoose.BackColor;
+  const forms::Colour grey = GreyChoose.BackColor;
   const bingo::CellSet cells = SheetGreyCells(*row);
   for (int k = 1; k <= kCards; ++k) {
     for (int cell = 1; cell <= bingo::kCells; ++cell) {
@@ -104,13 +104,13 @@ void PrintPatternV5::SetupNOPattern() {
     forms::ControlArray<forms::Label>& column = *columns_[static_cast<size_t>(c)];
     const int last = c == 2 ? 28 : 34;
     for (int i = 1; i <= last; ++i) {
-      column(i).BackColor = forms::vbWhite;
-      column(i).ForeColor = forms::vbBlack;
+      column(i).BackColor = forms::kWhite;
+      column(i).ForeColor = forms::kBlack;
     }
   }
   for (int k = 1; k <= kCards; ++k) {
-    CardFree(k).BackColor = forms::vbWhite;
-    CardFree(k).ForeColor = forms::vbBlack;
+    CardFree(k).BackColor = forms::kWhite;
+    CardFree(k).ForeColor = forms::kBlack;
   }
 }
 

@@ -118,9 +118,9 @@ int KeyCodeFromQt(int k) {
 
 int ShiftFromQt(Qt::KeyboardModifiers m) {
   int s = 0;
-  if (m & Qt::ShiftModifier) s |= vbShiftMask;
-  if (m & Qt::ControlModifier) s |= vbCtrlMask;
-  if (m & Qt::AltModifier) s |= vbAltMask;
+  if (m & Qt::ShiftModifier) s |= kShiftHeld;
+  if (m & Qt::ControlModifier) s |= kCtrlHeld;
+  if (m & Qt::AltModifier) s |= kAltHeld;
   return s;
 }
 

@@ -22,7 +22,8 @@ void DestroyAllForms();
 // cost, which needs no application), and then lists the fonts installed on the pool while the first window is made.
 void SetUpFontsAhead();
 
-// The VB key code of a Qt key (letters and digits as their capitals' codes), 0 for keys it does not name.
+// The key code the windows' key handlers see for a Qt key: a letter or digit as the character code of its
+// capital (C is 67), 0 for keys the windows do not handle.
 int KeyCodeFromQt(int qtKey);
 int ShiftFromQt(Qt::KeyboardModifiers m);
 

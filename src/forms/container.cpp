@@ -179,7 +179,7 @@ void PictureBox::PaintPicture(const forms::Picture& pic, float x, float y, float
   if (surface_ != nullptr) surface_->update();
 }
 
-void PictureBox::DrawLine(float x1, float y1, float x2, float y2, OleColor color, bool box, bool filled) {
+void PictureBox::DrawLine(float x1, float y1, float x2, float y2, Colour color, bool box, bool filled) {
   EnsureCanvas();
   QPainter p(canvas_.get());
   p.setPen(ToQColor(color));

@@ -163,7 +163,7 @@ class ControlArray {
 class PictureBox : public Control, public Container {
  public:
   Prop<std::string> Picture{this};   // artwork by name, drawn at its own size from the top-left corner
-  Prop<OleColor> BackColor{this, vbButtonFace};
+  Prop<Colour> BackColor{this, kPaletteButtonFace};
   Prop<int> BorderStyle{this, 1};     // 0 none, 1 fixed single
   Prop<int> Appearance{this, 1};      // 0 flat, 1 3D
   Prop<bool> AutoRedraw{this, false};
@@ -182,7 +182,7 @@ class PictureBox : public Control, public Container {
   // Drawing into the persistent image.
   void Cls();
   void PaintPicture(const forms::Picture& pic, float x, float y, float width = -1, float height = -1);
-  void DrawLine(float x1, float y1, float x2, float y2, OleColor color, bool box = false, bool filled = false);
+  void DrawLine(float x1, float y1, float x2, float y2, Colour color, bool box = false, bool filled = false);
   // The persistent image: background, picture and what was drawn, at the box's inner size.
   forms::Picture Image();
 
@@ -212,8 +212,8 @@ class PictureBox : public Control, public Container {
 class Frame : public Control, public Container {
  public:
   Prop<std::string> Caption{this};
-  Prop<OleColor> BackColor{this, vbButtonFace};
-  Prop<OleColor> ForeColor{this, vbButtonText};
+  Prop<Colour> BackColor{this, kPaletteButtonFace};
+  Prop<Colour> ForeColor{this, kPaletteButtonText};
   Prop<int> BorderStyle{this, 1};
   forms::Font Font{this};
 

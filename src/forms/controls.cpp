@@ -13,6 +13,7 @@
 #include "forms/art_paint_p.h"
 #include "forms/artwork_hook.h"
 #include "forms/container.h"
+#include "forms/label_fit_p.h"
 #include "forms/form.h"
 #include "forms/runtime_p.h"
 #include "forms/widgets_p.h"
@@ -24,7 +25,7 @@ namespace forms {
 namespace {
 
 // Colours and fonts go to a widget only when they change: restyling a widget is not cheap.
-void ApplyColors(QWidget* w, OleColor fore, OleColor back) {
+void ApplyColors(QWidget* w, Colour fore, Colour back) {
   QColor f = ToQColor(fore), b = ToQColor(back);
   QPalette pal = w->palette();
   if (pal.color(QPalette::Text) == f && pal.color(QPalette::Base) == b) return;
@@ -145,23 +146,40 @@ void Label::PropertyChanged() {
   RequestRepaint();
 }
 
+namespace {
+
+// Where a label's text goes: inside its border, when it has one.
+QRect TextRoom(const QRect& place, int borderStyle) { return borderStyle == 1 ? place.adjusted(1, 1, -1, -1) : place; }
+
+FittedText LaidOut(const Label& l, const QRect& room) {
+  const int h = l.Alignment == kAlignCentre ? Qt::AlignHCenter : l.Alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
+  return FitLabelText(ToQFont(l.Font), h, room.size(), QString::fromStdString(l.Caption), l.ShrinkFontTo);
+}
+
+}  // namespace
+
 void Label::Paint(QPainter& p) {
-  QRect r = PixelRect(Left, Top, Width, Height);
-  if (BackStyle == 1) p.fillRect(r, ToQColor(BackColor));
+  const QRect place = PixelRect(Left, Top, Width, Height);
+  if (BackStyle == 1) p.fillRect(place, ToQColor(BackColor));
   if (BorderStyle == 1) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    r.adjust(1, 1, -1, -1);
+    p.drawRect(place.adjusted(0, 0, -1, -1));
   }
   if (Caption->empty()) return;
-  p.setFont(ToQFont(Font));
+  const QRect r = TextRoom(place, BorderStyle);
+  const FittedText laid = LaidOut(*this, r);
+  p.setFont(laid.font);
   p.setPen(ToQColor(ForeColor));
-  int h = Alignment == vbCenter ? Qt::AlignHCenter : Alignment == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
   p.save();
   p.setClipRect(r);
-  p.drawText(r, h | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(Caption));
+  p.drawText(r, laid.flags, laid.text);
   p.restore();
+}
+
+Label::DrawnText Label::Drawn() const {
+  const FittedText laid = LaidOut(*this, TextRoom(PixelRect(Left, Top, Width, Height), BorderStyle));
+  return {laid.text.toStdString(), laid.font.pixelSize(), (laid.flags & Qt::TextWrapAnywhere) != 0};
 }
 
 // ---- Line and Shape -----------------------------------------------------------------------------------
@@ -278,7 +296,7 @@ void TextBox::Sync() {
   edit->setMaxLength(MaxLength > 0 ? static_cast<int>(MaxLength) : 32767);
   edit->setFrame(BorderStyle != 0);
   int a = Alignment;
-  edit->setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+  edit->setAlignment(a == kAlignCentre ? Qt::AlignHCenter : a == kAlignRight ? Qt::AlignRight : Qt::AlignLeft);
   ApplyColors(edit, ForeColor, BackColor);
 }
 

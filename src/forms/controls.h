@@ -113,19 +113,35 @@ class Image : public Control {
   QRect PicturePlace() const;
 };
 
-enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+enum Alignment { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
+
+// The smallest size, in points, to which a label shrinks its text to show all of it.
+constexpr float kSmallestReadablePoints = 7.5f;
 
 class Label : public Control {
  public:
   Prop<std::string> Caption{this};
   forms::Font Font{this};
-  Prop<OleColor> ForeColor{this, vbButtonText};
-  Prop<OleColor> BackColor{this, vbButtonFace};
+  Prop<Colour> ForeColor{this, kPaletteButtonText};
+  Prop<Colour> BackColor{this, kPaletteButtonFace};
   Prop<int> BackStyle{this, 1};  // 0 transparent, 1 opaque
-  Prop<int> Alignment{this, vbLeftJustify};
+  Prop<int> Alignment{this, kAlignLeft};
   Prop<int> BorderStyle{this, 0};
   Prop<bool> AutoSize{this, false};
   Prop<bool> WordWrap{this, false};
+  // Text that does not fit the label at its font's size is drawn in a smaller size of the same face, down to
+  // this many points, at the largest size at which all of it shows, words kept whole where they can be; the
+  // label keeps its place, size and colours. 0: drawn at the font's size, cut where it does not fit.
+  Prop<float> ShrinkFontTo{this, 0.0f};
+
+  // The text as the label draws it now: its caption, or the part of it that shows followed by "…" when even
+  // the smallest size cannot hold all of it; the font's size in pixels; whether lines break inside words.
+  struct DrawnText {
+    std::string text;
+    int pixelSize;
+    bool breaksWords;
+  };
+  DrawnText Drawn() const;
 
   forms::Font* GetFont() override { return &Font; }
 
@@ -137,7 +153,7 @@ class Label : public Control {
     Font.Set(name, size, bold, italic);
     return *this;
   }
-  Label& Colors(OleColor fore, OleColor back, bool transparent) {
+  Label& Colors(Colour fore, Colour back, bool transparent) {
     ForeColor = fore;
     BackColor = back;
     BackStyle = transparent ? 0 : 1;
@@ -145,6 +161,10 @@ class Label : public Control {
   }
   Label& Align(int a) {
     Alignment = a;
+    return *this;
+  }
+  Label& ShrinkToFit(float smallestPoints = kSmallestReadablePoints) {
+    ShrinkFontTo = smallestPoints;
     return *this;
   }
   Label& OnClick(std::function<void()> f) {
@@ -161,7 +181,7 @@ class Line : public Control {
   Prop<float> Y1{this, 0.0f};
   Prop<float> X2{this, 0.0f};
   Prop<float> Y2{this, 0.0f};
-  Prop<OleColor> BorderColor{this, vbWindowText};
+  Prop<Colour> BorderColor{this, kPaletteWindowText};
   Prop<int> BorderWidth{this, 1};
 
   bool HasGeometry() const override { return false; }
@@ -173,11 +193,11 @@ class Shape : public Control {
  public:
   enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
   Prop<int> ShapeKind{this, Rectangle};
-  Prop<OleColor> FillColor{this, vbBlack};
+  Prop<Colour> FillColor{this, kBlack};
   Prop<int> FillStyle{this, 1};  // 0 solid, 1 transparent
-  Prop<OleColor> BackColor{this, vbWindowBackground};
+  Prop<Colour> BackColor{this, kPaletteWindow};
   Prop<int> BackStyle{this, 0};
-  Prop<OleColor> BorderColor{this, vbWindowText};
+  Prop<Colour> BorderColor{this, kPaletteWindowText};
   Prop<int> BorderWidth{this, 1};
   Prop<int> BorderStyle{this, 1};  // 0 none, 1 solid
 
@@ -217,9 +237,9 @@ class TextBox : public Control {
  public:
   Prop<std::string> Text{this};
   forms::Font Font{this};
-  Prop<OleColor> ForeColor{this, vbWindowText};
-  Prop<OleColor> BackColor{this, vbWindowBackground};
-  Prop<int> Alignment{this, vbLeftJustify};
+  Prop<Colour> ForeColor{this, kPaletteWindowText};
+  Prop<Colour> BackColor{this, kPaletteWindow};
+  Prop<int> Alignment{this, kAlignLeft};
   Prop<int> BorderStyle{this, 1};
   Prop<bool> Locked{this, false};
   Prop<int> MaxLength{this, 0};
@@ -248,8 +268,8 @@ class TextBox : public Control {
 class ListBox : public Control {
  public:
   forms::Font Font{this};
-  Prop<OleColor> ForeColor{this, vbWindowText};
-  Prop<OleColor> BackColor{this, vbWindowBackground};
+  Prop<Colour> ForeColor{this, kPaletteWindowText};
+  Prop<Colour> BackColor{this, kPaletteWindow};
 
   bool Heavyweight() const override { return true; }
   forms::Font* GetFont() override { return &Font; }

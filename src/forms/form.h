@@ -24,10 +24,12 @@ class FormWindow;
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
-// Shift state of a key event: vbShiftMask, vbCtrlMask, vbAltMask.
-constexpr int vbShiftMask = 1;
-constexpr int vbCtrlMask = 2;
-constexpr int vbAltMask = 4;
+// Shift state of a key event: kShiftHeld, kCtrlHeld, kAltHeld.
+constexpr int kShiftHeld = 1;
+constexpr int kCtrlHeld = 2;
+constexpr int kAltHeld = 4;
+// The key code of Return and Enter (a letter's code is its capital's character code: 'C').
+constexpr int kKeyReturn = 13;
 
 class Form : public PropOwner, public Container {
  public:
@@ -38,7 +40,7 @@ class Form : public PropOwner, public Container {
 
   Prop<std::string> Caption{this};
   Prop<bool> KeyPreview{this, false};
-  Prop<OleColor> BackColor{this, vbButtonFace};
+  Prop<Colour> BackColor{this, kPaletteButtonFace};
   Prop<std::string> Picture{this};  // the window's own background picture, stretched to the client area
 
   // The frame, set by the design before the window is first shown.

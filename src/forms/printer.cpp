@@ -16,7 +16,7 @@ struct PrinterObject::Op {
   QImage image;
   float x = 0, y = 0, w = 0, h = 0;
   std::string text;
-  OleColor color = 0;
+  Colour color = 0;
   bool box = false, filled = false;
 };
 
@@ -53,7 +53,7 @@ void PrinterObject::Print(const std::string& text) {
   cursorY_ += kLineTwips;
 }
 
-void PrinterObject::Line(float x1, float y1, float x2, float y2, OleColor color, bool box, bool filled) {
+void PrinterObject::Line(float x1, float y1, float x2, float y2, Colour color, bool box, bool filled) {
   if (pages_.empty()) pages_.emplace_back();
   Op op;
   op.kind = Op::LineOp;
@@ -123,19 +123,19 @@ QSize SheetInTwips(const QPageLayout& page) {
 void ReportNoPrinter() {
   MsgBox("No printer is set up on this computer.\r\n\r\nInstall a printer, make it the default printer and try "
          "again. Nothing was printed.",
-         vbOKOnly | vbExclamation);
+         kOkOnly | kWarningSign);
 }
 
 void ReportNoPrintModule(const std::string& problem) {
   MsgBox("Printing is not available: the program's print module could not be loaded.\r\n\r\n" + problem +
              "\r\n\r\nReinstall the program and try again. Nothing was printed.",
-         vbOKOnly | vbExclamation);
+         kOkOnly | kWarningSign);
 }
 
 void ReportPrintFailed() {
   MsgBox("The printer could not print the page.\r\n\r\nCheck that the printer is switched on, has paper and is "
          "ready, then try again.",
-         vbOKOnly | vbExclamation);
+         kOkOnly | kWarningSign);
 }
 
 }  // namespace

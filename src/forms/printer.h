@@ -4,7 +4,7 @@
 // EndDoc reports false.
 //
 // The page is the default printer's default paper (A4 on a default set-up; the test printer's PDF is A4 too).
-// Places and sizes are in twips. As on the original platform, the printer's coordinates start at the top-left
+// Places and sizes are in twips. The printer's coordinates start at the top-left
 // corner of the printable area, not of the sheet: a picture drawn at (0, 0) lands on the first spot the
 // printer can mark, PrintableArea().Left twips in from the sheet's left edge and PrintableArea().Top down from
 // its top edge. A layout that must fit the page fits PrintableArea().Width by PrintableArea().Height.
@@ -36,7 +36,7 @@ class PrinterObject {
   // Prints a line of text (an empty line opens the job without drawing anything).
   void Print(const std::string& text = "");
   // Draws a line or a box between two corners, in twips.
-  void Line(float x1, float y1, float x2, float y2, OleColor color, bool box = false, bool filled = false);
+  void Line(float x1, float y1, float x2, float y2, Colour color, bool box = false, bool filled = false);
   void NewPage();
   // Ends the document and sends it to the printer.
   bool EndDoc();

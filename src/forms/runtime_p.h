@@ -34,7 +34,7 @@ struct State {
   std::vector<testing::SoundRequest> sounds;
   std::vector<std::string> urls;
   std::vector<testing::MessageBoxShown> messageBoxes;
-  std::deque<int> messageBoxAnswers;
+  std::deque<Answer> messageBoxAnswers;
 
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;
@@ -56,6 +56,8 @@ struct State {
   std::vector<std::string> moduleFolders;
   // The host was told that the sound module could not be loaded.
   bool soundModuleMissingTold = false;
+  // The screen's height in twips as a test sets it; 0: the real screen's.
+  float screenHeight = 0;
 };
 
 // The reason a write to `path` fails, should a test have made its folder full; empty when it may go ahead.

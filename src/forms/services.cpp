@@ -4,9 +4,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QTimer>
@@ -138,7 +140,7 @@ void WriteChime(QIODevice& file) {
 void ReportNoSoundModule(const std::string& problem) {
   MsgBox("Sound is not available: the program's sound module could not be loaded, so calls are not heard.\r\n\r\n" +
              problem + "\r\n\r\nReinstall the program to hear them. The game goes on.",
-         vbOKOnly | vbExclamation);
+         kOkOnly | kWarningSign);
 }
 
 }  // namespace
@@ -155,7 +157,7 @@ QString runtime::DefaultSoundFile() {
   return made ? file.fileName() : QString();
 }
 
-void PlaySound(const std::string& path) {
+void PlayWave(const std::string& path) {
   bool exists = QFileInfo(QString::fromStdString(path)).isFile();
   if (S().testing) {
     S().sounds.push_back({path, !exists});
@@ -198,39 +200,39 @@ const std::string& AppTitle() {
   return title;
 }
 
-int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+Answer MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   const std::string& t = title.empty() ? AppTitle() : title;
   int kind = buttons & 7;
   if (S().testing) {
     S().messageBoxes.push_back({prompt, buttons, t});
     if (!S().messageBoxAnswers.empty()) {
-      int a = S().messageBoxAnswers.front();
+      const Answer a = S().messageBoxAnswers.front();
       S().messageBoxAnswers.pop_front();
       return a;
     }
-    return kind == vbYesNo || kind == vbYesNoCancel ? vbYes : vbOK;
+    return kind == kYesNo || kind == kYesNoCancel ? Answer::Yes : Answer::Ok;
   }
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(t));
   box.setText(QString::fromStdString(prompt));
   switch (buttons & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    case kStopSign: box.setIcon(QMessageBox::Critical); break;
+    case kQuestionSign: box.setIcon(QMessageBox::Question); break;
+    case kWarningSign: box.setIcon(QMessageBox::Warning); break;
+    case kInformationSign: box.setIcon(QMessageBox::Information); break;
     default: break;
   }
   switch (kind) {
-    case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case kOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case kYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
   }
   switch (box.exec()) {
-    case QMessageBox::Cancel: return vbCancel;
-    case QMessageBox::Yes: return vbYes;
-    case QMessageBox::No: return vbNo;
-    default: return vbOK;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Ok;
   }
 }
 
@@ -243,11 +245,19 @@ void runtime::ReportFailedHandler(const std::string& what) {
     return;
   }
   showing = true;
-  MsgBox("Something went wrong: " + what + "\r\n\r\nThe program goes on.", vbOKOnly | vbCritical);
+  MsgBox("Something went wrong: " + what + "\r\n\r\nThe program goes on.", kOkOnly | kStopSign);
   showing = false;
 }
 
 // ---- Desktop ------------------------------------------------------------------------------------------
+
+float ScreenHeight() {
+  if (S().screenHeight > 0) return S().screenHeight;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // Without a screen, the smallest one the windows are laid out for: 768 pixels.
+  const int pixels = screen != nullptr ? screen->geometry().height() : 768;
+  return static_cast<float>(pixels) * kTwipsPerPixel;
+}
 
 void OpenUrl(const std::string& url) {
   if (S().testing) {
@@ -258,7 +268,7 @@ void OpenUrl(const std::string& url) {
   QUrl target = QFileInfo::exists(u) ? QUrl::fromLocalFile(u) : QUrl::fromUserInput(u);
   if (!QDesktopServices::openUrl(target)) {
     MsgBox("The page could not be opened: no web browser is set up on this computer.\r\n\r\n" + url,
-           vbOKOnly | vbExclamation);
+           kOkOnly | kWarningSign);
   }
 }
 

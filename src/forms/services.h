@@ -24,28 +24,27 @@ int RandomPick(int n);
 // ---- Sound ------------------------------------------------------------------------------------------
 // Plays one WAV file asynchronously; a new sound cuts off the one still playing. A missing file gives the
 // default sound and no error.
-void PlaySound(const std::string& path);
+void PlayWave(const std::string& path);
 // Makes ready in the background what the first sound needs, so that it is not kept waiting. For the program, once
 // its first window is up.
 void PrepareSound();
 
 // ---- Message boxes ----------------------------------------------------------------------------------
-constexpr int vbOKOnly = 0;
-constexpr int vbOKCancel = 1;
-constexpr int vbYesNoCancel = 3;
-constexpr int vbYesNo = 4;
-constexpr int vbCritical = 16;
-constexpr int vbQuestion = 32;
-constexpr int vbExclamation = 48;
-constexpr int vbInformation = 64;
+// The buttons a box offers, and the sign beside its text: one of each, added together.
+constexpr int kOkOnly = 0;
+constexpr int kOkCancel = 1;
+constexpr int kYesNoCancel = 3;
+constexpr int kYesNo = 4;
+constexpr int kStopSign = 16;
+constexpr int kQuestionSign = 32;
+constexpr int kWarningSign = 48;
+constexpr int kInformationSign = 64;
 
-constexpr int vbOK = 1;
-constexpr int vbCancel = 2;
-constexpr int vbYes = 6;
-constexpr int vbNo = 7;
+// The button pressed.
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // A modal message box; returns the button pressed.
-int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
+Answer MsgBox(const std::string& prompt, int buttons = kOkOnly, const std::string& title = "");
 
 // The program's name as message boxes show it.
 const std::string& AppTitle();
@@ -55,6 +54,8 @@ const std::string& AppTitle();
 void OpenUrl(const std::string& url);
 // Lets pending events (clicks, timers, repaints) run, then returns.
 void DoEvents();
+// The height of the screen the windows open on, in twips.
+float ScreenHeight();
 
 // ---- Capture ----------------------------------------------------------------------------------------
 // Draws a window's client area or a container off-screen into a picture of its full size; works for

@@ -38,8 +38,11 @@ void ResetWorld(const std::string& programFolder) {
   s.standIns.clear();
   s.moduleFolders.clear();
   s.soundModuleMissingTold = false;
+  s.screenHeight = 0;
   Printer.KillDoc();
 }
+
+void SetScreenHeight(float twips) { S().screenHeight = twips; }
 
 void ScriptRandom(const std::vector<float>& values) {
   for (float v : values) S().scriptedRandom.push_back(v);
@@ -61,8 +64,8 @@ std::string DefaultSoundPath() { return runtime::DefaultSoundFile().toStdString(
 const std::vector<std::string>& OpenedUrls() { return S().urls; }
 
 const std::vector<MessageBoxShown>& MessageBoxes() { return S().messageBoxes; }
-void ScriptMessageBoxAnswers(const std::vector<int>& answers) {
-  for (int a : answers) S().messageBoxAnswers.push_back(a);
+void ScriptMessageBoxAnswers(const std::vector<Answer>& answers) {
+  for (Answer a : answers) S().messageBoxAnswers.push_back(a);
 }
 
 void PrintToPdf(const std::string& path, double paperWidthMm, double paperHeightMm) {

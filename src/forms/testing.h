@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/services.h"
+
 namespace forms {
 
 class Control;
@@ -50,7 +52,7 @@ struct MessageBoxShown {
   std::string title;
 };
 const std::vector<MessageBoxShown>& MessageBoxes();
-void ScriptMessageBoxAnswers(const std::vector<int>& answers);
+void ScriptMessageBoxAnswers(const std::vector<Answer>& answers);
 
 // Printing: to a PDF file on paper of the size given (A4 by default; the printer cannot mark a quarter of an
 // inch all round), or as if no printer were installed, or as if the job failed.
@@ -78,6 +80,9 @@ void SetLockWait(int milliseconds);
 // The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
 // already loaded from elsewhere is not used. Until the next ResetWorld.
 void LookForModulesIn(const std::string& folder);
+
+// The screen's height in twips as the program reads it, until the next ResetWorld; 0: the real screen's.
+void SetScreenHeight(float twips);
 
 // Window sizes: ends the settling of every window's size now, as when the user has stopped dragging for a
 // moment (a window that showed stand-ins is then painted again, sharp).

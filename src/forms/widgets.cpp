@@ -52,7 +52,7 @@ QSizeF ArtNaturalSize(const std::string& name) {
   return {};
 }
 
-OleColor ResolveColor(OleColor c) {
+Colour ResolveColor(Colour c) {
   if (!IsSystemColor(c)) return c & 0xFFFFFF;
   // The classic desktop palette, so that windows look the same on every desktop theme.
   switch (c & 0xFF) {
@@ -81,8 +81,8 @@ OleColor ResolveColor(OleColor c) {
   }
 }
 
-QColor ToQColor(OleColor c) {
-  OleColor v = ResolveColor(c);
+QColor ToQColor(Colour c) {
+  Colour v = ResolveColor(c);
   return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
 

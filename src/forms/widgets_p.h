@@ -48,7 +48,7 @@ class FormWindow : public Surface {
 };
 
 // Conversions shared by the layer.
-QColor ToQColor(OleColor c);
+QColor ToQColor(Colour c);
 QFont ToQFont(const Font& f);
 QRect PixelRect(float left, float top, float width, float height);
 inline int ToPixels(float twips) { return static_cast<int>(twips / 15.0f + (twips >= 0 ? 0.5f : -0.5f)); }

@@ -27,16 +27,16 @@ void GameManager::BindEvents() {
 }
 
 void GameManager::Form_Load() {
-  // 1. The outer size.
+  // The outer size.
   SetWidth(11730);
   SetHeight(7995);
-  // 2. The state labels start from their design texts.
+  // The state labels start from their design texts.
   GameNameChosenLNL.Visible = false;
   AddOnLBLRESET.Visible = false;
   AddOnLBLWILD.Visible = false;
-  // 3. The twenty premade games, position k naming PatternId k.
+  // The twenty premade games, position k naming PatternId k.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
-  // 4. The saved custom patterns in the order they were saved. Without the folder or the list file there are
+  // The saved custom patterns in the order they were saved. Without the folder or the list file there are
   // none; an empty line names no pattern and is left out.
   for (const std::string& name : bingo::ReadGameList())
     if (!name.empty()) GameList.AddItem(name);

@@ -26,7 +26,7 @@ bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
   if (!read.words) {
     forms::MsgBox("The game " + forms::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
                   "off the list.\n\n" + read.problem,
-                  forms::vbOKOnly | forms::vbExclamation, "Game List");
+                  forms::kOkOnly | forms::kWarningSign, "Game List");
     return false;
   }
   w.LoadGameNameTXT.Text = entry.name;
@@ -112,50 +112,44 @@ void ShowFirstQueued(bingo1& w) {
   if (w.GameList.ListCount() > 0) w.NextGameLBL.Caption = w.GameList.List(0);
 }
 
-void ApplyWildMark(bingo1& w) { w.WildNumberIcon.Visible = NextEntry(w).wild; }
+void ApplyWildMark(bingo1& w) { w.ArmWild(NextEntry(w).wild); }
 
 // ---- The board-only reload ------------------------------------------------------------------------------
 
 void ReloadJustTheNumberBoard(bingo1& w) {
-  // 1, 2, 3. Nothing called, no pool yet, every column shown in play below the board (in the normal view,
-  // which shows those buttons), no pattern code.
-  w.List2.Clear();
-  w.List1.Clear();
+  // A new game: nothing called, every column in play, the whole pool; the count picture at 0 and a call
+  // button that the last game's end disabled calls it.
+  w.NewGame();
+  // Every column shown in play below the board (in the normal view, which shows those buttons), no pattern
+  // code.
   const bool normalView = w.NormalORSimpleTXT.Text != "simple";
   for (const caller75::Column& c : caller75::Columns()) {
     (w.*c.allow).Visible = false;
     if (normalView) (w.*c.exclude).Visible = true;
   }
   w.GameChosenTXT.Text = "None";
-  // 4. A blank pattern card without bars.
+  // A blank pattern card without bars.
   w.blankbingocard.Visible = true;
   w.ShowPattern(bingo::CellSet(), bingo::ColumnSet());
-  // 5. No previous number; and no current number, so that Repeat does not bring back the last game's.
+  // No previous number; and no current number, so that Repeat does not bring back the last game's.
   w.LastNumberPlacement();
   w.Label6.Caption = "";
   w.Label1.Caption = "";
   w.HideLastNumbers();
-  // 6, 7. Every column in play, the whole pool shuffled.
-  for (const caller75::Column& c : caller75::Columns()) w.ShowColumn(c.index, /*inPlay=*/true, bingo1::kStateText);
-  for (const std::string& name : bingo::NumberNames()) w.List1.AddItem(name);
+  // The whole pool shuffled.
   w.RandomItUp();
-  // 8. A call button that the last game's end disabled calls the new game.
-  w.numcount.Caption = "0";
-  w.CallANumberButton.Enabled = true;
-  // 9. The auto-caller stops.
+  // The auto-caller stops.
   w.AutoCall.Enabled = false;
   w.Label5.Caption = "Autocaller is OFF";
   w.TurnAutoCallerONButton.Visible = true;
   w.TurnAutoCallerOFFButton.Visible = false;
-  // 10, 11, 12.
   w.NumberBoardShow();
   w.ShowWideScreen();
   w.CheckCallCount();
-  // 13. The countdown display.
+  // The countdown display.
   w.AutoCallTimerBack.Visible = false;
   w.countdowninterval.Visible = false;
   w.countdownnumber.ForEach([](forms::Image& p) { p.Visible = false; });
-  // 14, 15, 16.
   w.HideTools();
   w.NormalPlacement();
   w.CloseLanguageMenu();

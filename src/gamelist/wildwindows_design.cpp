@@ -22,8 +22,8 @@ void ShowWildNumbers::Design() {
   for (int i = 0; i <= 10; ++i) {
     forms::Label& label = Add(WildNumbLBL, i, places[i].left, places[i].top, 2175, 1335);
     label.Face("Times New Roman", 50.25f, /*bold=*/true)
-        .Colors(forms::vbWhite, forms::vbButtonFace, /*transparent=*/i != 0)
-        .Align(forms::vbCenter);
+        .Colors(forms::kWhite, forms::kPaletteButtonFace, /*transparent=*/i != 0)
+        .Align(forms::kAlignCentre);
   }
   AddButton(OKButton, "OKButton", 4680, 6600, 2325, 900, [this] { OKButton_Click(); });
 }

@@ -17,7 +17,7 @@ void ChooseGame::CustomGameList_Click() {
   // The pattern file is read first: one that is missing or cannot be read is reported and changes nothing.
   const PatternFileRead read = ReadCustomPattern(name);
   if (!read.words) {
-    forms::MsgBox(read.problem, forms::vbOKOnly | forms::vbExclamation);
+    forms::MsgBox(read.problem, forms::kOkOnly | forms::kWarningSign);
     return;
   }
 
@@ -55,16 +55,16 @@ void ChooseGame::TranslateBlocks2() {
 }
 
 void ChooseGame::customgamebutton_Click() {
-  // 1. A column the caller left out shows so on the editor (loading the editor first, when it is not loaded).
+  // A column the caller left out shows so on the editor (loading the editor first, when it is not loaded).
   caller75::bingo1& caller = *::bingo1;
   for (const caller75::Column& col : caller75::Columns())
     if ((caller.*col.state).Text == "ON") ::CustomGame->ShowColumnControls(col.index, /*inPlay=*/false);
-  // 2. Modeless; the chooser stays usable behind it.
+  // Modeless; the chooser stays usable behind it.
   CustomGame& editor = *::CustomGame;
   editor.Show();
-  // 3. The preview shows what is selected on the grid (nothing, on a fresh editor) and follows it from now on.
+  // The preview shows what is selected on the grid (nothing, on a fresh editor) and follows it from now on.
   ShowCells(editor.SelectedCells());
-  // 4, 5. The saved list without empty rows.
+  // The saved list without empty rows.
   editor.GetRidOfBlankLines();
 }
 

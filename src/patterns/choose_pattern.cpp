@@ -25,28 +25,15 @@ bool NextGameKeepsBoard(const caller75::bingo1& caller) {
 
 void ChooseGame::Image3_Click() {
   caller75::bingo1& caller = *::bingo1;
-  // 1. The whole pool in board order; the pattern shuffles it once it has pruned it.
-  caller.List1.Clear();
-  for (const auto& name : bingo::NumberNames()) caller.List1.AddItem(name);
-  // 2. Nothing called. The count picture shows the new count at once, not the last game's.
-  caller.List2.Clear();
-  caller.numcount.Caption = "0";
-  caller.CheckCallCount();
-  // A call button that the last game's end disabled can call the fresh game.
-  caller.CallANumberButton.Enabled = true;
-  // 3.
+  // A new game: the whole pool in board order (the pattern shuffles it once it has pruned it), nothing
+  // called, the count picture at 0 at once, and a call button that the last game's end disabled working again.
+  caller.NewGame();
   forms::Randomize();
-  // 4.
   GameChosen.Text = "None";
   caller.GameChosenTXT.Text = "None";
-  // 5, 7, 8. Every column in play on its bar, its first button pair and its lamps; the state texts and the
-  // side pairs are the pattern's to write.
-  for (int c = 0; c < kColumns; ++c)
-    caller.ShowColumn(c, /*inPlay=*/true, caller75::bingo1::kBar | caller75::bingo1::kFirstPair |
-                                              caller75::bingo1::kLamps);
-  // 6. A fresh board in the view in force: every lamp lit in the uncalled view, none in the called view.
-  caller.RefreshBoard();
-  // 9. An empty pattern card.
+  // Every column in play on every holder.
+  for (int c = 0; c < kColumns; ++c) caller.ShowColumn(c, /*inPlay=*/true);
+  // An empty pattern card.
   caller.ShowCells(CellSet());
 }
 
@@ -55,16 +42,16 @@ void ChooseGame::Image3_Click() {
 void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   const PatternRow& row = PatternById(id);
 
-  // 1, 2. The card tracker's count (for the patterns that set one) and caption; the caller's caption names
+  // The card tracker's count (for the patterns that set one) and caption; the caller's caption names
   // the pattern.
   if (row.HasCellsToWin()) ::CardTracking->NumCountTXT.Text = row.CellsToWinText();
   ::CardTracking->Caption = TrackerCaption(row.title);
   ::bingo1->Caption = CallerCaption(row.title);
 
-  // 3. The preview card.
+  // The preview card.
   ShowPattern(row.Preview(), ColumnSet());
 
-  // 4. The chooser's banner: all hidden, then this pattern's shown at its place.
+  // The chooser's banner: all hidden, then this pattern's shown at its place.
   for (int i = 0; i <= 20; ++i) {
     patternbanner(i).Visible = false;
     if (departures.hiddenBanners == BannerParking::BelowShown) patternbanner(i).Move(kBannerLeft, kParkedTop);
@@ -73,16 +60,16 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   patternbanner(id).Move(kBannerLeft, kBannerTop);
   patternbanner(id).Visible = true;
 
-  // 5. The caller's banner follows the chooser's, in either window view.
+  // The caller's banner follows the chooser's, in either window view.
   caller75::bingo1& caller = *::bingo1;
   if (caller.NormalORSimpleTXT.Text == "normal") PatternBannerPlacementNORMAL();
   if (caller.NormalORSimpleTXT.Text == "simple") PatternBannerPlacementSIMPLE();
 
-  // 6. The hidden pattern sheet's banner. The first choice of a run loads the sheet here, which lays out and
+  // The hidden pattern sheet's banner. The first choice of a run loads the sheet here, which lays out and
   // greys its first card for the banner shown above.
   patternsheet::ShowChosenBanner(id);
 
-  // 7. A fresh game, unless the next game-list entry keeps the board.
+  // A fresh game, unless the next game-list entry keeps the board.
   const bool keepBoard = NextGameKeepsBoard(caller);
   if (keepBoard) {
     caller.ShowCells(CellSet());
@@ -90,31 +77,31 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
     Image3_Click();
   }
 
-  // 8. The codes.
+  // The codes.
   GameChosen.Text = row.code;
   caller.GameChosenTXT.Text = row.code;
   GameTypeLBL.Caption = row.codeLabel;
 
-  // 9. The caller's card shows one form of the pattern.
+  // The caller's card shows one form of the pattern.
   caller.ShowCells(row.callerCard);
 
-  // The columns the last game left out, when its board is kept: those whose bar is shown (the bars are
-  // written by every way a column leaves or rejoins play, and no window view hides them).
-  const ColumnSet lastGameOut = keepBoard ? caller.BarredColumns() : ColumnSet();
+  // The columns the last game left out, when its board is kept.
+  const ColumnSet lastGameOut = keepBoard ? caller.Game().OutOfPlay() : ColumnSet();
   // The columns this game leaves out: the pattern's own. No Pattern on a kept board keeps those the last game
   // left out, and says so on every holder of the column.
   const ColumnSet out = departures.writeCallerBars ? row.doNotCall : row.doNotCall.Union(lastGameOut);
 
-  // 10, 11, 13, 14. Every column's state text and side pair, and its bar unless the pattern leaves the bars
-  // alone; a column out of play also shows it on its first pair and its lamps. Its names leave the pool.
+  // Every column's side pair, and its bar unless the pattern leaves the bars alone; a column out of play also
+  // shows it on its first pair and its lamps. The game takes the columns out of play, and their state texts
+  // say so.
   using Caller = caller75::bingo1;
   for (int c = 0; c < kColumns; ++c) {
-    unsigned holders = Caller::kStateText | Caller::kSidePair;
+    unsigned holders = Caller::kSidePair;
     if (departures.writeCallerBars) holders |= Caller::kBar;
     if (out.Has(c)) holders |= Caller::kFirstPair | Caller::kLamps;
     caller.ShowColumn(c, !out.Has(c), holders);
   }
-  caller.RemoveColumnsFromPool(out);
+  caller.TakeColumnsOutOfPlay(out);
   if (departures.keepIAndGInPlay) {
     caller.ShowColumn(1, /*inPlay=*/true, Caller::kFirstPair);
     caller.ShowColumn(3, /*inPlay=*/true, Caller::kFirstPair);
@@ -123,18 +110,14 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   // numbers not yet called go back into the pool, as the caller's own re-allow button does it.
   for (int c = 0; c < kColumns; ++c)
     if (lastGameOut.Has(c) && !out.Has(c)) caller.AllowColumn(c);
-  // The board shows the view in force: the columns left out go dark in the uncalled view, while in the called
-  // view a kept board's called numbers stay lit.
-  caller.RefreshBoard();
 
-  // 12. The hidden pattern sheet's cells.
+  // The hidden pattern sheet's cells.
   patternsheet::ShowChosenCells(row.mask);
 
-  // 15.
   caller.RandomItUp();
   patternsheet::RelayOutIfShown();
 
-  // 16. The pattern animation starts from its first frame, or stops.
+  // The pattern animation starts from its first frame, or stops.
   caller.PatternBlinker.Enabled = row.animated;
   caller.PatternBlinkInterval.Caption = "0";
 }

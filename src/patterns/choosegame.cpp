@@ -11,19 +11,17 @@
 namespace patterns {
 
 void ChooseGame::Form_Load() {
-  // 1. An empty preview card.
+  // An empty preview card.
   ShowPattern(bingo::CellSet(), bingo::ColumnSet());
-  // 2.
   Label21.Visible = false;
-  // 3. Every banner parked at its place, hidden.
+  // Every banner parked at its place, hidden.
   for (int i = 0; i <= 20; ++i) {
     patternbanner(i).Visible = false;
     patternbanner(i).Top = kBannerTop;
     patternbanner(i).Left = kBannerLeft;
   }
-  // 4. Print Bingo Cards.
+  // Print Bingo Cards.
   Image23.Visible = true;
-  // 5.
   SetupTheAlreadySavedGames();
 }
 
@@ -43,7 +41,7 @@ void ChooseGame::SetupTheAlreadySavedGames() {
   CustomGameList.Clear();
   const bingo::GameListRead read = bingo::ReadGameListFile();
   for (const std::string& name : read.names) CustomGameList.AddItem(name);
-  if (!read.Ok()) forms::MsgBox(read.problem, forms::vbOKOnly | forms::vbExclamation);
+  if (!read.Ok()) forms::MsgBox(read.problem, forms::kOkOnly | forms::kWarningSign);
 }
 
 // ---- The caller's banners ------------------------------------------------------------------------------
@@ -72,9 +70,9 @@ void ChooseGame::PatternBannerPlacementSIMPLE() { ShowOneCallerBanner(); }
 // ---- Opening the chooser from the caller -------------------------------------------------------------
 
 void OpenChooserFromCaller() {
-  // 1. The board-options window is discarded.
+  // The board-options window is discarded.
   forms::Unload(::options);
-  // 2. The chooser shows the caller's banner, and only that one, at the banner's place: a chooser still open
+  // The chooser shows the caller's banner, and only that one, at the banner's place: a chooser still open
   // from an earlier game may show another, and a choice parks the hidden banners elsewhere.
   caller75::bingo1& caller = *::bingo1;
   ChooseGame& chooser = *::ChooseGame;
@@ -86,9 +84,8 @@ void OpenChooserFromCaller() {
       break;
     }
   }
-  // 3.
   chooser.GameChosen.Text = caller.GameChosenTXT.Text.get();
-  // 4. Modeless; the caller stays usable beside it.
+  // Modeless; the caller stays usable beside it.
   chooser.Show();
 }
 

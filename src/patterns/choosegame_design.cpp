@@ -96,8 +96,8 @@ void ChooseGame::Design() {
         c.labelHeight)
         .Text(c.caption)
         .Face("Arial", 8.25f, true)
-        .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-        .Align(first ? forms::vbLeftJustify : forms::vbCenter);
+        .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+        .Align(first ? forms::kAlignLeft : forms::kAlignCentre);
     c.label->WordWrap = true;
   }
 
@@ -122,7 +122,7 @@ void ChooseGame::Design() {
       .Text("To print a set of bingo cards, click on the pattern you want, and click on the Print Bingo Cards "
             "button.")
       .Face("Arial", 9.75f, true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true);
   Label21.WordWrap = true;
 }
 

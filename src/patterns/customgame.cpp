@@ -41,15 +41,15 @@ void CustomGame::BindEvents() {
 }
 
 void CustomGame::Form_Load() {
-  // 1. The window's outer size.
+  // The window's outer size.
   SetWidth(13440);
   SetHeight(8535);
-  // 2. Nothing is loaded yet to delete.
+  // Nothing is loaded yet to delete.
   DeletePatternButton.Visible = false;
-  // 3. The saved patterns.
+  // The saved patterns.
   SetupTheAlreadySavedGames();
   GetRidOfBlankLines();
-  // 4-6. Every column as the caller holds it. A column in play shows its cells blue and its do-not-call
+  // Every column as the caller holds it. A column in play shows its cells blue and its do-not-call
   // button. A column out of play is taken out of play on the caller in full (its names out of the pool, its
   // lamps dark, every holder showing it out), which greys it here too; a column the last editor left out
   // becomes the caller's own exclusion.
@@ -64,7 +64,6 @@ void CustomGame::Form_Load() {
   // The bag of canned patterns starts full, nothing drawn yet, so that the first Randomize! draws.
   Text1.Text = "";
   FillBag();
-  // 7.
   GetRidOfBlankLines();
 }
 

@@ -34,7 +34,7 @@ void CustomGame::Design() {
     Add(a, i, l, t, w, h).Pic("CustomGame." + a.Name() + "/" + std::to_string(i)).Stretch = true;
   };
   auto white = [](forms::Label& l, float size) {
-    l.Face("Arial", size, true).Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true);
+    l.Face("Arial", size, true).Colors(forms::kWhite, forms::kBlack, /*transparent=*/true);
     l.WordWrap = true;
   };
 
@@ -77,7 +77,7 @@ void CustomGame::Design() {
   // ---- The saved patterns and the name to save under.
   Add(CustomGameList, "CustomGameList", 10230, 1920, 3015, 2340).Face("Arial", 12, true);
   Add(CustomGameNameTXT, "CustomGameNameTXT", 10230, 5120, 3015, 405).Face("Arial", 12, true).Value("Enter Name Here");
-  CustomGameNameTXT.Alignment = forms::vbCenter;
+  CustomGameNameTXT.Alignment = forms::kAlignCentre;
 
   // ---- How to.
   white(Add(Label1, "Label1", 120, 120, 1335, 375).Text("How To:"), 14.25f);
@@ -95,7 +95,7 @@ void CustomGame::Design() {
   Add(Text1, "Text1", 13680, 1680, 975, 285);
   Add(PatternList, "PatternList", 13680, 2160, 975, 1425);
   Add(LoadGameNameTXT, "LoadGameNameTXT", 13680, 3720, 3015, 405).Face("Arial", 12, true);
-  LoadGameNameTXT.Alignment = forms::vbCenter;
+  LoadGameNameTXT.Alignment = forms::kAlignCentre;
   for (int i = 0; i <= 24; ++i)
     Add(CustomBlock, i, 120 + 720.0f * (i / 3), 8640 + 240.0f * (i % 3), 615, 255).Text("Block");
 }

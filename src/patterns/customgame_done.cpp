@@ -13,11 +13,11 @@ void CustomGame::closebutton_Click() {
   ChooseGame& chooser = *::ChooseGame;
   const bingo::CellSet cells = SelectedCells();
 
-  // 1. The animation stops, so that it cannot draw over the custom cells.
+  // The animation stops, so that it cannot draw over the custom cells.
   caller.PatternBlinker.Enabled = false;
   caller.PatternBlinkInterval.Caption = "0";
 
-  // 2. The custom banner alone, on both windows.
+  // The custom banner alone, on both windows.
   for (int i = 0; i <= 20; ++i) {
     chooser.patternbanner(i).Visible = false;
     chooser.patternbanner(i).Move(ChooseGame::kBannerLeft, ChooseGame::kBannerTop);
@@ -40,33 +40,31 @@ void CustomGame::closebutton_Click() {
     if (!ShowsColumnCalled(col.index)) {
       out = out.With(col.index);
       caller.ExcludeColumn(col.index);
-    } else if ((caller.*col.state).Text != "OFF") {
+    } else if (!caller.Game().InPlay(col.index)) {
       caller.AllowColumn(col.index);
     }
   }
 
-  // 3, 4. Both cards show exactly the cells selected on the grid.
+  // Both cards show exactly the cells selected on the grid.
   caller.ShowCells(cells);
   chooser.ShowPattern(cells, out);
 
-  // 5.
   chooser.GameTypeLBL.Caption = bingo::kCustomCodeLabel;
 
-  // 6.
   SettleAndClose();
 }
 
 void CustomGame::Image8_Click() {
   caller75::bingo1& caller = *::bingo1;
 
-  // 1, 3. An empty grid.
+  // An empty grid.
   for (int k = 1; k <= bingo::kCells; ++k) {
     GreyFace(k).Visible = false;
     RedFace(k).Visible = false;
     BlueFace(k).Visible = true;
   }
 
-  // 2. The No Pattern banner alone, at the place of the caller's banners.
+  // The No Pattern banner alone, at the place of the caller's banners.
   caller.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   caller.patternbanner(0).Move(9960, 4965);
   caller.patternbanner(0).Visible = true;
@@ -85,13 +83,13 @@ void CustomGame::Image8_Click() {
     chooser->GameChosen.Text = none.code;
   }
 
-  // 4-8. Every column in play on every holder of both windows; the pool holds every number not called yet,
+  // Every column in play on every holder of both windows; the pool holds every number not called yet,
   // reshuffled after a reseed; the lamps show the view in force. The game goes on: a number called stays
   // called.
-  caller.List1.Clear();
+  caller.FreshPool();
   for (int c = 0; c < bingo::kColumns; ++c) caller.AllowColumn(c);
 
-  // 9. A dark card.
+  // A dark card.
   caller.ShowCells(bingo::CellSet());
 }
 

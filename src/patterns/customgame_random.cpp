@@ -19,18 +19,15 @@ void CustomGame::DrawFromBag() {
 }
 
 void CustomGame::PickNumber() {
-  // 1.
   DrawFromBag();
-  // 2. The last number drawn refills the bag.
+  // The last number drawn refills the bag.
   if (List1.ListCount() == 0) FillBag();
 }
 
 void CustomGame::Image7_Click() {
-  // 1.
   PickNumber();
-  // 2.
   ResetBingoRedand();
-  // 3, 4. The drawn pattern replaces the selection on every cell of a column in play; a column out of play
+  // The drawn pattern replaces the selection on every cell of a column in play; a column out of play
   // keeps its grey cells, so the grid shows what a save writes.
   const int number = bingo::ExactNumber(Text1.Text, 1, bingo::kCannedPatterns);
   if (number < 0) return;

@@ -25,18 +25,18 @@ bool Listed(const forms::ListBox& list, const std::string& name) {
 // ---- The grid and the cell words ------------------------------------------------------------------------
 
 void CustomGame::TranslateBlocks() {
-  // 1. Every face hidden.
+  // Every face hidden.
   for (int k = 1; k <= bingo::kCells; ++k) RedFace(k).Visible = false;
   for (int k = 1; k <= bingo::kCells; ++k) GreyFace(k).Visible = false;
   for (int k = 1; k <= bingo::kCells; ++k) BlueFace(k).Visible = false;
-  // 2-4. The face of each word.
+  // The face of each word.
   for (int k = 1; k <= bingo::kCells; ++k) {
     const std::string& word = CustomBlock(k - 1).Caption;
     if (word == "red") RedFace(k).Visible = true;
     if (word == "grey") GreyFace(k).Visible = true;
     if (word == "blue") BlueFace(k).Visible = true;
   }
-  // 5. A column is shown out of play only when all five of its cells are grey.
+  // A column is shown out of play only when all five of its cells are grey.
   for (int c = 0; c < bingo::kColumns; ++c) {
     bool allGrey = true;
     for (int row = 1; row <= 5; ++row) allGrey = allGrey && GreyFace(bingo::CellAt(c, row)).Visible;
@@ -73,7 +73,7 @@ void CustomGame::CustomGameList_Click() {
       for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
       TranslateBlocks();
     } else {
-      forms::MsgBox(read.problem, forms::vbOKOnly | forms::vbExclamation);
+      forms::MsgBox(read.problem, forms::kOkOnly | forms::kWarningSign);
     }
     DeletePatternButton.Visible = true;
   }
@@ -87,7 +87,7 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
   // written, and the grid and the game stay as they were.
   const bingo::PatternName name = bingo::CheckPatternName(CustomGameNameTXT.Text);
   if (!name.Ok()) {
-    forms::MsgBox(name.problem, name.name.empty() ? forms::vbOKOnly : forms::vbOKOnly | forms::vbExclamation);
+    forms::MsgBox(name.problem, name.name.empty() ? forms::kOkOnly : forms::kOkOnly | forms::kWarningSign);
     CustomGameNameTXT.SetFocus();
     return;
   }
@@ -100,7 +100,7 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
   const bingo::StoreChange saved = bingo::SaveListedPattern(name.name, words);
   if (!saved.result) {
     forms::MsgBox("The pattern " + forms::Quoted(name.name) + " could not be saved.\r\n\r\n" + saved.result.error,
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return;
   }
 
@@ -108,10 +108,8 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
   // the same folder meanwhile.
   ShowSavedNames(saved.listed);
 
-  // 2c.
   ::CustomSaved->Show();
 
-  // 4-8.
   CustomBlock.ForEach([](forms::Label& l) { l.Caption = "block"; });
   GetRidOfBlankLines();
   CopyGamesFromCustomToChooseGame();
@@ -140,7 +138,7 @@ bool CustomGame::DeletePattern() {
   const std::string name = confirm->GamePatternLBL.Caption;
   if (!Listed(CustomGameList, name)) {
     forms::MsgBox(forms::Quoted(name) + " is not in the list of saved patterns: nothing was deleted.",
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return false;
   }
 
@@ -148,22 +146,21 @@ bool CustomGame::DeletePattern() {
   const bingo::StoreChange deleted = bingo::DeleteListedPattern(name);
   if (!deleted.patternDeleted) {
     forms::MsgBox("The pattern " + forms::Quoted(name) + " could not be deleted.\r\n\r\n" + deleted.result.error,
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
     return false;
   }
   if (!deleted.result) {
     forms::MsgBox("The pattern " + forms::Quoted(name) + " is deleted, but the list of saved patterns could not be "
                   "written.\r\n\r\n" + deleted.result.error,
-                  forms::vbOKOnly | forms::vbExclamation);
+                  forms::kOkOnly | forms::kWarningSign);
   }
   ShowSavedNames(deleted.listed);
 
-  // 3. The chooser's list is the editor's.
+  // The chooser's list is the editor's.
   ChooseGame& chooser = *::ChooseGame;
   chooser.CustomGameList.Clear();
   for (const std::string& entry : CustomGameList.Items()) chooser.CustomGameList.AddItem(entry);
 
-  // 5.
   CustomGameNameTXT.Text = "";
   return true;
 }

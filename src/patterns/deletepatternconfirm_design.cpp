@@ -10,8 +10,9 @@ void DeletePatternConfirm::Design() {
   Add(GamePatternLBL, "GamePatternLBL", 1080, 2040, 7335, 615)
       .Text("Game Pattern")
       .Face("Arial", 21.75f, /*bold=*/true)
-      .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-      .Align(forms::vbCenter);
+      .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+      .Align(forms::kAlignCentre)
+      .ShrinkToFit();
   AddButton(YesButton, "YesButton", 1080, 3000, 2325, 900, [this] { YesButton_Click(); });
   AddButton(NoButton, "NoButton", 5880, 3000, 2325, 900, [this] { NoButton_Click(); });
 }

@@ -12,20 +12,20 @@ float WholeTwips(float twips) { return std::nearbyint(twips); }
 }  // namespace
 
 forms::Picture CaptureWindowPicture(forms::PictureBox& source, forms::PictureBox& scratch) {
-  // 1, 2. A flat, borderless scratch box out of sight, keeping its place.
+  // A flat, borderless scratch box out of sight, keeping its place.
   scratch.Visible = false;
   scratch.AutoRedraw = true;
   scratch.Appearance = 0;
   scratch.AutoSize = false;
   scratch.BorderStyle = 0;
   const float left = WholeTwips(scratch.Left), top = WholeTwips(scratch.Top);
-  // 3 to 6. The size of its window's inner area.
+  // The size of its window's inner area.
   forms::Form& window = *scratch.ParentForm();
   scratch.Height = WholeTwips(window.ScaleHeight());
   scratch.Width = WholeTwips(window.ScaleWidth());
   scratch.Left = left;
   scratch.Top = top;
-  // 7 to 13. The source drawn off-screen into the scratch box's persistent image; the source is not changed.
+  // The source drawn off-screen into the scratch box's persistent image; the source is not changed.
   scratch.Cls();
   scratch.PaintPicture(forms::Capture(source), 0, 0);
   return scratch.Image();

@@ -112,15 +112,13 @@ void PrintPattern::BindEvents() {
 // ---- Loading ------------------------------------------------------------------------------------------
 
 void PrintPattern::Form_Load() {
-  // 1.
   Label6.Visible = false;
   GameList.Visible = false;
   GameNameLBL.Visible = false;
   GameNameLBL.Move(0, 0);
-  // 2.
   ResetBingoCardPattern();
   ResetCards();
-  // 3, 4. The banner of the pattern the chooser shows (its custom banner is never copied).
+  // The banner of the pattern the chooser shows (its custom banner is never copied).
   for (int i = 0; i <= 20; ++i) {
     patternbanner(i).Visible = false;
     patternbanner(i).Move(kBannerLeft, kLoadedBannerTop);
@@ -128,16 +126,14 @@ void PrintPattern::Form_Load() {
   patterns::ChooseGame& chooser = *::ChooseGame;
   for (int i = 0; i < bingo::kPremadePatterns; ++i)
     if (chooser.patternbanner(i).Visible) patternbanner(i).Visible = true;
-  // 5.
   for (const ColumnPair& pair : kColumnPairs) {
     (this->*pair.show).Visible = false;
     (this->*pair.hide).Visible = false;
   }
-  // 6. One card, picked and greyed for that banner's pattern.
+  // One card, picked and greyed for that banner's pattern.
   OneCard_Click();
-  // 7. The game list in PatternId order.
+  // The game list in PatternId order.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
-  // 8.
   CardNumTXT.Visible = false;
 }
 
@@ -187,7 +183,7 @@ void PrintPattern::ShowO_Click() { SwapColumnButtons(4, false); }
 void PrintPattern::RemovePicture() {
   KeptPicture = Picture;
   Picture = "";
-  BackColor = forms::vbWhite;
+  BackColor = forms::kWhite;
 }
 
 void PrintPattern::RestoreMyPicture() { Picture = KeptPicture; }

@@ -45,7 +45,7 @@ void PrintPattern::Design() {
   Caption = "Print A Bingo Pattern";
   SetDesign(14925, 8430, forms::BorderStyle::FixedSingle, /*minButton=*/false, /*maxButton=*/false,
             /*centred=*/true);
-  BackColor = forms::vbWhite;
+  BackColor = forms::kWhite;
   Picture = "PrintPattern.background";
 
   auto img = [this](forms::Image& c, const std::string& name, float l, float t, float w, float h) -> forms::Image& {
@@ -124,20 +124,20 @@ void PrintPattern::Design() {
   // ---- The print side: the page box holding the six print boxes, and the scratch box.
   Add(Picture1, "Picture1", 10200, 8880, 1335, 855);
   Picture1.BorderStyle = 0;
-  Picture1.BackColor = forms::vbWhite;
+  Picture1.BackColor = forms::kWhite;
   Picture1.Visible = false;
   for (int k = 0; k < kSlots; ++k) {
     forms::PictureBox& box = Picture1.Add(picBig, k, kBoxPitchX * static_cast<float>(k % 2),
                                           kBoxPitchY * static_cast<float>(k / 2), kBoxWidth, kBoxHeight);
     box.BorderStyle = 0;
-    box.BackColor = forms::vbWhite;
+    box.BackColor = forms::kWhite;
     box.Visible = false;
     const int slot = k + 1;
     if (slot == 1) {
       box.Add(GameNameLBL, "GameNameLBL", 0, 0, 2895, 375)
           .Text("GameNameLBL")
           .Face("Arial", 14.25f, true)
-          .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/true);
+          .Colors(forms::kBlack, forms::kWhite, /*transparent=*/true);
     }
     for (int c = 0; c < bingo::kCells; ++c) {
       forms::Image& g = box.Add(greyout, 25 * k + c, kPrintCellPitchX * static_cast<float>(c / 5),

@@ -4,6 +4,7 @@
 
 #include "bingo/catalogue.h"
 #include "caller75/bingo1.h"
+#include "caller75/columns.h"
 #include "patterns/choosegame.h"
 #include "patternsheet/printpattern.h"
 
@@ -13,21 +14,24 @@ namespace {
 
 constexpr int kSmallDiamond = 11, kAllAroundTheFree = 18;
 
-// The pattern's columns out of play on the caller (first button pair, lamps, bar, pool and board), the bars
-// of the others off, and its code on the chooser and the caller. The state texts and the side pairs stay
-// as they are.
+// The pattern's columns out of play on the caller's holders that show it (the button that calls a column
+// again, the lamps, the bar) and out of the pool, the bars of the others off, and its code on the chooser and
+// the caller. The game keeps the columns in play, so that their state texts stay the chooser's to write; the
+// buttons that stop calling a column and the side pairs stay as they are too. The called list keeps every
+// number called, and the board lights its lamps by the view in force.
 void TakeColumnsOutOfPlay(const bingo::PatternRow& row) {
   using Caller = caller75::bingo1;
   Caller& caller = *::bingo1;
-  for (int c = 0; c < bingo::kColumns; ++c) {
+  for (const caller75::Column& col : caller75::Columns()) {
+    const int c = col.index;
     if (row.doNotCall.Has(c)) {
-      caller.ShowColumn(c, /*inPlay=*/false, Caller::kFirstPair | Caller::kLamps | Caller::kBar);
+      (caller.*col.allow).Visible = true;
+      caller.ShowColumn(c, /*inPlay=*/false, Caller::kLamps | Caller::kBar);
     } else {
       caller.ShowColumn(c, /*inPlay=*/true, Caller::kBar);
     }
   }
-  caller.RemoveColumnsFromPool(row.doNotCall);
-  caller.RefreshBoard();
+  caller.TakeColumnsOutOfPool(row.doNotCall);
   ::ChooseGame->GameChosen.Text = row.code;
   caller.GameChosenTXT.Text = row.code;
 }
@@ -47,11 +51,11 @@ void PrintPattern::SetUpAllAroundTheFreeCaller() {
   }
   // The sheet's card: exactly the ring.
   ShowCells(row.mask);
-  // In the simple view the column panel stays out of sight, and the state texts say which columns are out.
+  // In the simple view the column panel stays out of sight, and the game takes the columns out of play, so
+  // that their state texts say so when the normal view sets the panel again.
   if (caller.NormalORSimpleTXT.Text == "simple") {
     caller.SimpleViewHideStuff();
-    for (int c = 0; c < bingo::kColumns; ++c)
-      caller.ShowColumn(c, !row.doNotCall.Has(c), caller75::bingo1::kStateText);
+    caller.TakeColumnsOutOfPlay(row.doNotCall);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "bingo/catalogue.h"
 #include "bingo/numbers.h"
+#include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
 #include "patternsheet/printpattern.h"
 
@@ -10,39 +11,55 @@ namespace patternsheet {
 
 using bingo::CellSet;
 
+namespace {
+
+constexpr int kNoPattern = 0, kBigX = 1, kOneLine = 3, kTwoLines = 4, kFlyingKite = 13;
+// Where the caller's banner stands in its simple view.
+constexpr float kSimpleViewBannerLeft = 7560;
+
+}  // namespace
+
 void PrintPattern::GameList_Click() {
-  const std::string name = GameList.List(GameList.ListIndex());
-  const bingo::PatternRow* row = bingo::FindByGameName(name);
+  // The caller starts from No Pattern, which stands for every game but Big X and Flying Kite: the game chosen
+  // here is shown on the caller (its cells and banner) without being set up there.
+  ::ChooseGame->NoPattern_Click();
+  patterns::ChooseGame& chooser = *::ChooseGame;
+  caller75::bingo1& caller = *::bingo1;
+  GameNameLBL.Caption = GameList.List(GameList.ListIndex());
+  for (auto* banners : {&patternbanner, &chooser.patternbanner, &caller.patternbanner})
+    banners->ForEach([](forms::Image& b) { b.Visible = false; });
+
+  const bingo::PatternRow* row = bingo::FindByGameName(GameNameLBL.Caption);
   if (row == nullptr) return;
-  // The game is set up on the caller as the chooser sets it up, so that the caller plays the game its banner
-  // and card show; like every choice, that also writes this sheet's banner and pattern card.
-  ::ChooseGame->ChoosePattern(row->id);
-  // The sheet's own marks of the game chosen here.
-  GameNameLBL.Caption = name;
-  for (int i = 0; i <= 20; ++i) patternbanner(i).Visible = false;
-  patternbanner(row->id).Left = kBannerLeft;
-  patternbanner(row->id).Top = kListBannerTop;
-  patternbanner(row->id).Visible = true;
-  // A bar over every column in which the game has no cell.
+  const int id = row->id;
+  if (id == kBigX) chooser.BIGX_Click();
+  patternbanner(id).Left = kBannerLeft;
+  patternbanner(id).Top = kListBannerTop;
+  patternbanner(id).Visible = true;
+  // The sheet's card: the game's cells, and a bar over every column in which it has none.
   bingo::ColumnSet empty;
   for (int c = 0; c < bingo::kColumns; ++c)
     empty = empty.Set(c, row->mask.Intersection(CellSet::Column(c)).Empty());
   ShowPattern(row->mask, empty);
+  // The caller's card: the same cells, but dark for the games that may use every cell but Full Card.
+  const bool dark = id == kNoPattern || id == kOneLine || id == kTwoLines;
+  caller.ShowCells(dark ? CellSet() : row->mask);
   GenerateBingoCards_Click();
+  chooser.patternbanner(id).Visible = true;
+  if (caller.NormalBoardViewButton.Visible) caller.patternbanner(id).Left = kSimpleViewBannerLeft;
+  caller.patternbanner(id).Visible = true;
+  if (id == kFlyingKite) chooser.Image18_Click();
 }
 
 void PrintPattern::PutStuffBack() {
-  // 1.
   RestoreMyPicture();
-  // 2, 3.
   for (forms::Image* b : {&ShowB, &ShowI, &ShowN, &ShowG, &ShowO, &hideB, &HideI, &HideN, &HideG, &HideO})
     b->Visible = false;
   for (int i = 0; i <= 20; ++i) patternbanner(i).Visible = false;
-  // 4, 5.
   for (forms::Image* b : {&CustomPatternButton, &PrintCardsOut, &GenerateBingoCards, &blankbingocard, &ExitButton})
     b->Visible = true;
   for (int c = 0; c < 5; ++c) ColumnBar(c).Visible = false;
-  // 6. The first fifteen twins of the first two print boxes.
+  // The first fifteen twins of the first two print boxes.
   for (int n = 0; n < 15; ++n) {
     A[static_cast<size_t>(n)].Top = 1080;
     B[static_cast<size_t>(n)].Top = 1080;
@@ -51,12 +68,11 @@ void PrintPattern::PutStuffBack() {
     A[static_cast<size_t>(n)].Left = 2640;
     B[static_cast<size_t>(n)].Left = 7920;
   }
-  // 7, 8.
   GameNameLBL.Move(0, 0);
   GameNameLBL.Visible = false;
   SetWidth(12930);
   SetHeight(7650);
-  // 9, 10. The cells of the game named on the sheet are lit, or the chooser's for a custom game; none is
+  // The cells of the game named on the sheet are lit, or the chooser's for a custom game; none is
   // darkened.
   if (const bingo::PatternRow* row = bingo::FindByGameName(GameNameLBL.Caption)) {
     for (int k = 1; k <= bingo::kCells; ++k)

@@ -30,17 +30,16 @@ void PrintPattern::EmptySlots(int lastSlot) {
 // ---- The card-count layouts -----------------------------------------------------------------------------
 
 void PrintPattern::LayOut(int n) {
-  // 1 to 3. The count, its check mark and the other five buttons.
+  // The count, its check mark and the other five buttons.
   CardNumTXT.Text = std::to_string(n);
   for (int m = 1; m <= 6; ++m) LayoutMark(m).Visible = m == n;
   for (int m = 1; m <= 6; ++m) LayoutButton(m).Visible = m != n;
-  // 4, 5. Every picture at its slot's place and hidden, every overlay hidden, whatever the count.
+  // Every picture at its slot's place and hidden, every overlay hidden, whatever the count.
   EmptySlots(kSlots);
   for (int slot = 1; slot <= kSlots; ++slot) ShowGrey(slot, bingo::CellSet());
-  // 6. The thirty prepared sheets, once each.
+  // The thirty prepared sheets, once each.
   CardList.Clear();
   for (int i = 0; i < kCardsPerSlot; ++i) CardList.AddItem(PreparedCardName(i));
-  // 7.
   GenerateBingoCards_Click();
 }
 
@@ -54,11 +53,11 @@ void PrintPattern::SixCard_Click() { LayOut(6); }
 // ---- Picking a prepared sheet ---------------------------------------------------------------------------
 
 void PrintPattern::PickCards(int n) {
-  // 1. The slots of the layout emptied, their pictures at their places.
+  // The slots of the layout emptied, their pictures at their places.
   EmptySlots(n);
-  // 2. One of the sheets in the list, which keeps all of them: the same sheet may come up again at once.
+  // One of the sheets in the list, which keeps all of them: the same sheet may come up again at once.
   if (CardList.ListCount() > 0) Label6.Caption = CardList.List(forms::RandomPick(CardList.ListCount()));
-  // 3. The pictures of the sheet named, when it is one of the thirty.
+  // The pictures of the sheet named, when it is one of the thirty.
   for (int i = 0; i < kCardsPerSlot; ++i) {
     if (Label6.Caption != PreparedCardName(i)) continue;
     for (int slot = 1; slot <= n; ++slot) SlotPicture(slot, PictureOfPick(slot, i)).Visible = true;
@@ -76,13 +75,13 @@ void PrintPattern::GenerateSIXcard() { PickCards(6); }
 
 void PrintPattern::GenerateBingoCards_Click() {
   // Every test of each stage is made, whatever the earlier ones gave.
-  // 1. The pick for every layout marked.
+  // The pick for every layout marked.
   for (int n = 1; n <= 6; ++n)
     if (LayoutMark(n).Visible) PickCards(n);
-  // 2. No Pattern is known by the game chosen in the sheet's own list.
+  // No Pattern is known by the game chosen in the sheet's own list.
   for (int n = 1; n <= 6; ++n)
     if (GameNameLBL.Caption == "No Pattern Game" && LayoutMark(n).Visible) NOPatternBlockCard1();
-  // 3. The greying of every banner shown, once for every layout marked.
+  // The greying of every banner shown, once for every layout marked.
   for (int id = 1; id <= bingo::kCustomPatternId; ++id)
     for (int n = 1; n <= 6; ++n)
       if (LayoutMark(n).Visible && patternbanner(id).Visible) GreyForBanner(id);

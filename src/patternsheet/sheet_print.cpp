@@ -3,6 +3,7 @@
 // into a picture, which goes to the printer fitted to its page. The window is then put back exactly as it
 // was: a failed print leaves nothing changed, and a sheet that printed is closed.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,19 +30,18 @@ void PrintPattern::ShowTheBigCards() {
 // ---- The print layout ---------------------------------------------------------------------------------------
 
 void PrintPattern::PrintOutTheCards() {
-  // 1 to 5. The working controls out of sight.
+  // The working controls out of sight.
   for (forms::Image* b : {&ShowB, &ShowI, &ShowN, &ShowG, &ShowO, &hideB, &HideI, &HideN, &HideG, &HideO})
     b->Visible = false;
   for (int i = 0; i <= 20; ++i) patternbanner(i).Visible = false;
   for (forms::Image* b : {&CustomPatternButton, &PrintCardsOut, &GenerateBingoCards, &blankbingocard, &ExitButton})
     b->Visible = false;
   ShowPattern(CellSet(), bingo::ColumnSet());
-  // 6. The game name stays off the page: it would lie over the first card's heading.
+  // The game name stays off the page: it would lie over the first card's heading.
   GameNameLBL.Top = 0;
   GameNameLBL.Left = 3000;
-  // 7.
   RemovePicture();
-  // 8, 9. The window's size by the number of cards.
+  // The window's size by the number of cards.
   SetWidth(10185);
   SetHeight(6345);
   const std::string count = CardNumTXT.Text;
@@ -55,7 +55,6 @@ void PrintPattern::PrintOutTheCards() {
     SetHeight(6075);
     SetWidth(9945);
   }
-  // 10 to 12.
   for (int n = 1; n <= 6; ++n) LayoutMark(n).Visible = false;
   for (int n = 1; n <= 6; ++n) LayoutButton(n).Visible = false;
   GameList.Visible = false;
@@ -72,9 +71,9 @@ void PrintPattern::PrintSheetNow() { PrintOutTheCards(); }
 // ---- Assembling the page --------------------------------------------------------------------------------------
 
 void PrintPattern::AssignToPic() {
-  // 1. The print boxes stand in the page box from the design on, in two columns and three rows.
+  // The print boxes stand in the page box from the design on, in two columns and three rows.
   picBig.ForEach([](forms::PictureBox& box) { box.Visible = true; });
-  // 2 to 5. The page: two print-size cards across and three down, with room between them.
+  // The page: two print-size cards across and three down, with room between them.
   Picture1.Left = 10;
   Picture1.Top = 10;
   Picture1.Width = A[0].Width * 2 + 400;
@@ -86,9 +85,11 @@ void PrintPattern::AssignToPic() {
 }
 
 void PrintPattern::Resize() {
-  // Rows as tall as a print-size card: the page is drawn off-screen and fitted to the paper, so its rows have
-  // nothing to do with the height of the screen.
-  const int a = static_cast<int>(std::nearbyint(kTwinHeight));
+  // Three rows that share the screen's height, halves rounded to the even twip. On a screen so tall that three
+  // rows would run past the page box, they are held to the page, and a row is never less than a twip.
+  const double rows = std::nearbyint(forms::ScreenHeight() / 3.0 - 500);
+  const double page = (Picture1.Height - 240) / 3.0;
+  const int a = static_cast<int>(std::clamp(rows, 1.0, std::max(1.0, std::floor(page))));
   const double r = a / static_cast<double>(picBig(1).Height);
   picBig.ForEach([a](forms::PictureBox& box) { box.Height = static_cast<float>(a); });
   for (int k = 0; k < kSlots; ++k) picBig(k).Top = static_cast<float>((k / 2) * (a + 120));
@@ -112,7 +113,7 @@ struct PrintPattern::Snapshot {
   std::vector<Place> controls;  // in the order of Controls()
   float clientWidth, clientHeight;
   std::string picture, keptPicture;
-  forms::OleColor backColor;
+  forms::Colour backColor;
 };
 
 PrintPattern::Snapshot PrintPattern::TakeSnapshot() {
@@ -143,19 +144,18 @@ void PrintPattern::Restore(const Snapshot& s) {
 
 forms::Picture PrintPattern::PrintedPage() {
   const Snapshot before = TakeSnapshot();
-  // 1, 2. A twin for every prepared picture shown, and no other.
+  // A twin for every prepared picture shown, and no other.
   ForEachTwin([](forms::Image& twin) { twin.Visible = false; });
   for (int slot = 1; slot <= kSlots; ++slot)
     for (int i = 0; i < kCardsPerSlot; ++i)
       if (SlotPicture(slot, i).Visible) PrintTwin(slot, i).Visible = true;
-  // 3 to 8.
   ShowBigGREYBlocks();
   ShowTheBigCards();
   PrintOutTheCards();
   AssignToPic();
   Picture1.Visible = true;
   Resize();
-  // 9, 10. The page box drawn off-screen, at its own size.
+  // The page box drawn off-screen, at its own size.
   const forms::Picture page = forms::Capture(Picture1);
   Restore(before);
   return page;
@@ -173,7 +173,7 @@ void PrintPattern::PrintPic() {
   // the scratch box's inner size.
   const forms::Picture& pic = Picture2.LoadedPicture();
   if (!pic.IsEmpty()) forms::Printer.PaintPicture(pic, 100, 100);
-  forms::Printer.Line(1440, 1440, Picture2.InnerWidth(), Picture2.InnerHeight(), forms::vbBlack, /*box=*/true);
+  forms::Printer.Line(1440, 1440, Picture2.InnerWidth(), Picture2.InnerHeight(), forms::kBlack, /*box=*/true);
   forms::Printer.EndDoc();
 }
 

@@ -19,30 +19,33 @@ void CardTracking::BindEvents() {
 }
 
 void CardTracking::Form_Load() {
-  // 1.
   for (forms::Control* c : std::initializer_list<forms::Control*>{&Winner, &NotAGoodBingo, &WinOrNotLBL, &Command1,
                                                                    &NumCountTXT, &NumToWinTXT, &Label1, &PatternChosenLBL})
     c->Visible = false;
-  // 2.
   HideLineForBingoWins();
-  // 3.
   CopyCalledNumberList();
-  // 4, 5. Grey, but white where the caller's pattern card is lit.
+  // Grey, but white where the caller's pattern card is lit.
   BlankEverythingOut();
   MatchUpThePatternCard();
   // Enter in the number box checks the card.
   KeyPreview = true;
 }
 
+void CardTracking::PropertyChanged() {
+  const bool noPattern = CurrentPattern().judging->how == bingo::Judging::None;
+  Picture = noPattern ? "CardTracking.backgroundNoPattern" : "CardTracking.background";
+  forms::Form::PropertyChanged();
+}
+
 void CardTracking::Form_KeyDown(int& KeyCode, int& /*Shift*/) {
-  if (KeyCode != 13) return;
+  if (KeyCode != forms::kKeyReturn) return;
   KeyCode = 0;
   CheckCardButton_Click();
 }
 
 // ---- The card as a whole -------------------------------------------------------------------------------
 
-bingo::CellSet CardTracking::CellsColoured(forms::OleColor back) {
+bingo::CellSet CardTracking::CellsColoured(forms::Colour back) {
   bingo::CellSet s;
   for (int k = 1; k <= bingo::kCells; ++k) s = s.Set(k, Cell(k).BackColor == back);
   return s;
@@ -51,7 +54,7 @@ bingo::CellSet CardTracking::CellsColoured(forms::OleColor back) {
 void CardTracking::WhitenCells(const bingo::CellSet& cells) {
   for (int k = 1; k <= bingo::kCells; ++k) {
     if (!cells.Has(k)) continue;
-    Cell(k).ForeColor = forms::vbBlack;
+    Cell(k).ForeColor = forms::kBlack;
     Cell(k).BackColor = kWhiteCell;
   }
 }

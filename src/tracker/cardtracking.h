@@ -3,8 +3,9 @@
 // its 5 x 5 card, marks the numbers called so far and says whether the card wins the pattern being played.
 //
 // The tracker learns the pattern from its own caption, "Orvik Bingo Caller - Card Tracker - " and the
-// pattern's title, which every premade pattern choice and the caller's Check Card button write. A cell's state
-// is its colours: white with black figures in the pattern and not called, red called, dark grey (figures too)
+// pattern's title, which every premade pattern choice and the caller's Check Card button write. A card is
+// judged on the cells that its values and the numbers called mark; the card shows a cell's state in its
+// colours: white with black figures in the pattern and not called, red called, dark grey (figures too)
 // outside the pattern.
 
 #include <array>
@@ -17,13 +18,16 @@
 namespace tracker {
 
 // The colours of a cell's states.
-inline constexpr forms::OleColor kWhiteCell = 0xFFFFFF;
-inline constexpr forms::OleColor kCalledCell = 0x0000FF;
-inline constexpr forms::OleColor kGreyCell = 0x404040;
+inline constexpr forms::Colour kWhiteCell = 0xFFFFFF;
+inline constexpr forms::Colour kCalledCell = 0x0000FF;
+inline constexpr forms::Colour kGreyCell = 0x404040;
 
 class CardTracking : public forms::Form {
  public:
   CardTracking();
+  // The backdrop follows the pattern in play: it says that No Pattern has no winning card only under No
+  // Pattern.
+  void PropertyChanged() override;
 
   // ---- The card: a frame holding the win lines, the column letters and the 25 cells ----
   forms::Frame CardDemo;
@@ -59,7 +63,9 @@ class CardTracking : public forms::Form {
   // The line drawn over WinLines()[i].
   forms::Line& WinLine(int i) { return *lines_[static_cast<size_t>(i)]; }
   // The cells now white, red and grey.
-  bingo::CellSet CellsColoured(forms::OleColor back);
+  bingo::CellSet CellsColoured(forms::Colour back);
+  // The numbers of the tracker's copy of the called list, whether it holds their names or their bare numbers.
+  std::vector<int> CalledNumbers() const;
 
   // ---- Setting the card up ----
   // Lays the card out for a pattern: its cells white with black figures, every other cell grey.
@@ -75,8 +81,8 @@ class CardTracking : public forms::Form {
 
   // ---- Loading and marking a card ----
   void CopyCalledNumberList();
-  // Reads the card whose number is typed and puts it on the card; false (after telling the host why) when
-  // the number is no card number or its file is missing, unreadable or no card.
+  // Reads the card file named by the number as typed and puts its values on the card; false (after telling
+  // the host why) when the text names no file of the cards folder or the file cannot be read.
   bool LoadGeneratedCard();
   void PutNumbersOnCard();
   void CheckForCalledNumbers();
@@ -93,11 +99,12 @@ class CardTracking : public forms::Form {
   void CheckTotalNumbersToWin();
   void CheckNumOfTotalNumbers();
 
-  // The pattern the caption names: its cells and how a card is judged for it. A caption that names no
-  // pattern (the design caption) is judged as No Pattern.
+  // The pattern the caption names: its cells, how a card is judged for it and, for a count, the marked cells a
+  // card needs. A caption that names no pattern (the design caption) is judged as No Pattern.
   struct Pattern {
     bingo::CellSet cells;
     const bingo::CardJudging* judging;
+    int needed;
   };
   Pattern CurrentPattern();
 
@@ -112,20 +119,21 @@ class CardTracking : public forms::Form {
   // The cells lit on the caller's small pattern card. A caller that is not loaded is not created for this:
   // it reads as a fresh one, with no cell lit.
   static bingo::CellSet CallerLitCells();
-  // The card number as typed, blanks around it left out.
-  std::string TypedNumber();
   // Whitens the cells of the set (figures black); others keep their state.
   void WhitenCells(const bingo::CellSet& cells);
   // Greys every cell outside the set, figures too.
   void GreyOutside(const bingo::CellSet& cells);
-  // Runs the check; false when no card could be read.
-  bool CheckCard();
+  // Runs the check; nothing changes on the card when no card could be read.
+  void CheckCard();
   // The verdict for the way the pattern is judged; the verdict label shows only when there is one.
   void WriteVerdict(const Pattern& pattern);
-  void CheckShapeWinner(const std::vector<bingo::CellSet>& shapes);
 
   std::array<forms::Label*, bingo::kCells> cells_{};
   std::array<forms::Line*, bingo::kWinLines> lines_{};
+  // The card last checked: its cells whose numbers are called, the cells that count for the pattern, and how
+  // many a count pattern needs.
+  bingo::CellSet called_, marked_;
+  int needed_ = 0;
 };
 
 }  // namespace tracker

@@ -14,9 +14,16 @@ namespace tracker {
 
 namespace {
 
-constexpr const char* kWinner = "A Winner!";
-constexpr const char* kLoser = "Not A Good Bingo";
-constexpr const char* kOneLineSoFar = "Only One Line So Far";
+// The words of a verdict on the card.
+std::string VerdictText(bingo::Verdict verdict) {
+  switch (verdict) {
+    case bingo::Verdict::Winner: return "A Winner!";
+    case bingo::Verdict::NotAGoodBingo: return "Not A Good Bingo";
+    case bingo::Verdict::OnlyOneLineSoFar: return "Only One Line So Far";
+    case bingo::Verdict::None: break;
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -25,50 +32,57 @@ constexpr const char* kOneLineSoFar = "Only One Line So Far";
 void CardTracking::CheckCardButton_Click() {
   CopyCalledNumberList();
   Command1_Click();
+  // The box is left empty for the next number, whether or not this one named a card.
+  CardNumberTXT.Text = "";
 }
 
 void CardTracking::Command1_Click() {
-  // A card checked leaves the box empty for the next number; a number that named no card stays to be put
-  // right.
-  if (CheckCard()) CardNumberTXT.Text = "";
+  CheckCard();
   if (Visible()) CardNumberTXT.SetFocus();
 }
 
-bool CardTracking::CheckCard() {
+void CardTracking::CheckCard() {
   // Nothing on the card changes until a card has been read: the window goes on showing the last card and its
   // verdict.
-  if (!LoadGeneratedCard()) return false;
+  if (!LoadGeneratedCard()) return;
   HideLineForBingoWins();
-  CardDemo.Caption = "C Number - " + TypedNumber();
+  CardDemo.Caption = "C Number - " + CardNumberTXT.Text;
 
   // Every check starts from the pattern's own cells: no mark of an earlier card and no cell of an earlier
   // pattern stays on the card.
   const Pattern pattern = CurrentPattern();
   SetUpForPattern(pattern.cells);
 
+  // The card is judged on the cells its values and the called numbers mark; the card shows them.
   CheckForCalledNumbers();
+  called_ = bingo::CalledCells(NumberList.Items(), CalledNumbers());
+  marked_ = bingo::MarkedCells(called_, pattern.cells, *pattern.judging);
   CheckTheCardForListMatches();
   // A called number outside the pattern does not count.
   GreyOutside(pattern.cells);
   if (pattern.judging->centreMarkedAhead) {
     Card1Free.BackColor = kCalledCell;
-    Card1Free.ForeColor = forms::vbButtonText;
+    Card1Free.ForeColor = forms::kPaletteButtonText;
   }
   CheckToSeeIfTheFREEisNeeded();
   CheckCurrentNumbersToWin();
   WriteVerdict(pattern);
-  return true;
 }
 
 CardTracking::Pattern CardTracking::CurrentPattern() {
   const std::string caption = Caption;
   for (const bingo::PatternRow& row : bingo::PatternCatalogue())
-    if (caption == bingo::TrackerCaption(row.title)) return {row.mask, &bingo::JudgingOf(row.id)};
+    if (caption == bingo::TrackerCaption(row.title)) return {row.mask, &bingo::JudgingOf(row.id), row.mask.Count()};
   if (caption == bingo::TrackerCaption(bingo::kCustomTitle)) {
-    // The custom pattern is the one the caller's pattern card shows.
-    return {CallerLitCells(), &bingo::CustomJudging()};
+    // The custom pattern's cells are those the caller's pattern card shows. While the caller plays it, a card
+    // needs all of them; once the caller plays it no more (Reset Everything, the caller closed), its card is
+    // dark, and a card still needs as many cells as Check Card counted in the pattern.
+    const bingo::CellSet lit = CallerLitCells();
+    const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
+    const bool played = caller != nullptr && caller->Caption == bingo::CallerCaption(bingo::kCustomTitle);
+    return {lit, &bingo::CustomJudging(), played ? lit.Count() : bingo::ExactNumber(NumCountTXT.Text, 0, bingo::kCells)};
   }
-  return {bingo::CellSet::All(), &bingo::JudgingOf(0)};
+  return {bingo::CellSet::All(), &bingo::JudgingOf(0), 0};
 }
 
 void CardTracking::WriteVerdict(const Pattern& pattern) {
@@ -77,14 +91,15 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
       WinOrNotLBL.Visible = false;
       return;
     case bingo::Judging::Count:
-      if (pattern.cells.Empty()) {
-        // Nothing marked would equal nothing needed: an empty pattern is no game to win.
+      if (pattern.needed <= 0) {
+        // Nothing marked would equal nothing needed: a pattern without a cell is no game to win.
         WinOrNotLBL.Visible = false;
         forms::MsgBox("The custom pattern has no cells, so no card can win it. Choose a pattern with at least "
                       "one cell, then check the card again.");
         return;
       }
-      NumCountTXT.Text = std::to_string(pattern.cells.Count());
+      NumCountTXT.Text = std::to_string(pattern.needed);
+      needed_ = pattern.needed;
       CheckToSeeIfCardIsAWinner();
       break;
     case bingo::Judging::Lines:
@@ -92,7 +107,7 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
       Count1TheLines();
       break;
     case bingo::Judging::Shape:
-      CheckShapeWinner(pattern.judging->shapes);
+      WinOrNotLBL.Caption = VerdictText(bingo::Judge(*pattern.judging, marked_, 0));
       break;
   }
   WinOrNotLBL.Visible = true;
@@ -109,27 +124,16 @@ void CardTracking::CopyCalledNumberList() {
   for (int i = 0; i < n; ++i) CalledNumList.AddItem(caller->List2.List(i));
 }
 
-std::string CardTracking::TypedNumber() {
-  const std::string& typed = CardNumberTXT.Text;
-  const size_t first = typed.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const size_t last = typed.find_last_not_of(" \t");
-  return typed.substr(first, last - first + 1);
-}
-
 bool CardTracking::LoadGeneratedCard() {
   NumberList.Clear();
-  const std::string number = TypedNumber();
-  if (!bingo::IsCardNumber(number)) {
-    forms::MsgBox(number.empty() ? std::string("Please type the card number printed on the card: six digits, 100000 to 999999.")
-                                 : forms::Quoted(number) + " is not a card number. A card number is the six digits "
-                                   "printed on the card, 100000 to 999999.");
-    return false;
-  }
-  const std::string relative = bingo::CardFile(number);
+  const std::string typed = CardNumberTXT.Text;
+  const std::string relative = bingo::CardFile(typed);
   const std::string path = forms::ProgramPath(relative);
-  if (!forms::FileExists(path)) {
-    forms::MsgBox("File " + path + " does not exist");
+  // Text that could lead out of the cards folder names no card in it: nothing is opened for it.
+  if (!bingo::StaysInCardsFolder(typed) || !forms::FileExists(path)) {
+    // The typed text is shown cut short: a page pasted into the box would make a box taller than the screen.
+    forms::MsgBox("File " + forms::ProgramPath(bingo::kCardsFolder) + "/" + forms::CutShort(typed + ".txt") +
+                  " does not exist");
     return false;
   }
   const std::optional<std::vector<std::string>> lines = bingo::ReadLineFile(relative);
@@ -137,19 +141,16 @@ bool CardTracking::LoadGeneratedCard() {
     forms::MsgBox("File " + path + " could not be read.");
     return false;
   }
-  const bingo::CardRead read = bingo::ParseCardLines(*lines);
-  if (!read.card) {
-    forms::MsgBox("File " + path + " is not a card that can be checked. " + read.problem);
-    return false;
-  }
-  for (const std::string& line : *lines) NumberList.AddItem(line);
+  for (const std::string& value : bingo::CardFileValues(*lines)) NumberList.AddItem(value);
   PutNumbersOnCard();
   CheckForWinnerBanner();
   return true;
 }
 
 void CardTracking::PutNumbersOnCard() {
-  for (int k = 1; k <= bingo::kCells; ++k) Cell(k).Caption = NumberList.List(k - 1);
+  // A file of fewer values leaves the cells past its last value empty; values past the 25th are not shown.
+  const int values = NumberList.ListCount();
+  for (int k = 1; k <= bingo::kCells; ++k) Cell(k).Caption = k <= values ? NumberList.List(k - 1) : std::string();
 }
 
 // ---- Marking the called numbers -------------------------------------------------------------------------
@@ -161,53 +162,44 @@ void CardTracking::CheckForCalledNumbers() {
   }
 }
 
-void CardTracking::CheckTheCardForListMatches() {
-  for (int k = 1; k <= bingo::kCells; ++k) {
-    const std::string caption = Cell(k).Caption;
-    for (const std::string& called : CalledNumList.Items()) {
-      if (caption == called) {
-        Cell(k).BackColor = kCalledCell;
-        break;
-      }
-    }
+std::vector<int> CardTracking::CalledNumbers() const {
+  // Names and the bare numbers they were turned into alike.
+  std::vector<int> called;
+  for (const std::string& entry : CalledNumList.Items()) {
+    const int k = bingo::NumberOf(entry);
+    called.push_back(k != 0 ? k : bingo::ExactNumber(entry, 1, bingo::kNumbers75));
   }
+  return called;
+}
+
+void CardTracking::CheckTheCardForListMatches() {
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (called_.Has(k)) Cell(k).BackColor = kCalledCell;
 }
 
 void CardTracking::CheckToSeeIfTheFREEisNeeded() {
-  if (Card1Free.BackColor == kWhiteCell && Card1Free.ForeColor == forms::vbBlack) Card1Free.BackColor = kCalledCell;
+  // The free centre counts where the pattern holds it.
+  if (marked_.Has(bingo::kFreeCell)) Card1Free.BackColor = kCalledCell;
 }
 
 // ---- Counting and the verdicts --------------------------------------------------------------------------
 
-void CardTracking::CheckCurrentNumbersToWin() {
-  NumOfCurrentCorrectTXT.Text = std::to_string(CellsColoured(kCalledCell).Count());
-}
+void CardTracking::CheckCurrentNumbersToWin() { NumOfCurrentCorrectTXT.Text = std::to_string(marked_.Count()); }
 
 void CardTracking::CheckToSeeIfCardIsAWinner() {
-  WinOrNotLBL.Caption = NumOfCurrentCorrectTXT.Text == NumCountTXT.Text ? kWinner : kLoser;
+  WinOrNotLBL.Caption = VerdictText(bingo::Judge(bingo::CustomJudging(), marked_, needed_));
 }
 
 void CardTracking::WaysToWinOneLine() {
-  const bingo::CellSet marked = CellsColoured(kCalledCell);
-  for (int i = 0; i < bingo::kWinLines; ++i)
-    if (bingo::WinLines()[static_cast<size_t>(i)].SubsetOf(marked)) WinLine(i).Visible = true;
+  for (int i : bingo::CompleteLines(marked_)) WinLine(i).Visible = true;
 }
 
 void CardTracking::Count1TheLines() {
-  int lines = 0;
-  for (int i = 0; i < bingo::kWinLines; ++i) lines += WinLine(i).Visible ? 1 : 0;
-  LineNumTXT.Text = std::to_string(lines);
+  LineNumTXT.Text = std::to_string(bingo::CompleteLines(marked_).size());
   // Only the line patterns get a verdict by lines.
   const bingo::CardJudging& judging = *CurrentPattern().judging;
   if (judging.how != bingo::Judging::Lines) return;
-  WinOrNotLBL.Caption = lines >= judging.linesNeeded ? kWinner : lines == 0 ? kLoser : kOneLineSoFar;
-}
-
-void CardTracking::CheckShapeWinner(const std::vector<bingo::CellSet>& shapes) {
-  const bingo::CellSet marked = CellsColoured(kCalledCell);
-  bool complete = false;
-  for (const bingo::CellSet& shape : shapes) complete = complete || shape.SubsetOf(marked);
-  WinOrNotLBL.Caption = complete ? kWinner : kLoser;
+  WinOrNotLBL.Caption = VerdictText(bingo::Judge(judging, marked_, 0));
 }
 
 // ---- The cells a card needs ------------------------------------------------------------------------------

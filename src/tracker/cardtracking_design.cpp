@@ -18,8 +18,10 @@ void CardTracking::Design() {
   Caption = "Orvik Bingo Caller - Card Tracker";
   SetDesign(12510, 8445, forms::BorderStyle::FixedSingle, /*minButton=*/false, /*maxButton=*/false,
             /*centred=*/true);
-  BackColor = forms::vbWhite;
-  Picture = "CardTracking.background";
+  BackColor = forms::kWhite;
+  // The backdrop of No Pattern, which a caption naming no pattern is judged as; it follows the caption from
+  // here on.
+  Picture = "CardTracking.backgroundNoPattern";
 
   auto img = [this](forms::Image& c, const std::string& name, float l, float t, float w, float h) -> forms::Image& {
     forms::Image& added = Add(c, name, l, t, w, h).Pic("CardTracking." + name);
@@ -33,8 +35,9 @@ void CardTracking::Design() {
   Add(WinOrNotLBL, "WinOrNotLBL", 4080, 6960, 6855, 1335)
       .Text("Not A Good Bingo")
       .Face("Arial", 36, true)
-      .Colors(forms::vbWhite, kCalledCell, /*transparent=*/false)
-      .Align(forms::vbCenter);
+      .Colors(forms::kWhite, kCalledCell, /*transparent=*/false)
+      .Align(forms::kAlignCentre)
+      .ShrinkToFit();
   img(Winner, "Winner", 3120, 9240, 8145, 1290);
   img(NotAGoodBingo, "NotAGoodBingo", 3120, 9240, 8145, 1290);
   Add(Label1, "Label1", 2760, 1200, 1455, 375).Text("Number Of Correct Numbers To Win");
@@ -44,7 +47,7 @@ void CardTracking::Design() {
   // ---- The card.
   Add(CardDemo, "CardDemo", 4080, 240, 6855, 6735);
   CardDemo.Caption = "C Number - ";
-  CardDemo.BackColor = forms::vbWhite;
+  CardDemo.BackColor = forms::kWhite;
   CardDemo.Font.Set("Arial", 14.25f, true);
 
   // The win lines, in yellow 6 pixels wide, over the cells: rows 1 to 5, columns B to O, the two diagonals.
@@ -69,7 +72,7 @@ void CardTracking::Design() {
     s.line->Y1 = s.y1;
     s.line->X2 = s.x2;
     s.line->Y2 = s.y2;
-    s.line->BorderColor = forms::vbYellow;
+    s.line->BorderColor = forms::kYellow;
     s.line->BorderWidth = 6;
   }
 
@@ -89,8 +92,8 @@ void CardTracking::Design() {
     CardDemo.Add(*col.labels, 0, col.letterLeft, 360, col.letterWidth, 735)
         .Text(col.letter)
         .Face("Times New Roman", 36, true)
-        .Colors(forms::vbBlack, forms::vbWhite, /*transparent=*/true)
-        .Align(forms::vbCenter);
+        .Colors(forms::kBlack, forms::kWhite, /*transparent=*/true)
+        .Align(forms::kAlignCentre);
     int index = 1;
     for (int row = 1; row <= 5; ++row) {
       const int k = bingo::CellAt(c, row);
@@ -99,12 +102,14 @@ void CardTracking::Design() {
                                ? CardDemo.Add(Card1Free, "Card1Free", col.cellLeft, top, 1095, 975)
                                      .Text("Free")
                                      .Face("Times New Roman", 26.25f, true)
-                                     .Align(forms::vbLeftJustify)
+                                     .Align(forms::kAlignLeft)
                                : CardDemo.Add(*col.labels, index++, col.cellLeft, top, 1095, 975)
                                      .Text("?")
                                      .Face("Times New Roman", 48, true)
-                                     .Align(forms::vbCenter);
-      cell.Colors(k == 1 ? forms::vbBlack : forms::vbButtonText, kWhiteCell, /*transparent=*/false);
+                                     .Align(forms::kAlignCentre);
+      cell.Colors(k == 1 ? forms::kBlack : forms::kPaletteButtonText, kWhiteCell, /*transparent=*/false);
+      // A card file edited by hand may hold any text in a cell.
+      cell.ShrinkToFit();
       cells_[static_cast<size_t>(k - 1)] = &cell;
     }
   }
@@ -122,7 +127,7 @@ void CardTracking::Design() {
 
   // ---- The number box and the hidden check button.
   Add(CardNumberTXT, "CardNumberTXT", 120, 5760, 2295, 525).Face("Times New Roman", 21.75f, true);
-  CardNumberTXT.Alignment = forms::vbCenter;
+  CardNumberTXT.Alignment = forms::kAlignCentre;
   Add(Command1, "Command1", 2880, 2880, 975, 855).Text("Check Card Number");
 
   // ---- State holders; the lists lie right of the client area, two counts below it.

@@ -46,7 +46,7 @@ TEST(CatalogueTest, AColumnThatIsNotCalledHoldsNoCellOfThePatternButTheFreeCentr
   for (const PatternRow& row : PatternCatalogue()) {
     SCOPED_TRACE(row.title);
     for (int k = 1; k <= 25; ++k) {
-      if (k != 13 && row.doNotCall.Has(bingo::ColumnOfCell(k))) EXPECT_FALSE(row.mask.Has(k)) << "cell " << k;
+      if (k != 13 && row.doNotCall.Has(bingo::ColumnOfCell(k))) { EXPECT_FALSE(row.mask.Has(k)) << "cell " << k; }
     }
   }
 }

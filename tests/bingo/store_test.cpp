@@ -189,7 +189,7 @@ TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
     const bingo::GameListRead read = bingo::ReadGameListFile();
     EXPECT_EQ(read.names.size(), c.names);
     EXPECT_EQ(read.Ok(), c.names > 0);
-    if (!read.Ok()) EXPECT_NE(read.problem.find("damaged"), std::string::npos) << read.problem;
+    if (!read.Ok()) { EXPECT_NE(read.problem.find("damaged"), std::string::npos) << read.problem; }
     EXPECT_EQ(bingo::ReadGameList().size(), c.names);
   }
   QFile::remove(QString::fromStdString(PathIn("CustomGames/GameList.txt")));

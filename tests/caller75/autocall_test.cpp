@@ -13,8 +13,7 @@ class AutoCallTest : public CallerTest {
   // The countdown pictures on show, as the seconds they read (item i reads 20 - i).
   std::vector<int> CountdownShown() {
     std::vector<int> v;
-    for (int i = 0; i <= 20; ++i)
-      if (W().countdownnumber(i).Visible) v.push_back(20 - i);
+    for (int i : orvik_test::Shown(W().countdownnumber)) v.push_back(20 - i);
     return v;
   }
   void Tick() { W().AutoCall.Tick(); }
@@ -98,8 +97,11 @@ TEST_F(AutoCallTest, TheOffKeyStopsItAndClearsThePanel) {
 }
 
 TEST_F(AutoCallTest, ItStopsWhenThePoolRunsOut) {
-  // Leave two numbers in the pool.
-  while (W().List1.ListCount() > 2) W().List1.RemoveItem(0);
+  // Leave two numbers in the pool: every column but B out of play, and 13 of its numbers called.
+  for (forms::Image* b : {&W().donotcallibutton, &W().donotcallnbutton, &W().donotcallgbutton, &W().donotcallobutton})
+    orvik_test::Click(*b);
+  for (int i = 0; i < 13; ++i) W().CallANumberButton_Click();
+  ASSERT_EQ(W().List1.ListCount(), 2);
   for (int i = 0; i < 18; ++i) orvik_test::Click(W().SpeedUpButton);  // 2 seconds
   PressKey(W(), Qt::Key_A);
   Tick();
@@ -114,7 +116,7 @@ TEST_F(AutoCallTest, ItStopsWhenThePoolRunsOut) {
   EXPECT_FALSE(W().CallANumberButton.Enabled);
   EXPECT_EQ(W().CountdownTimelbl.Caption, "2") << "reloaded with the period after the last call";
   Tick();
-  EXPECT_EQ(W().List2.ListCount(), 2) << "no tick after the stop calls again";
+  EXPECT_EQ(W().List2.ListCount(), 15) << "no tick after the stop calls again";
 }
 
 TEST_F(AutoCallTest, ItStopsAtTheSeventyFifthCallAndATickAtSeventyFiveSwitchesItOff) {

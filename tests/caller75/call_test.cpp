@@ -242,7 +242,13 @@ TEST_F(CallTest, ACallThatFindsThePoolEmptyChangesNothingButStopsCalling) {
   Call("B5");
   Call("I20");
   W().TurnAutoCallerONButton_Click();
-  W().List1.Clear();  // the pool emptied, as by excluding columns or calling only one parity
+  // The pool emptied with every column in play: even-only calling, then odd-only calling.
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().CallEvenOnlyButton);
+  orvik_test::Click(W().ShortcutsButton);
+  orvik_test::Click(W().OptionsButton);
+  orvik_test::Click(W().CallODDOnlyButton);
+  ASSERT_EQ(W().List1.ListCount(), 0);
   forms::testing::ClearSounds();
   PressKey(W(), Qt::Key_C);
   EXPECT_EQ(W().numcount.Caption, "2") << "nothing drawn, nothing counted";
@@ -259,12 +265,26 @@ TEST_F(CallTest, ACallThatFindsThePoolEmptyChangesNothingButStopsCalling) {
 }
 
 TEST_F(CallTest, CallingStopsWhenEveryColumnIsExcluded) {
-  for (auto* bar : {&W().NoB, &W().NoI, &W().NoN, &W().NoG, &W().NoO}) bar->Visible = true;
+  for (auto* exclude : {&W().donotcallBbutton, &W().donotcallibutton, &W().donotcallnbutton, &W().donotcallgbutton,
+                        &W().donotcallobutton})
+    orvik_test::Click(*exclude);
   PressKey(W(), Qt::Key_C);
   EXPECT_EQ(W().Label4.Caption, "No Numbers To Call!");
   EXPECT_EQ(W().numcount.Caption, "0");
   EXPECT_EQ(W().List2.ListCount(), 0);
-  EXPECT_EQ(W().List1.ListCount(), 75);
+  EXPECT_EQ(W().List1.ListCount(), 0);
+  EXPECT_FALSE(W().CallANumberButton.Enabled);
+  // With every number called and then every column out, a call still offers no new game: no column is in play.
+  bingo1.Unload();
+  bingo1->Show();
+  for (int i = 0; i < 75; ++i) W().CallANumberButton_Click();
+  StartOver.Unload();
+  for (auto* exclude : {&W().donotcallBbutton, &W().donotcallibutton, &W().donotcallnbutton, &W().donotcallgbutton,
+                        &W().donotcallobutton})
+    orvik_test::Click(*exclude);
+  PressKey(W(), Qt::Key_C);
+  EXPECT_EQ(W().Label4.Caption, "No Numbers To Call!");
+  EXPECT_FALSE(StartOver.Loaded());
 }
 
 TEST_F(CallTest, TheFirstDrawIsUniformOverTheSeventyFiveNames) {
@@ -277,10 +297,8 @@ TEST_F(CallTest, TheFirstDrawIsUniformOverTheSeventyFiveNames) {
   auto chiSquare = [&](bool freezeShuffle) {
     std::map<std::string, int> firsts;
     for (int g = 0; g < kGames; ++g) {
-      W().List2.Clear();
-      W().List1.Clear();
-      for (const auto& n : NumberNames()) W().List1.AddItem(n);
-      W().numcount.Caption = "0";
+      // A new game: the whole pool in board order.
+      W().NewGame();
       if (freezeShuffle) {
         // The shuffle leaves the pool in board order: only the draw can spread the names.
         std::vector<float> identity;

@@ -1,12 +1,13 @@
 #pragma once
-// A shown 75-ball caller, and a way to make the next call draw a chosen number: the shuffle before the
-// draw is scripted to leave the pool as it is, and the draw to pick the chosen entry.
+// A shown 75-ball caller, and a way to make the next call draw a chosen number (support/draws.h).
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "caller75/bingo1.h"
+#include "support/draws.h"
+#include "support/shown.h"
 #include "support/world.h"
 
 namespace orvik_test {
@@ -21,17 +22,7 @@ class CallerTest : public World {
   caller75::bingo1& W() { return *bingo1; }
 
   // Scripts the generator so that the next call draws `name` (which must be in the pool).
-  void NextDraws(const std::string& name) {
-    const auto& pool = W().List1.Items();
-    auto it = std::find(pool.begin(), pool.end(), name);
-    ASSERT_NE(it, pool.end()) << name << " is not in the pool";
-    const int n = static_cast<int>(pool.size());
-    std::vector<float> script;
-    for (int pass = 0; pass < 2; ++pass)
-      for (int i = 0; i < n; ++i) script.push_back((static_cast<float>(i) + 0.5f) / static_cast<float>(n));
-    script.push_back((static_cast<float>(it - pool.begin()) + 0.5f) / static_cast<float>(n));
-    forms::testing::ScriptRandom(script);
-  }
+  void NextDraws(const std::string& name) { ASSERT_TRUE(ScriptNextDraw(W(), name)); }
 
   // A call by the host's C key, drawing `name`.
   void Call(const std::string& name) {
@@ -40,12 +31,7 @@ class CallerTest : public World {
   }
 
   // The big tiles on show, by number.
-  std::vector<int> BigShown() {
-    std::vector<int> shown;
-    for (int k = 1; k <= 75; ++k)
-      if (W().BigNumber(k).Visible) shown.push_back(k);
-    return shown;
-  }
+  std::vector<int> BigShown() { return ShownOf(1, 75, [this](int k) { return W().BigNumber(k).Visible.get(); }); }
 
   std::vector<std::string> SoundPaths() {
     std::vector<std::string> p;

@@ -7,6 +7,7 @@
 #include "caller75/columns.h"
 #include "caller75/options.h"
 #include "caller_fixture.h"
+#include "support/game_check.h"
 
 namespace {
 
@@ -51,35 +52,8 @@ class ColumnsTest : public CallerTest {
  protected:
   // What must hold after every step.
   void CheckInvariants(const std::string& where) {
-    caller75::bingo1& w = W();
     SCOPED_TRACE(where);
-    const auto& pool = w.List1.Items();
-    const auto& called = w.List2.Items();
-    std::set<std::string> poolSet(pool.begin(), pool.end()), calledSet(called.begin(), called.end());
-    EXPECT_EQ(poolSet.size(), pool.size()) << "a name twice in the pool";
-    EXPECT_EQ(calledSet.size(), called.size()) << "a name called twice";
-    for (const auto& n : pool) EXPECT_EQ(calledSet.count(n), 0u) << n << " both in the pool and called";
-    for (const auto& col : Columns()) {
-      const bool excluded = (w.*col.state).Text == "ON";
-      // Every holder of the column agrees.
-      EXPECT_EQ((w.*col.bar).Visible, excluded) << col.letter;
-      EXPECT_EQ((w.*col.allow).Visible, excluded) << col.letter;
-      EXPECT_EQ((w.*col.exclude).Visible, !excluded) << col.letter;
-      EXPECT_EQ((w.*col.sideAllow).Visible, excluded) << col.letter;
-      EXPECT_EQ((w.*col.sideExclude).Visible, !excluded) << col.letter;
-      EXPECT_EQ((w.*col.excludedLamp).Visible, excluded) << col.letter;
-      EXPECT_EQ((w.*col.calledLamp).Visible, !excluded) << col.letter;
-      if (excluded) {
-        for (const auto& n : pool) EXPECT_NE(n[0], col.letter) << n << " of an excluded column in the pool";
-      }
-    }
-    // Every lamp matches the list of the view in force.
-    const bool calledView = w.ShowNumunCall.Visible;
-    for (int k = 1; k <= 75; ++k) {
-      const std::string& n = NumberNames()[k - 1];
-      const bool listed = calledView ? calledSet.count(n) > 0 : poolSet.count(n) > 0;
-      EXPECT_EQ(w.boardnum(k - 1).Visible, listed) << n << (calledView ? " (called view)" : " (uncalled view)");
-    }
+    orvik_test::ExpectSoundCaller(W());
   }
 
   void Run(const std::vector<Step>& steps) {
@@ -216,6 +190,8 @@ TEST_F(ColumnsTest, RestoreAfterARefilledPoolLeavesTheCallButtonWorking) {
 TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   orvik_test::Click(W().donotcallnbutton);
   orvik_test::Click(W().donotcallgbutton);
+  // A column held by the custom pattern editor, taken out as the editor's own exclude button does it.
+  W().ExcludeColumn(4, "ONCustom");
   orvik_test::PressKey(W(), Qt::Key_S);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "simple");
   for (const auto& col : Columns()) {
@@ -229,8 +205,8 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   EXPECT_TRUE(W().NormalBoardViewButton.Visible);
   EXPECT_TRUE(W().NoN.Visible) << "the card's bars stay";
   EXPECT_TRUE(W().YesCallnButton2.Visible) << "the side pairs stay";
-  // A column held by the custom pattern editor keeps its panel as it was.
-  W().DonotcallOtxt.Text = "ONCustom";
+  // The column held by the custom pattern editor keeps its panel as it was.
+  ASSERT_EQ(W().DonotcallOtxt.Text, "ONCustom");
   orvik_test::PressKey(W(), Qt::Key_V);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "normal");
   EXPECT_TRUE(W().YesCallNButton.Visible);

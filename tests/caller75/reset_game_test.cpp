@@ -3,6 +3,7 @@
 
 #include "caller75/columns.h"
 #include "caller_fixture.h"
+#include "support/shown.h"
 #include "bingo/catalogue.h"
 #include "patterns/choosegame.h"
 
@@ -11,28 +12,16 @@ namespace {
 using caller75::Columns;
 using orvik_test::CallerTest;
 
-class ResetGameTest : public CallerTest {
- protected:
-  std::vector<int> BannersShown() {
-    std::vector<int> v;
-    for (int b = 0; b <= 20; ++b)
-      if (W().patternbanner(b).Visible) v.push_back(b);
-    return v;
-  }
-  std::vector<int> CellsShown() {
-    std::vector<int> v;
-    for (int n = 1; n <= 25; ++n)
-      if (W().RedCell(n).Visible) v.push_back(n);
-    return v;
-  }
-};
+using ResetGameTest = CallerTest;
+using orvik_test::Lit;
+using orvik_test::Shown;
 
 TEST_F(ResetGameTest, EachPremadePatternIsKeptAndTheGameStartsAfresh) {
   for (int id = 0; id <= 19; ++id) {
     SCOPED_TRACE("pattern " + std::to_string(id));
     ChooseGame->ChoosePattern(id);
     const std::string caption = W().Caption;
-    const std::vector<int> cells = CellsShown();
+    const std::set<int> cells = Lit(W());
     const int pool = W().List1.ListCount();
     std::array<std::string, 5> states;
     for (const auto& c : Columns()) states[c.index] = (W().*c.state).Text;
@@ -43,7 +32,7 @@ TEST_F(ResetGameTest, EachPremadePatternIsKeptAndTheGameStartsAfresh) {
     const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
     orvik_test::PressKey(W(), Qt::Key_M, mods[id % 3]);
     EXPECT_EQ(W().Caption, caption);
-    EXPECT_EQ(BannersShown(), std::vector<int>{id});
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{id});
     EXPECT_EQ(W().List2.ListCount(), 0);
     EXPECT_EQ(W().numcount.Caption, "0");
     EXPECT_EQ(W().List1.ListCount(), pool) << "the pattern's pool, whole again";
@@ -52,7 +41,7 @@ TEST_F(ResetGameTest, EachPremadePatternIsKeptAndTheGameStartsAfresh) {
     EXPECT_TRUE(W().turnmuteon.Visible);
     EXPECT_TRUE(W().Visible());
     // The card is the pattern's again (animated patterns show their first frame as the chooser set it).
-    if (!bingo::PatternCatalogue()[id].animated) EXPECT_EQ(CellsShown(), cells);
+    if (!bingo::PatternCatalogue()[id].animated) { EXPECT_EQ(Lit(W()), cells); }
   }
 }
 
@@ -77,8 +66,8 @@ TEST_F(ResetGameTest, ACustomPatternIsKeptToo) {
   W().CallANumberButton_Click();
   orvik_test::Click(W().ResetGame);
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-  EXPECT_EQ(BannersShown(), std::vector<int>{20});
-  EXPECT_EQ(CellsShown(), (std::vector<int>{7, 9, 13, 17, 19}));
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Lit(W()), (std::set<int>{7, 9, 13, 17, 19}));
   EXPECT_EQ(W().DonotcallBtxt.Text, "ON");
   EXPECT_TRUE(W().NoB.Visible);
   EXPECT_EQ(W().List1.ListCount(), 60);

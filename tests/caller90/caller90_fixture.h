@@ -8,18 +8,12 @@
 #include "caller90/bingo90.h"
 #include "caller90/choosegame90.h"
 #include "caller90/printpattern90.h"
+#include "support/shown.h"
 #include "support/world.h"
 
 namespace caller90_test {
 
-// The members of a picture set that are visible, by index.
-inline std::vector<int> Shown(forms::ControlArray<forms::Image>& set) {
-  std::vector<int> shown;
-  set.ForEach([&shown](forms::Image& pic) {
-    if (pic.Visible) shown.push_back(pic.Index);
-  });
-  return shown;
-}
+using orvik_test::Shown;
 
 inline std::vector<std::string> Items(const forms::ListBox& list) { return list.Items(); }
 

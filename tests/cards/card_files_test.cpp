@@ -74,7 +74,7 @@ TEST_F(CardSheetTest, AFailedCardSaveIsReportedOnceAndTheSheetCannotBePrintedUnt
   const std::string& report = Boxes()[1].prompt;
   EXPECT_EQ(report.rfind("Error Number: 75\r\nError Description: ", 0), 0u) << report;
   EXPECT_NE(report.find("333333.txt"), std::string::npos);
-  EXPECT_EQ(Boxes()[1].buttons, forms::vbOKOnly);
+  EXPECT_EQ(Boxes()[1].buttons, forms::kOkOnly);
   const std::vector<std::string> registry = RegistryLines();
   EXPECT_EQ(std::vector<std::string>(registry.end() - 6, registry.end()), CardNumbers(w))
       << "the numbers stay registered";

@@ -19,13 +19,14 @@
 #include "cards/printpatternv5.h"
 #include "cards/warnings.h"
 #include "patterns/choosegame.h"
+#include "support/shown.h"
 #include "support/world.h"
 
 namespace cards_test {
 
 using cards::PrintPatternV5;
 
-constexpr forms::OleColor kDark = 0x404040, kMedium = 0x808080, kLight = 0xE0E0E0;
+constexpr forms::Colour kDark = 0x404040, kMedium = 0x808080, kLight = 0xE0E0E0;
 
 class CardSheetTest : public orvik_test::World {
  protected:
@@ -90,7 +91,7 @@ class CardSheetTest : public orvik_test::World {
   // The cells shown grey on a card (back and text both the grey in use).
   static bingo::CellSet GreyCells(PrintPatternV5& w, int card) {
     bingo::CellSet grey;
-    const forms::OleColor g = w.GreyChoose.BackColor;
+    const forms::Colour g = w.GreyChoose.BackColor;
     for (int cell = 1; cell <= 25; ++cell) {
       const forms::Label& l = w.Cell(card, cell);
       grey = grey.Set(cell, l.BackColor == g && l.ForeColor == g);
@@ -98,10 +99,7 @@ class CardSheetTest : public orvik_test::World {
     return grey;
   }
   static std::vector<int> ShownBanners(PrintPatternV5& w) {
-    std::vector<int> shown;
-    for (int i = 0; i <= 19; ++i)
-      if (w.PatternLabel(i).Visible) shown.push_back(i);
-    return shown;
+    return orvik_test::ShownOf(0, 19, [&](int i) { return w.PatternLabel(i).Visible.get(); });
   }
 
   // Clicks the entry of the sheet's list that reads `name`.

@@ -30,8 +30,8 @@ TEST_F(CardSheetTest, ThePageCarriesTheSixCardsTwoARowWithTheirNumbersAndGreyCel
         const forms::Label& big = page.Cell(p, c, row);
         EXPECT_EQ(big.Caption, w.Cell(p, cell).Caption);
         const bool corner = (c == 0 || c == 4) && (row == 1 || row == 5);
-        EXPECT_EQ(big.BackColor.get(), corner ? forms::vbWhite : kMedium) << cell;
-        if (!corner) EXPECT_EQ(big.ForeColor.get(), kMedium);
+        EXPECT_EQ(big.BackColor.get(), corner ? forms::kWhite : kMedium) << cell;
+        if (!corner) { EXPECT_EQ(big.ForeColor.get(), kMedium); }
         // What the picture shows at the cell's corner, inside its ground.
         const QPoint at(static_cast<int>((big.Left + 30) / 15), static_cast<int>((big.Top + 30) / 15));
         EXPECT_EQ(image.pixel(at), corner ? qRgb(255, 255, 255) : qRgb(0x80, 0x80, 0x80)) << cell;

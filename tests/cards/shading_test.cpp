@@ -3,6 +3,7 @@
 #include "card_sheet_fixture.h"
 #include "patterns/customgame.h"
 #include "support/pattern_files.h"
+#include "support/text_fit.h"
 
 namespace cards_test {
 namespace {
@@ -11,13 +12,13 @@ using orvik_test::Click;
 using orvik_test::ClickRow;
 
 // Every cell of every card: grey (back and text the grey in use) exactly on `grey`, white with `text` elsewhere.
-void ExpectShading(PrintPatternV5& w, const bingo::CellSet& grey, forms::OleColor text = forms::vbBlack) {
-  const forms::OleColor g = w.GreyChoose.BackColor;
+void ExpectShading(PrintPatternV5& w, const bingo::CellSet& grey, forms::Colour text = forms::kBlack) {
+  const forms::Colour g = w.GreyChoose.BackColor;
   for (int k = 1; k <= 6; ++k) {
     for (int cell = 1; cell <= 25; ++cell) {
       const forms::Label& l = w.Cell(k, cell);
       SCOPED_TRACE("card " + std::to_string(k) + " cell " + std::to_string(cell));
-      EXPECT_EQ(l.BackColor.get(), grey.Has(cell) ? g : forms::vbWhite);
+      EXPECT_EQ(l.BackColor.get(), grey.Has(cell) ? g : forms::kWhite);
       EXPECT_EQ(l.ForeColor.get(), grey.Has(cell) ? g : text);
     }
   }
@@ -44,7 +45,7 @@ TEST_F(CardSheetTest, EachPremadeGameGreysOnEveryCardTheCellsOutsideItsPattern) 
     if (std::string(row.gameName) == "All Around The Free") grey = grey.Without(bingo::kFreeCell);
     ExpectShading(w, grey);
     for (int k = 1; k <= 6; ++k)
-      for (int c = 0; c < 5; ++c) EXPECT_EQ(w.Header(k, c).ForeColor.get(), forms::vbBlack);
+      for (int c = 0; c < 5; ++c) EXPECT_EQ(w.Header(k, c).ForeColor.get(), forms::kBlack);
     EXPECT_EQ(AllCaptions(w), captions) << "shading changes colours only";
   }
 }
@@ -54,9 +55,9 @@ TEST_F(CardSheetTest, TheShadingOfSomeGamesAsTheHostSeesIt) {
   // Big X: on card 2, rows 2 to 4 of column B are items 9, 8 and 7, and all of column N is grey.
   ChooseInList(w, "Big X Game");
   for (int i : {9, 8, 7}) EXPECT_EQ(w.C1NumLBLB(i).BackColor.get(), kDark) << i;
-  for (int i : {10, 6}) EXPECT_EQ(w.C1NumLBLB(i).BackColor.get(), forms::vbWhite) << i;
+  for (int i : {10, 6}) EXPECT_EQ(w.C1NumLBLB(i).BackColor.get(), forms::kWhite) << i;
   for (int i : {8, 7, 6, 5}) EXPECT_EQ(w.C1NumLBLN(i).BackColor.get(), kDark) << i;
-  EXPECT_EQ(w.Card2Free.BackColor.get(), forms::vbWhite);
+  EXPECT_EQ(w.Card2Free.BackColor.get(), forms::kWhite);
   // Four Corners greys the centre too; Picture Frame greys it; All Around The Free does not.
   ChooseInList(w, "4 Corners Game");
   EXPECT_EQ(w.Card5Free.ForeColor.get(), kDark);
@@ -64,8 +65,8 @@ TEST_F(CardSheetTest, TheShadingOfSomeGamesAsTheHostSeesIt) {
   EXPECT_EQ(w.Card3Free.BackColor.get(), kDark);
   EXPECT_EQ(w.Card3Free.Caption, "Free");
   ChooseInList(w, "All Around The Free");
-  EXPECT_EQ(w.Card3Free.BackColor.get(), forms::vbWhite);
-  EXPECT_EQ(w.Card3Free.ForeColor.get(), forms::vbBlack);
+  EXPECT_EQ(w.Card3Free.BackColor.get(), forms::kWhite);
+  EXPECT_EQ(w.Card3Free.ForeColor.get(), forms::kBlack);
   // Big T and Big I shade alike.
   ChooseInList(w, "Big T Game");
   const bingo::CellSet bigT = GreyCells(w, 4);
@@ -84,7 +85,7 @@ TEST_F(CardSheetTest, AnotherGreyShadesTheSheetAgainInThatGrey) {
   EXPECT_EQ(palm, bingo::CellSet::Parse("4, 5, 7-10, 17-20, 24, 25"));
   struct Case {
     forms::Label* swatch;
-    forms::OleColor grey;
+    forms::Colour grey;
   };
   for (const Case& c : {Case{&w.GreyLight, kLight}, Case{&w.GreyMedium, kMedium}, Case{&w.GreyMedium, kMedium},
                         Case{&w.GreyDark, kDark}}) {
@@ -162,7 +163,7 @@ TEST_F(CustomSheetTest, ACustomPatternLeavesItsRedCellsWhiteOnEveryCard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooseInList(w, c.name);
-    ExpectShading(w, c.white.Complement(), forms::vbButtonText);
+    ExpectShading(w, c.white.Complement(), forms::kPaletteButtonText);
     EXPECT_TRUE(ShownBanners(w).empty());
     EXPECT_TRUE(w.NameGameLabel.Visible);
     EXPECT_EQ(w.NameGameLabel.Caption, c.name);
@@ -173,17 +174,29 @@ TEST_F(CustomSheetTest, ACustomPatternLeavesItsRedCellsWhiteOnEveryCard) {
       EXPECT_EQ(w.CustomCardLBL(cell - 1).Caption, c.white.Has(cell) ? "red" : other);
     }
     for (int k = 1; k <= 6; ++k)
-      for (int col = 0; col < 5; ++col) EXPECT_EQ(w.Header(k, col).ForeColor.get(), forms::vbBlack);
+      for (int col = 0; col < 5; ++col) EXPECT_EQ(w.Header(k, col).ForeColor.get(), forms::kBlack);
   }
   // Card 2's corners, as its items stand.
   ChooseInList(w, "Corners");
   for (forms::Label* corner : {&w.C1NumLBLB(10), &w.C1NumLBLB(6), &w.C1NumLBLO(10), &w.C1NumLBLO(6)})
-    EXPECT_EQ(corner->BackColor.get(), forms::vbWhite);
+    EXPECT_EQ(corner->BackColor.get(), forms::kWhite);
   EXPECT_EQ(w.C1NumLBLB(9).BackColor.get(), kDark);
   // A premade game after it starts from cleared marks.
   ChooseInList(w, "Full Card Game");
   for (int cell = 1; cell <= 25; ++cell) EXPECT_EQ(w.PatternMark(cell).Caption, "?");
   ExpectShading(w, bingo::CellSet());
+}
+
+TEST_F(CustomSheetTest, TheNameBannerShowsTheWholeNameOfTheCustomPattern) {
+  PrintPatternV5& w = OpenWith({{"A", PatternFile(bingo::CellSet::All())},
+                                {orvik_test::kLongestName, PatternFile(bingo::CellSet::All())},
+                                {orvik_test::kLongestWord, PatternFile(bingo::CellSet::All())}});
+  for (const std::string& name : {std::string("A"), orvik_test::kLongestName, orvik_test::kLongestWord}) {
+    ChooseInList(w, name);
+    ASSERT_TRUE(w.NameGameLabel.Visible);
+    ASSERT_EQ(w.NameGameLabel.Caption, name);
+    orvik_test::ExpectWholeTextShown(w, w.NameGameLabel);
+  }
 }
 
 TEST_F(CustomSheetTest, TheKeysThatMoveTheHighlightShadeTheSheetForTheGameTheyReach) {
@@ -195,7 +208,7 @@ TEST_F(CustomSheetTest, TheKeysThatMoveTheHighlightShadeTheSheetForTheGameTheyRe
   EXPECT_EQ(GreyCells(w, 3), PrintPatternV5::SheetGreyCells(bingo::PatternById(1)));
   orvik_test::PressKey(w.GameList, Qt::Key_End);
   EXPECT_EQ(w.NameGameLabel.Caption, "Corners");
-  ExpectShading(w, bingo::CellSet::Parse("1, 5, 21, 25").Complement(), forms::vbButtonText);
+  ExpectShading(w, bingo::CellSet::Parse("1, 5, 21, 25").Complement(), forms::kPaletteButtonText);
   orvik_test::PressKey(w.GameList, Qt::Key_Home);
   EXPECT_EQ(w.NameGameLabel.Caption, "No Pattern Game");
   ExpectShading(w, bingo::CellSet());
@@ -228,7 +241,7 @@ TEST_F(CustomSheetTest, AnEditedPatternFileIsShadedAsItComesOnlyAnExactRedLeavin
     const size_t boxes = Boxes().size();
     ChooseInList(w, "Edited");
     EXPECT_EQ(Boxes().size(), boxes) << "no message";
-    ExpectShading(w, c.red.Complement(), forms::vbButtonText);
+    ExpectShading(w, c.red.Complement(), forms::kPaletteButtonText);
     for (int cell = 1; cell <= 25; ++cell) {
       EXPECT_EQ(w.PatternMark(cell).Caption, c.red.Has(cell) ? "X" : "?") << cell;
       // A cell past the end of the file keeps none of the good pattern's words.
@@ -258,10 +271,10 @@ TEST_F(CustomSheetTest, AnotherGreyReadsTheCustomPatternFileAgain) {
   Put("CustomGames/Mine.txt", PatternFile(bingo::CellSet::Parse("21-25")));
   Click(w.GreyLight);
   EXPECT_EQ(w.GreyChoose.BackColor.get(), kLight);
-  ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::vbButtonText);
+  ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::kPaletteButtonText);
   // A new sheet keeps the custom shading.
   Click(w.GenerateCardButton2);
-  ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::vbButtonText);
+  ExpectShading(w, bingo::CellSet::Parse("1-20"), forms::kPaletteButtonText);
 }
 
 TEST_F(CustomSheetTest, APremadeGamePresetByTheChooserAfterACustomPatternLeavesTheCustomGroundShown) {

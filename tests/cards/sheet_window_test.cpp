@@ -196,7 +196,7 @@ TEST_F(CardSheetTest, UnderACustomPatternTheSheetShowsThePatternInPlayAsTheCalle
     EXPECT_TRUE(ShownBanners(w).empty());
     // The new sheet keeps the custom shading.
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(GreyCells(w, k), bingo::CellSet::Parse(c.white).Complement()) << k;
-    EXPECT_EQ(w.Header(1, 0).ForeColor, forms::vbButtonText);
+    EXPECT_EQ(w.Header(1, 0).ForeColor, forms::kPaletteButtonText);
     EXPECT_TRUE(w.SheetSaved());
     w.HandleCloseBox();
     ::bingo1.Unload();

@@ -16,6 +16,7 @@
 #include "assets/artwork.h"
 #include "caller75/bingo1.h"
 #include "forms/widgets_p.h"
+#include "support/draws.h"
 #include "support/world.h"
 
 namespace {
@@ -35,9 +36,7 @@ std::vector<std::string> CallOrder(int n) {
 // The caller as a finished game leaves it: every number called, a pattern, the language chosen, the sound
 // muted and the auto-caller at 5 seconds.
 void FinishGame(caller75::bingo1& w, const std::string& language) {
-  w.List1.Clear();
-  for (const std::string& name : CallOrder(75)) w.List2.AddItem(name);
-  w.numcount.Caption = "75";
+  orvik_test::CallInOrder(w, CallOrder(75));
   w.Label2.Caption = language;
   w.turnmuteon.Visible = false;
   w.turnmuteoff.Visible = true;
@@ -150,33 +149,35 @@ TEST_F(DialogsTest, ExitUnloadsEveryWindowAndEndsTheProgram) {
 // ---- The called numbers in call order -------------------------------------------------------------------
 
 TEST_F(DialogsTest, TheCallOrderWindowShowsTheCallsInOrder) {
-  struct Case {
-    int calls;
-    int shown;
-  };
-  // More than 75 entries should never happen; if it does, the first 75 show rather than none.
-  const Case cases[] = {{0, 0}, {1, 1}, {16, 16}, {75, 75}, {80, 75}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.calls);
+  for (int calls : {0, 1, 16, 75}) {
+    SCOPED_TRACE(calls);
     forms::testing::ResetWorld(Folder());
-    std::vector<std::string> called = CallOrder(std::min(c.calls, 75));
-    for (int i = 75; i < c.calls; ++i) called.push_back(NumberNames()[static_cast<size_t>(i - 75)]);
-    for (const std::string& name : called) bingo1->List2.AddItem(name);
+    const std::vector<std::string> called = CallOrder(calls);
+    orvik_test::CallInOrder(*bingo1, called);
 
     CalledNumberORDER->Show();
 
     app::CalledNumberORDER& w = *CalledNumberORDER;
-    EXPECT_EQ(w.TotalCallsLBL.Caption, std::to_string(c.calls));
+    EXPECT_EQ(w.TotalCallsLBL.Caption, std::to_string(calls));
     for (int i = 0; i < 75; ++i) {
-      EXPECT_EQ(w.CallNum(i).Visible, i < c.shown) << i;
-      if (i < c.shown) EXPECT_EQ(w.CallNum(i).Caption, called[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(w.CallNum(i).Visible, i < calls) << i;
+      if (i < calls) { EXPECT_EQ(w.CallNum(i).Caption, called[static_cast<size_t>(i)]) << i; }
     }
     EXPECT_EQ(bingo1->List2.Items(), called) << "the caller's list is only read";
   }
 }
 
+TEST_F(DialogsTest, ACallListLongerThanTheGridShowsItsFirstSeventyFive) {
+  // The caller never calls more than 75; should the window's copy hold more, the first 75 show rather than none.
+  app::CalledNumberORDER& w = *CalledNumberORDER;
+  for (int i = 0; i < 80; ++i) w.List2.AddItem(NumberNames()[static_cast<size_t>(i % 75)]);
+  w.SeeHowManyNumbersAreCalled();
+  EXPECT_EQ(w.TotalCallsLBL.Caption, "80");
+  for (int i = 0; i < 75; ++i) EXPECT_TRUE(w.CallNum(i).Visible) << i;
+}
+
 TEST_F(DialogsTest, TheSixteenthCallStartsTheSecondRow) {
-  for (const std::string& name : CallOrder(16)) bingo1->List2.AddItem(name);
+  orvik_test::CallInOrder(*bingo1, CallOrder(16));
   CalledNumberORDER->Show();
   const forms::Label& first = CalledNumberORDER->CallNum(0);
   const forms::Label& sixteenth = CalledNumberORDER->CallNum(15);
@@ -186,10 +187,9 @@ TEST_F(DialogsTest, TheSixteenthCallStartsTheSecondRow) {
 
 TEST_F(DialogsTest, TheCallOrderWindowIsASnapshotUntilItIsOpenedAgain) {
   std::vector<std::string> called = CallOrder(5);
-  for (int i = 0; i < 3; ++i) bingo1->List2.AddItem(called[static_cast<size_t>(i)]);
+  orvik_test::CallInOrder(*bingo1, {called.begin(), called.begin() + 3});
   CalledNumberORDER->Show();
-  bingo1->List2.AddItem(called[3]);
-  bingo1->List2.AddItem(called[4]);
+  orvik_test::CallInOrder(*bingo1, {called.begin() + 3, called.end()});
   CalledNumberORDER->Show();  // a second lamp click while it is open
 
   EXPECT_EQ(CalledNumberORDER->TotalCallsLBL.Caption, "3");
@@ -299,7 +299,7 @@ TEST_F(DialogsTest, EveryPictureTheDialogsNameIsDrawn) {
     SCOPED_TRACE(f.Name());
     EXPECT_TRUE(assets::Has(f.Picture)) << f.Picture.get();
     for (forms::Control* c : f.Controls()) {
-      if (auto* image = dynamic_cast<forms::Image*>(c)) EXPECT_TRUE(assets::Has(image->Picture)) << image->Picture.get();
+      if (auto* image = dynamic_cast<forms::Image*>(c)) { EXPECT_TRUE(assets::Has(image->Picture)) << image->Picture.get(); }
     }
   }
 }

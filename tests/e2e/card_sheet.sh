@@ -55,13 +55,6 @@ check_card_files() {
 
 registry_lines() { grep -c $'\r$' "$REGISTRY"; }
 
-# The colour of one pixel of a screenshot, at a point given in twips of a window's client area.
-pixel() {
-  local id="$1" shot="$2" x="$3" y="$4"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  convert "$shot" -crop "1x1+$((X + x / 15))+$((Y + y / 15))" -format '%[hex:p{0,0}]' info:
-}
-
 start_x
 start_app "$HOME_DIR/orvik-bingo"
 

@@ -3,8 +3,8 @@
 # Corners, calls every B and O number, opens the tracker with Check Card and checks a card by typing its
 # number: it wins, its four corners red and the rest grey. A sheet printed from the chooser's Print Bingo
 # Cards adds six cards, and one of them, checked by the number the sheet gave it, wins too. Full Card is chosen next, a fresh game: the other
-# card checked is no winner and nothing of the first check is left. A number that is no card number is
-# refused with a message; Exit closes the tracker, and the program ends by the Exits.
+# card checked is no winner and nothing of the first check is left. A number that names no card gets the
+# missing-file message; Exit closes the tracker, and the program ends by the Exits.
 # Usage: card_tracker.sh <program> <folder for screenshots>
 set -euo pipefail
 
@@ -150,9 +150,9 @@ differing=$(compare -metric AE "$OUT/verdict-win.png" "$OUT/verdict-lose.png" nu
 [ "${differing:-0}" -gt 200 ] ||
   fail "the verdict reads the same for the winning and the losing card"
 
-# A number that is no card number: a message, and the second card stays on show.
+# A number that names no card: the missing-file message, and the second card stays on show.
 check_card "$tracker" 12ab56
-box=$(find_window "Orvik Bingo Caller") || fail "no message for a number that is no card number"
+box=$(find_window "Orvik Bingo Caller") || fail "no message for a number that names no card"
 screenshot "$OUT/05-not-a-card-number.png"
 xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
 xdotool key Return

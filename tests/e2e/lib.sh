@@ -103,14 +103,24 @@ press_key() {
   sleep 0.4
 }
 
-# Takes a screenshot of the whole screen and checks it shows more than a blank screen.
+# Takes a screenshot of the whole screen. With a window given, checks that the window is drawn there: the part
+# of the screen it covers shows more than a few colours, not a blank or half-drawn window.
 screenshot() {
-  local file="$1"
+  local file="$1" id="${2:-}"
   sleep 0.5
   import -window root "$file" || fail "screenshot $file could not be taken"
+  [ -n "$id" ] || return 0
+  eval "$(xdotool getwindowgeometry --shell "$id")"
   local colours
-  colours=$(convert "$file" -format %k info:)
-  [ "$colours" -gt 50 ] || fail "screenshot $file shows only $colours colours"
+  colours=$(convert "$file" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format %k info:)
+  [ "$colours" -gt 50 ] || fail "screenshot $file shows the window in only $colours colours"
+}
+
+# The colour of one pixel of a screenshot as RRGGBB, at a point given in twips of a window's client area.
+pixel() {
+  local id="$1" shot="$2" x="$3" y="$4"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  convert "$shot" -crop "1x1+$((X + x / 15))+$((Y + y / 15))" -format '%[hex:p{0,0}]' info:
 }
 
 # Waits for the program to end and checks that it ended cleanly.

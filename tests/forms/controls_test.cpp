@@ -1,10 +1,12 @@
-// Controls on screen: which control a click reaches, key preview, timers, list boxes.
+// Controls on screen: which control a click reaches, key preview, timers, list boxes, a label that shrinks its
+// text to fit.
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <thread>
 
+#include "support/text_fit.h"
 #include "support/world.h"
 
 namespace {
@@ -39,7 +41,7 @@ class Stack : public forms::Form {
   std::vector<int> keysSeen;
 
  protected:
-  void Form_KeyDown(int& KeyCode, int& Shift) override {
+  void Form_KeyDown(int& KeyCode, int& /*Shift*/) override {
     keysSeen.push_back(KeyCode);
     if (KeyCode == 'C') KeyCode = 0;  // consumed
   }
@@ -215,6 +217,65 @@ TEST_F(ControlsTest, AListRunsItsClickForEverySelectionTheUserMakesWithTheMouseO
   s.List.SetListIndex(4);
   EXPECT_TRUE(g_clicks.empty());
   EXPECT_EQ(s.List.Text(), "Elder");
+}
+
+// A label of 150 x 30 pixels in Arial 12 bold (16 pixels), shrinking its text to fit, beside one that does not.
+class Labels : public forms::Form {
+ public:
+  Labels() : forms::Form("Labels") {
+    SetDesign(6000, 3000, forms::BorderStyle::FixedSingle, false, false);
+    BackColor = forms::kWhite;
+    Add(Fitting, "Fitting", 300, 300, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
+    Fitting.ShrinkToFit();
+    Add(Plain, "Plain", 300, 1500, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
+  }
+  forms::Label Fitting, Plain;
+};
+forms::FormRef<Labels> LabelsWindow{"Labels"};
+
+TEST_F(ControlsTest, ALabelShrinksItsTextToShowAllOfItAndCutsVisiblyOnlyBelowTheSmallestSize) {
+  Labels& w = *LabelsWindow;
+  const int smallest = static_cast<int>(std::lround(forms::kSmallestReadablePoints * 96.0 / 72.0));
+  struct Case {
+    const char* text;
+    int pixels;        // the size drawn; 0: smaller than the font's, no smaller than the smallest
+    bool breaksWords;  // a word too wide for the label at the smallest size is broken
+  };
+  const Case cases[] = {
+      {"Big X", 16, false},
+      {"Three Candles / Pitch Fork Game", 0, false},
+      {"(NR)(W)Three Candles / Pitch Fork Game", 0, false},
+      {"Supercalifragilisticexpialidocious", 0, true},
+  };
+  for (const Case& c : cases) {
+    w.Fitting.Caption = c.text;
+    const forms::Label::DrawnText drawn = w.Fitting.Drawn();
+    EXPECT_EQ(drawn.text, c.text);
+    if (c.pixels > 0) EXPECT_EQ(drawn.pixelSize, c.pixels) << c.text;
+    else EXPECT_LT(drawn.pixelSize, 16) << c.text;
+    EXPECT_GE(drawn.pixelSize, smallest) << c.text;
+    EXPECT_EQ(drawn.breaksWords, c.breaksWords) << c.text;
+    orvik_test::ExpectWholeTextShown(w, w.Fitting);
+    // The label keeps its place, size and colours, and its font as designed.
+    EXPECT_EQ(w.Fitting.Width, 2250);
+    EXPECT_EQ(w.Fitting.Height, 450);
+    EXPECT_EQ(w.Fitting.Font.Size, 12);
+    EXPECT_EQ(w.Fitting.ForeColor, forms::kBlack);
+    // A label that does not shrink draws the font as it is.
+    w.Plain.Caption = c.text;
+    EXPECT_EQ(w.Plain.Drawn().pixelSize, 16);
+  }
+  // Text that no readable size can hold shows as much as fits at the smallest size, ending in "…": its words
+  // whole, unless a word is wider than the label.
+  for (const std::string& long_ : {orvik_test::kLongestName, std::string(100, 'W')}) {
+    w.Fitting.Caption = long_;
+    const forms::Label::DrawnText drawn = w.Fitting.Drawn();
+    EXPECT_EQ(drawn.pixelSize, smallest);
+    ASSERT_GT(drawn.text.size(), 3u);
+    EXPECT_EQ(drawn.text.substr(drawn.text.size() - 3), "\u2026");
+    EXPECT_EQ(long_.compare(0, drawn.text.size() - 3, drawn.text, 0, drawn.text.size() - 3), 0);
+    EXPECT_EQ(drawn.breaksWords, long_ != orvik_test::kLongestName);
+  }
 }
 
 TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {

@@ -86,7 +86,7 @@ TEST_P(HandlerFailuresTest, AFailingHandlerIsReportedAndTheProgramGoesOn) {
   GetParam().act(w);
   ASSERT_EQ(boxes.size(), 1u) << "the failure is reported once";
   const auto& report = boxes.back();
-  EXPECT_TRUE(report.buttons & forms::vbCritical);
+  EXPECT_TRUE(report.buttons & forms::kStopSign);
   EXPECT_NE(report.prompt.find("Something went wrong"), std::string::npos) << report.prompt;
   EXPECT_NE(report.prompt.find("control array Lamp: no member 7"), std::string::npos) << report.prompt;
   EXPECT_NE(report.prompt.find("goes on"), std::string::npos) << report.prompt;

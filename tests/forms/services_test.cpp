@@ -141,8 +141,8 @@ TEST_F(ServicesTest, AMissingSoundFileAsksForTheDefaultSoundAndChangesNothingEls
   QFile f(QString::fromStdString(PathIn("here.wav")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  forms::PlaySound(PathIn("here.wav"));
-  forms::PlaySound(PathIn("EnglishNumbers/B1.WAV"));
+  forms::PlayWave(PathIn("here.wav"));
+  forms::PlayWave(PathIn("EnglishNumbers/B1.WAV"));
   const auto& sounds = forms::testing::Sounds();
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_FALSE(sounds[0].defaultSound);
@@ -168,18 +168,18 @@ TEST_F(ServicesTest, TheDefaultSoundIsAWaveFileMadeOncePerRun) {
 [[noreturn]] void PlayTheDefaultSoundAcrossTwoApplications() {
   const std::string missing = "/nowhere/EnglishNumbers/B1.WAV";
   forms::runtime::S().testing = false;
-  forms::PlaySound(missing);
+  forms::PlayWave(missing);
   const std::string chime = forms::testing::DefaultSoundPath();
   // The application ends, as at the end of the program. This process never goes back to main, so the
   // application main made is ended where it lies.
   QCoreApplication::instance()->~QCoreApplication();
-  forms::PlaySound(missing);  // with no application at all
+  forms::PlayWave(missing);  // with no application at all
   static int argc = 1;
   static char name[] = "again";
   static char* argv[] = {name, nullptr};
   new forms::Application(argc, argv);
-  forms::PlaySound(missing);
-  forms::PlaySound(missing);  // cuts off the one still playing
+  forms::PlayWave(missing);
+  forms::PlayWave(missing);  // cuts off the one still playing
   const bool same = forms::testing::DefaultSoundPath() == chime;
   const bool there = QFile::exists(QString::fromStdString(chime));
   std::fprintf(stderr, "same chime file: %d, still there: %d\n", same, there);
@@ -235,7 +235,7 @@ class Big : public forms::Form {
     Add(Box, "Box", 30000, 15000, 6000, 6000);
     Box.BackColor = forms::RGB(0, 0, 255);
     Box.BorderStyle = 0;
-    Box.Add(Mark, "Mark", 1500, 1500, 1500, 1500).Colors(forms::vbBlack, forms::RGB(255, 0, 0), false);
+    Box.Add(Mark, "Mark", 1500, 1500, 1500, 1500).Colors(forms::kBlack, forms::RGB(255, 0, 0), false);
   }
   forms::PictureBox Box;
   forms::Label Mark;

@@ -18,6 +18,7 @@
 #include "gamelist/gamemanager.h"
 #include "gamelist/wildwindows.h"
 #include "patterns/choosegame.h"
+#include "support/game_check.h"
 
 namespace orvik_test {
 
@@ -99,45 +100,11 @@ class GameListTest : public CallerTest {
     return out;
   }
 
-  // What holds after every step of a game: the pool and the called list hold each name once and share none;
-  // the count is the called list's length; the pool holds only names of columns in play, and every name of a
-  // column in play is either to call or called, unless `pruned` (even/odd calling, a wild digit) took it out;
-  // every holder of a column tells the same.
+  // What holds after every step of a game: the game sound and shown as it is, every holder of a column telling
+  // the same, and every number of a column in play either to call or called, unless `pruned` (even/odd
+  // calling, a wild digit) took it out.
   void ExpectPoolInvariants(bool pruned = false) {
-    caller75::bingo1& w = W();
-    const auto& pool = w.List1.Items();
-    const auto& called = w.List2.Items();
-    const std::set<std::string> poolSet(pool.begin(), pool.end()), calledSet(called.begin(), called.end());
-    EXPECT_EQ(poolSet.size(), pool.size()) << "a name twice in the pool";
-    EXPECT_EQ(calledSet.size(), called.size()) << "a name called twice";
-    for (const auto& n : poolSet) {
-      EXPECT_EQ(calledSet.count(n), 0u) << n << " is both called and to call";
-      EXPECT_NE(bingo::NumberOf(n), 0) << n;
-    }
-    EXPECT_EQ(w.numcount.Caption, std::to_string(called.size()));
-    for (const caller75::Column& col : caller75::Columns()) {
-      SCOPED_TRACE(std::string("column ") + col.letter);
-      const bool out = (w.*col.bar).Visible;
-      EXPECT_EQ((w.*col.state).Text, out ? "ON" : "OFF");
-      EXPECT_EQ((w.*col.allow).Visible, out);
-      EXPECT_EQ((w.*col.exclude).Visible, !out);
-      EXPECT_EQ((w.*col.sideAllow).Visible, out);
-      EXPECT_EQ((w.*col.sideExclude).Visible, !out);
-      EXPECT_EQ((w.*col.excludedLamp).Visible, out);
-      EXPECT_EQ((w.*col.calledLamp).Visible, !out);
-      for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
-        const std::string& name = bingo::NumberName(k);
-        if (out) EXPECT_EQ(poolSet.count(name), 0u) << name << " to call in a column out of play";
-        if (!out && !pruned) EXPECT_EQ(poolSet.count(name) + calledSet.count(name), 1u) << name << " lost";
-      }
-    }
-    // The lamps light the list of the view in force.
-    const bool calledView = w.ShowNumunCall.Visible;
-    for (int k = 1; k <= 75; ++k) {
-      const std::string& name = bingo::NumberName(k);
-      const bool lit = calledView ? calledSet.count(name) > 0 : poolSet.count(name) > 0;
-      EXPECT_EQ(w.boardnum(k - 1).Visible, lit) << "lamp of " << name;
-    }
+    ExpectSoundCaller(W(), {.out = std::nullopt, .outText = "ON", .complete = !pruned});
   }
 
  private:

@@ -3,6 +3,7 @@
 
 #include "assets/artwork.h"
 #include "gamelist_fixture.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ class ManagerTest : public GameListTest {
     return static_cast<int>(std::find(c.begin(), c.end(), name) - c.begin());
   }
 };
+
+TEST_F(ManagerTest, TheHintShowsWholeOnItsStrip) {
+  gamelist::GameManager& m = OpenManager();
+  orvik_test::ExpectWholeTextShown(m, m.Label1);
+  EXPECT_EQ(m.Label1.Font.Size, 11.25f) << "the design's size, drawn smaller";
+  EXPECT_LT(m.Label1.Drawn().pixelSize, 15);
+}
 
 TEST_F(ManagerTest, TheCatalogueHoldsThePremadeGamesThenTheSavedPatterns) {
   struct Case {

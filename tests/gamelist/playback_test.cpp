@@ -5,28 +5,20 @@
 
 #include "app/dialogs/startover.h"
 #include "gamelist_fixture.h"
+#include "support/shown.h"
 #include "support/pattern_files.h"
+#include "support/text_fit.h"
 
 namespace {
 
 using orvik_test::Click;
 using orvik_test::GameListTest;
+using orvik_test::Lit;
+using orvik_test::Shown;
 using orvik_test::PressKey;
 
 class PlaybackTest : public GameListTest {
  protected:
-  std::set<int> LitCells() {
-    std::set<int> lit;
-    for (int k = 1; k <= 25; ++k)
-      if (W().RedCell(k).Visible) lit.insert(k);
-    return lit;
-  }
-  std::vector<int> BannersShown() {
-    std::vector<int> v;
-    for (int b = 0; b <= 20; ++b)
-      if (W().patternbanner(b).Visible) v.push_back(b);
-    return v;
-  }
   bool ModeOn() {
     const bool on = W().StartNextGameButton.Visible;
     EXPECT_EQ(W().GameListBanner.Visible, on);
@@ -78,8 +70,8 @@ TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
   // A custom game: a fresh board, the auto-caller off, its grey column out of play everywhere, wild armed.
   StartNext();
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-  EXPECT_EQ(BannersShown(), std::vector<int>{20});
-  EXPECT_EQ(LitCells(), (std::set<int>{1, 2, 3, 4, 5, 21, 22, 23, 24, 25}));
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Lit(W()), (std::set<int>{1, 2, 3, 4, 5, 21, 22, 23, 24, 25}));
   EXPECT_EQ(OutColumns(), "I");
   EXPECT_TRUE(Called().empty());
   EXPECT_EQ(PoolSize(), 60u);
@@ -96,7 +88,7 @@ TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
 
   // A custom game that keeps the board: the called numbers stay, its grey columns leave play.
   StartNext();
-  EXPECT_EQ(LitCells(), (std::set<int>{1, 5, 21, 25}));
+  EXPECT_EQ(Lit(W()), (std::set<int>{1, 5, 21, 25}));
   EXPECT_EQ(OutColumns(), "ING");
   EXPECT_EQ(W().numcount.Caption, "8");
   EXPECT_EQ(PoolSize(), 26u);
@@ -128,14 +120,34 @@ TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
   // The press on "None": no pattern, a fresh board, wild disarmed, and the mode ends.
   StartNext();
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
-  EXPECT_EQ(BannersShown(), std::vector<int>{0});
-  EXPECT_TRUE(LitCells().empty());
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{0});
+  EXPECT_TRUE(Lit(W()).empty());
   EXPECT_EQ(PoolSize(), 75u);
   EXPECT_TRUE(Called().empty());
   EXPECT_FALSE(W().WildNumberIcon.Visible);
   EXPECT_FALSE(W().AutoCall.Enabled);
   EXPECT_FALSE(ModeOn());
   ExpectPoolInvariants();
+}
+
+TEST_F(PlaybackTest, TheNextGameShowsWholeUnderTheBanner) {
+  // Every premade game, bare and tagged, is laid out whole; the longest is drawn whole on the caller.
+  PlayList({"Big X Game", "(NR)(W)Three Candles / Pitch Fork Game"});
+  StartNext();
+  ASSERT_TRUE(ModeOn());
+  ASSERT_EQ(W().NextGameLBL.Caption, "(NR)(W)Three Candles / Pitch Fork Game");
+  orvik_test::ExpectWholeTextShown(W(), W().NextGameLBL);
+  for (const bingo::PatternRow& row : bingo::PatternCatalogue()) {
+    for (const char* tags : {"", "(W)", "(NR)", "(W)(NR)", "(NR)(W)"}) {
+      W().NextGameLBL.Caption = tags + std::string(row.gameName);
+      orvik_test::ExpectLaidOutWhole(W().NextGameLBL);
+    }
+  }
+  // A custom name too long for any readable size shows as much as fits, ending in "…".
+  W().NextGameLBL.Caption = "(W)(NR)" + orvik_test::kLongestName;
+  const std::string drawn = W().NextGameLBL.Drawn().text;
+  EXPECT_TRUE(drawn.ends_with("\u2026")) << drawn;
+  EXPECT_TRUE(W().NextGameLBL.Caption->starts_with(drawn.substr(0, drawn.size() - 3)));
 }
 
 TEST_F(PlaybackTest, NoPatternGameAsTheLastEntryEndsTheListOnItsOwnPress) {
@@ -204,7 +216,7 @@ TEST_F(PlaybackTest, ACustomGamesFileIsPlayedAsItComesWithoutAMessage) {
     StartNext();
     EXPECT_EQ(forms::testing::MessageBoxes().size(), shown);
     EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-    EXPECT_EQ(BannersShown(), std::vector<int>{20});
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
     EXPECT_EQ(W().LitCells(), c.red);
     EXPECT_EQ(W().BarredColumns(), c.notCalled);
     ExpectPoolInvariants();
@@ -224,11 +236,11 @@ TEST_F(PlaybackTest, AnEntryNamesItsGameWhole) {
   StartNext();
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
   EXPECT_EQ(OutColumns(), "BO");
-  EXPECT_EQ(LitCells(), (std::set<int>{6, 10, 12, 14, 16, 20}));
+  EXPECT_EQ(Lit(W()), (std::set<int>{6, 10, 12, 14, 16, 20}));
   EXPECT_EQ(W().LoadGameNameTXT.Text, "Big X Game Deluxe");
   StartNext();
   EXPECT_EQ(OutColumns(), "") << "the kept board's columns come back for a pattern that calls them";
-  EXPECT_EQ(LitCells().size(), 9u);
+  EXPECT_EQ(Lit(W()).size(), 9u);
   ExpectPoolInvariants();
   StartNext();
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
@@ -252,7 +264,7 @@ TEST_F(PlaybackTest, ACustomPatternTakesItsGreyColumnsFullyOutOfPlay) {
   StartNext();
   EXPECT_EQ(OutColumns(), "N");
   EXPECT_EQ(PoolSize(), 60u);
-  EXPECT_EQ(LitCells(), (std::set<int>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(Lit(W()), (std::set<int>{6, 7, 8, 9, 10}));
   ExpectPoolInvariants();
 }
 
@@ -295,7 +307,7 @@ TEST_F(PlaybackTest, EveryReloadOfTheCallerEndsARunningList) {
         Click(W().Image8);
         break;
       case How::FinishedGameYes:
-        W().WildNumberIcon.Visible = false;
+        W().ArmWild(false);
         for (const std::string& name : bingo::NumberNames())
           if (Pool().count(name)) Call(name);
         ASSERT_TRUE(::StartOver.Loaded() && ::StartOver->Visible());

@@ -3,6 +3,8 @@
 // Numbers Called" shows the set.
 
 #include "app/dialogs/startover.h"
+#include "assets/artwork.h"
+#include "forms/widgets_p.h"
 #include "gamelist_fixture.h"
 
 namespace {
@@ -235,6 +237,34 @@ TEST_F(WildTest, InTheSimpleViewTheColumnsInPlayAreThoseWithoutABar) {
   ArmWild();
   Call("B4");
   EXPECT_EQ(W().WildList.Items(), Split("B4 B14 I24 G54 O64 O74"));
+}
+
+TEST_F(WildTest, TheIntroductionsExampleBallsWriteTheirNamesAtOneSize) {
+  // The introduction as it is shown: the seven balls of its example in a row, B8 to O68.
+  Click(W().OptionsButton);
+  Click(W().WildNumberButton);
+  forms::Form& intro = *::WildNumberBingoInfo;
+  const QImage shown = forms::CaptureForm(intro).Image().convertToFormat(QImage::Format_RGB32);
+  const double sx = shown.width() / 701.0, sy = shown.height() / 479.0;
+  // Each ball's name: the rows and columns of the dark ink in its white disc.
+  std::vector<int> heights, widths;
+  const double d = 66, gap = (701 - 88 - 7 * d) / 6;
+  for (int i = 0; i < 7; ++i) {
+    const double cx = (44 + i * (d + gap) + d / 2) * sx, cy = (290 + d / 2) * sy;
+    QRect ink;
+    for (int y = static_cast<int>(cy - 0.2 * d * sy); y <= cy + 0.2 * d * sy; ++y)
+      for (int x = static_cast<int>(cx - 0.27 * d * sx); x <= cx + 0.27 * d * sx; ++x) {
+        // Within the white disc, clear of the ball's shaded body.
+        if (std::hypot((x - cx) / sx, (y - cy) / sy) > 0.25 * d) continue;
+        const QColor c = shown.pixelColor(x, y);
+        if (c.red() < 110 && c.green() < 110 && c.blue() < 110) ink |= QRect(x, y, 1, 1);
+      }
+    heights.push_back(ink.height());
+    widths.push_back(ink.width());
+  }
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(heights[static_cast<size_t>(i)], heights[0]) << "ball " << i;
+  EXPECT_GT(heights[0], 5);
+  EXPECT_LT(widths[0], widths[1]) << "B8 is narrower than I18, not larger";
 }
 
 TEST_F(WildTest, ArmingShowsTheIntroductionAndTheBadge) {

@@ -8,6 +8,8 @@
 
 namespace {
 
+using orvik_test::Shown;
+using orvik_test::Lit;
 using orvik_test::ChooserTest;
 using orvik_test::Click;
 
@@ -127,12 +129,12 @@ class ChoosePatternTest : public ChooserTest {
     patterns::ChooseGame& c = C();
     EXPECT_EQ(c.ChoicePicture(e.id).Name, e.picture);
     EXPECT_EQ(w.Caption, e.caption);
-    EXPECT_EQ(ShownBanners(w.patternbanner), std::vector<int>{e.id});
-    EXPECT_EQ(ShownBanners(c.patternbanner), std::vector<int>{e.id});
+    EXPECT_EQ(Shown(w.patternbanner), std::vector<int>{e.id});
+    EXPECT_EQ(Shown(c.patternbanner), std::vector<int>{e.id});
     EXPECT_EQ(c.patternbanner(e.id).Left, 5280.0f);
     EXPECT_EQ(c.patternbanner(e.id).Top, 6840.0f);
-    EXPECT_EQ(LitCallerCells(), CellsOf(e.card));
-    EXPECT_EQ(LitPreviewCells(), ExpectedPreview(e));
+    EXPECT_EQ(Lit(W()), CellsOf(e.card));
+    EXPECT_EQ(Lit(C()), ExpectedPreview(e));
     for (int col = 0; col < 5; ++col) EXPECT_FALSE(c.ColumnBar(col).Visible);
     EXPECT_EQ(w.GameChosenTXT.Text, e.code);
     EXPECT_EQ(c.GameChosen.Text, e.code);
@@ -238,7 +240,7 @@ TEST_F(ChoosePatternTest, OnlyAnEntryMarkedNRKeepsTheBoard) {
     W().NextGameLBL.Caption = k.nextGame;
 
     Choose(1);
-    EXPECT_EQ(LitCallerCells(), CellsOf(Patterns()[1].card));
+    EXPECT_EQ(Lit(W()), CellsOf(Patterns()[1].card));
     ExpectColumns("N");
     if (k.keeps) {
       EXPECT_EQ(W().List2.Items(), called);
@@ -278,7 +280,7 @@ TEST_F(ChoosePatternTest, NoPatternOnAKeptBoardKeepsTheColumnsTheLastGameLeftOut
 
   Choose(0);
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
-  EXPECT_TRUE(LitCallerCells().empty());
+  EXPECT_TRUE(Lit(W()).empty());
   EXPECT_EQ(W().GameChosenTXT.Text, "None");
   EXPECT_FALSE(W().PatternBlinker.Enabled);
   EXPECT_EQ(W().List2.Items(), called);
@@ -292,14 +294,14 @@ TEST_F(ChoosePatternTest, TheCallersBannerFollowsInEitherViewAndOnlyThere) {
   Click(W().RemoveOtherStuffButton);  // the simple view
   ASSERT_EQ(W().NormalORSimpleTXT.Text, "simple");
   Choose(6);
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{6});
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{6});
   // The simple view hides the column panel; a fresh game shows the first pairs and lamps all the same.
   ExpectColumns("");
 
   W().NormalORSimpleTXT.Text = "neither";
   Choose(7);
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{6});
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{7});
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{6});
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{7});
 }
 
 }  // namespace

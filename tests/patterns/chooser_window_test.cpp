@@ -12,6 +12,8 @@
 
 namespace {
 
+using orvik_test::Shown;
+using orvik_test::Lit;
 using orvik_test::ChooserTest;
 using orvik_test::Click;
 
@@ -30,9 +32,9 @@ class ChooserWindowTest : public ChooserTest {
 TEST_F(ChooserWindowTest, OpensOnTheCallersBannerWithAnEmptyPreview) {
   EXPECT_TRUE(C().Visible());
   EXPECT_TRUE(W().Visible());
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{0});
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{0});
   EXPECT_EQ(C().GameChosen.Text, "None");
-  EXPECT_TRUE(LitPreviewCells().empty());
+  EXPECT_TRUE(Lit(C()).empty());
   for (int c = 0; c < 5; ++c) EXPECT_FALSE(C().ColumnBar(c).Visible);
   EXPECT_TRUE(C().Image23.Visible);
   EXPECT_FALSE(C().Label21.Visible);
@@ -50,8 +52,8 @@ TEST_F(ChooserWindowTest, GoBackForgetsThePreviewAndReopeningTakesThePatternFrom
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
 
   patterns::OpenChooserFromCaller();
-  EXPECT_TRUE(LitPreviewCells().empty());
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{1});
+  EXPECT_TRUE(Lit(C()).empty());
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{1});
   EXPECT_EQ(C().GameChosen.Text, "BigX");
   EXPECT_EQ(C().GameTypeLBL.Caption, "Game Name");
   EXPECT_EQ(C().LoadGameNameTXT.Text, "Text1");
@@ -60,9 +62,9 @@ TEST_F(ChooserWindowTest, GoBackForgetsThePreviewAndReopeningTakesThePatternFrom
 TEST_F(ChooserWindowTest, AChooserLeftOpenShowsOnlyTheCallersBanner) {
   Choose(5);
   Click(W().Image8);  // reset everything: the caller comes back with no pattern, the chooser stays open
-  ASSERT_EQ(ShownBanners(W().patternbanner), std::vector<int>{0});
+  ASSERT_EQ(Shown(W().patternbanner), std::vector<int>{0});
   patterns::OpenChooserFromCaller();
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{0});
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{0});
   EXPECT_EQ(C().patternbanner(0).Left, 5280.0f);
   EXPECT_EQ(C().patternbanner(0).Top, 6840.0f);
   EXPECT_EQ(C().GameChosen.Text, "None");
@@ -89,8 +91,8 @@ TEST_F(ChooserWindowTest, APatternChosenBeforeTheChooserWasOpenedIsThereWhenItOp
   patterns::OpenChooserFromCaller();
   EXPECT_TRUE(C().Visible());
   EXPECT_EQ(C().LoadGameNameTXT.Text, "seen");
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{13});
-  EXPECT_EQ(LitPreviewCells().size(), 17u);
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{13});
+  EXPECT_EQ(Lit(C()).size(), 17u);
 }
 
 TEST_F(ChooserWindowTest, TheCustomListHoldsTheSavedNamesInFileOrder) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+using orvik_test::Shown;
+using orvik_test::Lit;
 using orvik_test::Click;
 using orvik_test::ClickRow;
 using orvik_test::CustomTest;
@@ -27,12 +29,12 @@ TEST_F(CustomChooserTest, AListedPatternBecomesTheCallersGame) {
   ASSERT_EQ(C().CustomGameList.Items(), (std::vector<std::string>{"A", "", "A3"}));
   ClickName(C().CustomGameList, "A");
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-  EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
-  EXPECT_EQ(LitPreviewCells(), (Cells{7, 13, 19}));
+  EXPECT_EQ(Lit(W()), (Cells{7, 13, 19}));
+  EXPECT_EQ(Lit(C()), (Cells{7, 13, 19}));
   EXPECT_TRUE(C().NoB.Visible);
   for (int c = 1; c < 5; ++c) EXPECT_FALSE(C().ColumnBar(c).Visible);
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{20});
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{20});
   EXPECT_EQ(C().LoadGameNameTXT.Text, "A");
   EXPECT_EQ(C().GameTypeLBL.Caption, "CUSTOM");
   EXPECT_EQ(C().CustomBlock(0).Caption, "grey");
@@ -44,7 +46,7 @@ TEST_F(CustomChooserTest, AListedPatternBecomesTheCallersGame) {
 
   // One "blue" in column B keeps the column called.
   ClickName(C().CustomGameList, "A3");
-  EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
+  EXPECT_EQ(Lit(W()), (Cells{7, 13, 19}));
   EXPECT_FALSE(C().NoB.Visible);
   ExpectColumns("");
 }
@@ -78,8 +80,8 @@ TEST_F(CustomChooserTest, AnEditedPatternFileIsPlayedAsItComesWithoutAMessage) {
       }
       if (allGrey) out += bingo::ColumnLetter(col);
     }
-    EXPECT_EQ(LitCallerCells(), red);
-    EXPECT_EQ(LitPreviewCells(), red);
+    EXPECT_EQ(Lit(W()), red);
+    EXPECT_EQ(Lit(C()), red);
     ExpectColumns(out);
     ExpectPool(out);
   }
@@ -114,7 +116,7 @@ TEST_F(CustomChooserTest, AnEmptyRowChangesNothing) {
   ClickRow(C().CustomGameList, 1);
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - BIG X");
   EXPECT_EQ(W().List1.Items(), pool);
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{1});
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{1});
   EXPECT_TRUE(W().PatternBlinker.Enabled);
 }
 
@@ -125,7 +127,7 @@ TEST_F(CustomChooserTest, TheAnimationOfAnEarlierPatternStops) {
   EXPECT_FALSE(W().PatternBlinker.Enabled);
   EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");
   W().PatternBlinker.Tick();
-  EXPECT_EQ(LitCallerCells(), (Cells{7, 13, 19}));
+  EXPECT_EQ(Lit(W()), (Cells{7, 13, 19}));
 }
 
 TEST_F(CustomChooserTest, MidGameAChoiceStartsAFreshGameUnlessTheNextEntryKeepsTheBoard) {
@@ -155,7 +157,7 @@ TEST_F(CustomChooserTest, TheEditorButtonShowsTheColumnsTheCallerLeftOut) {
   EXPECT_FALSE(E().dontcallnOFF.Visible);
   EXPECT_EQ(Grey(), (Cells{11, 12, 13, 14, 15}));
   // The preview shows the grid's selection, nothing on a fresh editor.
-  EXPECT_TRUE(LitPreviewCells().empty());
+  EXPECT_TRUE(Lit(C()).empty());
   EXPECT_EQ(E().CustomGameList.Items(), (std::vector<std::string>{"A", "A3"}));
   ExpectPool("N");
 }

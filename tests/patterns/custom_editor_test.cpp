@@ -7,6 +7,8 @@
 
 namespace {
 
+using orvik_test::Shown;
+using orvik_test::Lit;
 using orvik_test::Click;
 using orvik_test::CustomTest;
 using Cells = std::set<int>;
@@ -50,7 +52,7 @@ class CustomEditorTest : public CustomTest {
   }
   // The chooser beside the editor names no pattern, as the caller does: its banner, its game and its code.
   void ExpectChooserOnNoPattern() {
-    EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{0});
+    EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{0});
     EXPECT_EQ(C().patternbanner(0).Left, patterns::ChooseGame::kBannerLeft);
     EXPECT_EQ(C().patternbanner(0).Top, patterns::ChooseGame::kBannerTop);
     EXPECT_EQ(C().GameTypeLBL.Caption, bingo::PatternById(0).codeLabel);
@@ -108,11 +110,11 @@ TEST_F(CustomEditorTest, SelectingAndUnselectingACellShowsOnTheChoosersPreviewAt
   ClickCells({7, 13, 21});
   EXPECT_EQ(Red(), (Cells{7, 13, 21}));
   EXPECT_EQ(Blue(), Minus(AllCells(), {7, 13, 21}));
-  EXPECT_EQ(LitPreviewCells(), (Cells{7, 13, 21}));
-  EXPECT_TRUE(LitCallerCells().empty()) << "the caller's card waits for Done";
+  EXPECT_EQ(Lit(C()), (Cells{7, 13, 21}));
+  EXPECT_TRUE(Lit(W()).empty()) << "the caller's card waits for Done";
   ClickCells({13, 21});
   EXPECT_EQ(Red(), (Cells{7}));
-  EXPECT_EQ(LitPreviewCells(), (Cells{7}));
+  EXPECT_EQ(Lit(C()), (Cells{7}));
   // A grey cell takes no click.
   Click(E().donotcallobutton);
   ClickCell(22);
@@ -127,7 +129,7 @@ TEST_F(CustomEditorTest, SelectingACellWhileTheChooserIsClosedOpensItHidden) {
   ClickCell(3);
   ASSERT_TRUE(ChooseGame.Loaded());
   EXPECT_FALSE(C().Visible());
-  EXPECT_EQ(LitPreviewCells(), (Cells{3}));
+  EXPECT_EQ(Lit(C()), (Cells{3}));
 }
 
 // ---- Columns ----------------------------------------------------------------------------------------------
@@ -216,7 +218,7 @@ TEST_F(CustomEditorTest, RandomizeDrawsEachCannedPatternOnceBeforeAnyAgain) {
     EXPECT_EQ(Red(), Minus(canned, ColumnCells(2)));
     EXPECT_EQ(Blue(), Minus(Minus(AllCells(), canned), ColumnCells(2)));
     EXPECT_EQ(Grey(), ColumnCells(2));
-    EXPECT_TRUE(LitCallerCells().empty());
+    EXPECT_TRUE(Lit(W()).empty());
     EXPECT_TRUE(W().NoN.Visible) << "the bar of a column out of play stays";
     EXPECT_EQ(Bag().size(), press < 10 ? 10u - press : 10u);
   }
@@ -234,16 +236,16 @@ TEST_F(CustomEditorTest, DonePutsExactlyTheGridOnBothCardsAndStopsTheAnimation) 
   ClickCells({2, 4, 22, 24});
   Click(E().closebutton);
   EXPECT_FALSE(CustomGame.Loaded());
-  EXPECT_EQ(LitCallerCells(), (Cells{2, 4, 22, 24}));
-  EXPECT_EQ(LitPreviewCells(), (Cells{2, 4, 22, 24}));
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{20});
-  EXPECT_EQ(ShownBanners(C().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Lit(W()), (Cells{2, 4, 22, 24}));
+  EXPECT_EQ(Lit(C()), (Cells{2, 4, 22, 24}));
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{20});
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
   EXPECT_EQ(C().GameTypeLBL.Caption, "CUSTOM");
   EXPECT_FALSE(W().PatternBlinker.Enabled);
   EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");
   W().PatternBlinker.Tick();
-  EXPECT_EQ(LitCallerCells(), (Cells{2, 4, 22, 24}));
+  EXPECT_EQ(Lit(W()), (Cells{2, 4, 22, 24}));
   ExpectPool("");
 }
 
@@ -255,8 +257,8 @@ TEST_F(CustomEditorTest, DoneWithACannedPatternShowsWhatTheHostLeftOfIt) {
   ClickCell(5);  // unselected again
   Click(E().closebutton);
   const Cells expected = {9, 10, 11, 12, 13, 19, 20, 25};
-  EXPECT_EQ(LitPreviewCells(), expected);
-  EXPECT_EQ(LitCallerCells(), expected);
+  EXPECT_EQ(Lit(C()), expected);
+  EXPECT_EQ(Lit(W()), expected);
 }
 
 TEST_F(CustomEditorTest, DoneMakesTheEditorsColumnsTheCallersAndResetGameKeepsThem) {
@@ -267,13 +269,13 @@ TEST_F(CustomEditorTest, DoneMakesTheEditorsColumnsTheCallersAndResetGameKeepsTh
   Click(E().closebutton);
   ExpectPool("G");
   EXPECT_TRUE(C().NoG.Visible);
-  EXPECT_EQ(LitCallerCells(), (Cells{1, 13, 25}));
+  EXPECT_EQ(Lit(W()), (Cells{1, 13, 25}));
 
   // Reset Game starts the same custom game afresh.
   Click(W().ResetGame);
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{20});
-  EXPECT_EQ(LitCallerCells(), (Cells{1, 13, 25}));
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(Lit(W()), (Cells{1, 13, 25}));
   EXPECT_EQ(W().List2.ListCount(), 0);
   ExpectPool("G");
   // The editor opened now shows the column out.
@@ -306,14 +308,14 @@ TEST_F(CustomEditorTest, ResetPatternClearsTheGridAndTheCallersPatternButNotItsC
     EXPECT_EQ(W().List1.ListCount(), 65);
     EXPECT_EQ(W().numcount.Caption, "10");
     // No pattern: the banner at the banners' place, a dark card that stays dark, the caption.
-    EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{0});
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{0});
     EXPECT_EQ(W().patternbanner(0).Left, 9960.0f);
     EXPECT_EQ(W().patternbanner(0).Top, 4965.0f);
     EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
     EXPECT_EQ(W().GameChosenTXT.Text, "None");
     EXPECT_FALSE(W().PatternBlinker.Enabled);
     W().PatternBlinker.Tick();
-    EXPECT_TRUE(LitCallerCells().empty());
+    EXPECT_TRUE(Lit(W()).empty());
     ExpectChooserOnNoPattern();
     // Once more changes nothing but the pool's order.
     Click(E().Image8);
@@ -330,7 +332,7 @@ TEST_F(CustomEditorTest, AfterSaveTheChooserBesideTheEditorIsOnNoPatternAsTheCal
   Save("Diagonal");
   ASSERT_TRUE(Exists("CustomGames/Diagonal.txt"));
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");
-  EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{0});
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{0});
   ExpectChooserOnNoPattern();
 }
 

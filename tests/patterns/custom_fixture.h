@@ -61,10 +61,7 @@ class CustomTest : public ChooserTest {
 
   // The cells of the grid showing a face.
   std::set<int> Faces(forms::Image& (patterns::CustomGame::*face)(int)) {
-    std::set<int> shown;
-    for (int k = 1; k <= 25; ++k)
-      if ((E().*face)(k).Visible) shown.insert(k);
-    return shown;
+    return CellsShown([&](int k) { return (E().*face)(k).Visible.get(); });
   }
   std::set<int> Red() { return Faces(&patterns::CustomGame::RedFace); }
   std::set<int> Grey() { return Faces(&patterns::CustomGame::GreyFace); }
@@ -95,31 +92,7 @@ class CustomTest : public ChooserTest {
   // column out of play (`out`, whose state text is `outText`), every other name to call or called, and the
   // lamps lighting the list of the view in force.
   void ExpectPool(const std::string& out, const std::string& outText = "ON") {
-    caller75::bingo1& w = W();
-    const auto& poolItems = w.List1.Items();
-    const std::set<std::string> pool(poolItems.begin(), poolItems.end());
-    const std::set<std::string> called(w.List2.Items().begin(), w.List2.Items().end());
-    EXPECT_EQ(pool.size(), poolItems.size()) << "a name stands twice in the pool";
-    for (const caller75::Column& col : caller75::Columns()) {
-      SCOPED_TRACE(std::string("column ") + col.letter);
-      const bool excluded = out.find(col.letter) != std::string::npos;
-      EXPECT_EQ((w.*col.state).Text, excluded ? outText : "OFF");
-      EXPECT_EQ((w.*col.bar).Visible, excluded);
-      EXPECT_EQ((w.*col.exclude).Visible, !excluded);
-      EXPECT_EQ((w.*col.sideExclude).Visible, !excluded);
-      EXPECT_EQ((w.*col.calledLamp).Visible, !excluded);
-      for (int k = col.FirstNumber(); k <= col.LastNumber(); ++k) {
-        const std::string& name = bingo::NumberName(k);
-        EXPECT_FALSE(pool.count(name) && called.count(name)) << name << " is called and still to call";
-        if (excluded) EXPECT_EQ(pool.count(name), 0u) << name;
-        if (!excluded) EXPECT_EQ(pool.count(name) + called.count(name), 1u) << name;
-      }
-    }
-    const bool calledView = w.ShowNumunCall.Visible;
-    for (int k = 1; k <= 75; ++k) {
-      const std::string& name = bingo::NumberName(k);
-      EXPECT_EQ(w.boardnum(k - 1).Visible, calledView ? called.count(name) > 0 : pool.count(name) > 0) << name;
-    }
+    ExpectSoundCaller(W(), {.out = out, .outText = outText, .complete = true});
   }
 };
 

@@ -11,9 +11,12 @@
 #include "custom_fixture.h"
 #include "support/file_faults.h"
 #include "support/pattern_files.h"
+#include "support/text_fit.h"
 
 namespace {
 
+using orvik_test::Shown;
+using orvik_test::Lit;
 using orvik_test::Click;
 using orvik_test::CustomTest;
 using Cells = std::set<int>;
@@ -36,7 +39,7 @@ class CustomStoreTest : public CustomTest {
     std::vector<std::string> files;
     for (const QString& f : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) files.push_back(f.toStdString());
     return {Bytes("CustomGames/GameList.txt"), files, E().CustomGameList.Items(), C().CustomGameList.Items(), Red(),
-            Grey(), W().Caption, W().List1.Items(), W().List2.Items(), LitCallerCells()};
+            Grey(), W().Caption, W().List1.Items(), W().List2.Items(), Lit(W())};
   }
   // Everything in the program folder, outside the store included.
   std::vector<std::string> AllFiles() {
@@ -125,7 +128,7 @@ TEST_F(CustomStoreTest, AnEmptyNameStopsAtItsMessageAndTheGridAndGameStayAsTheyW
     Save(name);
     ASSERT_FALSE(forms::testing::MessageBoxes().empty());
     EXPECT_EQ(forms::testing::MessageBoxes().back().prompt, "Please Enter a File Name");
-    EXPECT_EQ(forms::testing::MessageBoxes().back().buttons, forms::vbOKOnly);
+    EXPECT_EQ(forms::testing::MessageBoxes().back().buttons, forms::kOkOnly);
     EXPECT_EQ(forms::testing::MessageBoxes().back().title, forms::AppTitle());
     EXPECT_TRUE(Take() == before);
     EXPECT_FALSE(Exists("CustomGames"));
@@ -373,7 +376,7 @@ TEST_F(CustomStoreTest, APatternThatCannotBeReadGetsAMessageAndChangesNothing) {
     ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 2);
     EXPECT_TRUE(Take() == before);
     EXPECT_EQ(C().LoadGameNameTXT.Text, chooserName);
-    EXPECT_EQ(ShownBanners(W().patternbanner), std::vector<int>{2});
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{2});
   }
   ExpectPool("ING");
 }
@@ -440,6 +443,24 @@ TEST_F(CustomStoreTest, BlankLinesOfTheListAreDroppedAndEveryNameKept) {
 
 // ---- Deleting ---------------------------------------------------------------------------------------------
 
+TEST_F(CustomStoreTest, TheConfirmationShowsTheWholeNameOfThePatternToDelete) {
+  const std::vector<std::string> names = {"A", orvik_test::kLongestName, orvik_test::kLongestWord};
+  std::string list;
+  for (const std::string& name : names) {
+    list += name + "\r\n";
+    Put("CustomGames/" + name + ".txt", PatternBytes(Words({1})));
+  }
+  Put("CustomGames/GameList.txt", QByteArray::fromStdString(list));
+  OpenEditor();
+  for (const std::string& name : names) {
+    ClickName(E().CustomGameList, name);
+    Click(E().DeletePatternButton);
+    ASSERT_EQ(DeletePatternConfirm->GamePatternLBL.Caption, name);
+    orvik_test::ExpectWholeTextShown(*DeletePatternConfirm, DeletePatternConfirm->GamePatternLBL);
+    Click(DeletePatternConfirm->NoButton);
+  }
+}
+
 TEST_F(CustomStoreTest, DeleteRemovesOnlyTheConfirmedPatternAndEveryEntryOfIt) {
   Put("CustomGames/GameList.txt", "A\r\nB\r\nA\r\na\r\nA*\r\n");
   for (const char* name : {"A", "B", "a", "A*"}) Put(std::string("CustomGames/") + name + ".txt", PatternBytes(Words({1})));
@@ -490,7 +511,7 @@ TEST_F(CustomStoreTest, APatternSavedUnderAnOlderNameIsChosenLoadedAndDeletedAsI
     // Chosen in the chooser, it is the caller's game.
     ClickName(C().CustomGameList, name);
     EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
-    EXPECT_EQ(LitCallerCells(), (Cells{cell}));
+    EXPECT_EQ(Lit(W()), (Cells{cell}));
     // Loaded in the editor, it is on the grid.
     ClickName(E().CustomGameList, name);
     EXPECT_EQ(Red(), (Cells{cell}));

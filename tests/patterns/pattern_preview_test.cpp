@@ -8,6 +8,7 @@
 
 namespace {
 
+using orvik_test::Lit;
 using orvik_test::Click;
 using orvik_test::CustomTest;
 using Cells = std::set<int>;
@@ -26,12 +27,7 @@ class PatternPreviewTest : public CustomTest {
     for (int i = 0; i < n; ++i) W().PatternBlinker.Tick();
   }
   patterns::ShowPatternLarge& Big() { return *::ShowPatternLarge; }
-  Cells BigCells() {
-    Cells lit;
-    for (int k = 1; k <= 25; ++k)
-      if (Big().Cell(k).Visible) lit.insert(k);
-    return lit;
-  }
+  Cells BigCells() { return orvik_test::CellsShown([this](int k) { return Big().Cell(k).Visible.get(); }); }
   std::string BigBars() {
     std::string bars;
     for (int c = 0; c < 5; ++c)
@@ -45,14 +41,14 @@ class PatternPreviewTest : public CustomTest {
 TEST_F(PatternPreviewTest, BigXRunsItsFramesTickByTick) {
   Choose(1);
   const Cells x = CellsOf("1, 5, 7, 9, 13, 17, 19, 21, 25");
-  EXPECT_EQ(LitCallerCells(), x) << "until the first tick the chooser's cells show";
+  EXPECT_EQ(Lit(W()), x) << "until the first tick the chooser's cells show";
   const std::vector<Cells> ticks = {x,          x,          {1},        {1, 5},     {1, 5, 7},  {1, 5, 7, 9},
                                     CellsOf("1, 5, 7, 9, 13"), CellsOf("1, 5, 7, 9, 13, 17"),
                                     CellsOf("1, 5, 7, 9, 13, 17, 19"), CellsOf("1, 5, 7, 9, 13, 17, 19, 21"),
                                     x,          x,          x,          x,          {},         x};
   for (size_t t = 0; t < ticks.size(); ++t) {
     Tick();
-    EXPECT_EQ(LitCallerCells(), ticks[t]) << "tick " << t + 1;
+    EXPECT_EQ(Lit(W()), ticks[t]) << "tick " << t + 1;
     EXPECT_EQ(W().PatternBlinkInterval.Caption, t + 1 == 15 ? "0" : std::to_string((t + 1) % 15)) << "tick " << t + 1;
   }
 }
@@ -66,7 +62,7 @@ TEST_F(PatternPreviewTest, EveryAnimatedPatternRepeatsFramesOneToItsLast) {
     for (int tick = 1; tick <= 2 * last + 1; ++tick) {
       Tick();
       const int frame = (tick - 1) % last + 1;
-      ASSERT_EQ(LitCallerCells(), CellsOf(a.Frame(frame))) << "tick " << tick;
+      ASSERT_EQ(Lit(W()), CellsOf(a.Frame(frame))) << "tick " << tick;
     }
     // The column bars are the pattern's, whatever the frame.
     EXPECT_EQ(W().BarredColumns(), bingo::PatternById(a.PatternId()).doNotCall);
@@ -76,13 +72,13 @@ TEST_F(PatternPreviewTest, EveryAnimatedPatternRepeatsFramesOneToItsLast) {
 TEST_F(PatternPreviewTest, FourCornersStartsAgainFromFrameOneAfterItsLast) {
   Choose(2);
   Tick(7);
-  EXPECT_EQ(LitCallerCells(), (Cells{1, 5, 21, 25}));
+  EXPECT_EQ(Lit(W()), (Cells{1, 5, 21, 25}));
   EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");
   Tick();
-  EXPECT_EQ(LitCallerCells(), (Cells{1, 5, 21, 25}));
+  EXPECT_EQ(Lit(W()), (Cells{1, 5, 21, 25}));
   EXPECT_EQ(W().PatternBlinkInterval.Caption, "1");
   Tick(2);
-  EXPECT_EQ(LitCallerCells(), (Cells{1}));
+  EXPECT_EQ(Lit(W()), (Cells{1}));
 }
 
 TEST_F(PatternPreviewTest, ACaptionWithoutAnimationGivesADarkCardWhileTheCounterCounts) {
@@ -108,20 +104,20 @@ TEST_F(PatternPreviewTest, ACaptionWithoutAnimationGivesADarkCardWhileTheCounter
     W().PatternBlinker.Enabled = true;
     W().PatternBlinkInterval.Caption = "0";
     Tick(3);
-    EXPECT_TRUE(LitCallerCells().empty());
+    EXPECT_TRUE(Lit(W()).empty());
     EXPECT_EQ(W().PatternBlinkInterval.Caption, "3");
   }
   // A counter past the last frame lights nothing and never comes back to 0 by itself.
   Choose(1);
   W().PatternBlinkInterval.Caption = "30";
   Tick();
-  EXPECT_TRUE(LitCallerCells().empty());
+  EXPECT_TRUE(Lit(W()).empty());
   EXPECT_EQ(W().PatternBlinkInterval.Caption, "31");
   // Text that is no number counts as 0.
   W().PatternBlinkInterval.Caption = "x";
   Tick();
   EXPECT_EQ(W().PatternBlinkInterval.Caption, "1");
-  EXPECT_EQ(LitCallerCells(), CellsOf("1, 5, 7, 9, 13, 17, 19, 21, 25"));
+  EXPECT_EQ(Lit(W()), CellsOf("1, 5, 7, 9, 13, 17, 19, 21, 25"));
 }
 
 TEST_F(PatternPreviewTest, ThePatternsThatDoNotAnimateStopTheTimer) {
@@ -130,7 +126,7 @@ TEST_F(PatternPreviewTest, ThePatternsThatDoNotAnimateStopTheTimer) {
   Choose(16);
   EXPECT_FALSE(W().PatternBlinker.Enabled);
   Tick();
-  EXPECT_EQ(LitCallerCells(), CellsOf("3, 8, 11-15, 18, 23, 7, 17")) << "Arrow's cells stay";
+  EXPECT_EQ(Lit(W()), CellsOf("3, 8, 11-15, 18, 23, 7, 17")) << "Arrow's cells stay";
 }
 
 // ---- The large pattern window -----------------------------------------------------------------------------
@@ -165,7 +161,7 @@ TEST_F(PatternPreviewTest, TheLargeWindowShowsTheCardAndNamesThePatternByItsBann
     if (id % 2 == 0) Click(W().ShowBigPattern);
     else Click(W().patternbanner(id));
     EXPECT_EQ(Big().Caption, captions[id]);
-    EXPECT_EQ(BigCells(), LitCallerCells());
+    EXPECT_EQ(BigCells(), Lit(W()));
     std::string bars;
     for (int c = 0; c < 5; ++c)
       if (bingo::PatternById(id).doNotCall.Has(c)) bars += "BINGO"[c];

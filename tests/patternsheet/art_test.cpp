@@ -78,7 +78,7 @@ TEST_F(SheetTest, ACardsGreySquaresLieOverItsCells) {
       }
     }
     EXPECT_GT(white, square.width() * square.height() / 3) << "cell " << k;
-    if (k != 13) EXPECT_EQ(coloured, 0) << "cell " << k;
+    if (k != 13) { EXPECT_EQ(coloured, 0) << "cell " << k; }
   }
 }
 

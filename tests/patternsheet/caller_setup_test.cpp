@@ -1,8 +1,11 @@
 // What greying the sheet for Small Diamond and for All Around The Free does to the caller: columns B and O
 // out of play, the game code, and for All Around The Free the two small cards and the simple view's panel.
 
+#include <functional>
+
 #include "caller75/columns.h"
 #include "sheet_fixture.h"
+#include "support/draws.h"
 
 namespace {
 
@@ -22,35 +25,45 @@ class CallerSetUpTest : public SheetTest {
     SheetTest::SetUp();
     Choose(0);
   }
-  void SetPool(const Pool& names) {
-    W().List1.Clear();
-    for (const auto& n : names) W().List1.AddItem(n);
+  // The pool without the names of columns B and O, the rest in their order.
+  Pool WithoutBAndO(const Pool& pool) {
+    Pool rest;
+    for (const std::string& n : pool)
+      if (n[0] != 'B' && n[0] != 'O') rest.push_back(n);
+    return rest;
   }
 };
 
 TEST_F(CallerSetUpTest, ThePoolLosesEveryNameOfColumnsBAndOAndKeepsTheOrderOfTheRest) {
-  Pool board;
-  for (const auto& name : bingo::NumberNames()) board.push_back(name);
-  Pool middle(board.begin() + 15, board.begin() + 60);
   struct Case {
     const char* name;
-    Pool before, after;
+    std::function<void(caller75::bingo1&)> setUp;
   };
   const Case cases[] = {
-      {"the whole board", board, middle},
-      {"a B name last", {"I16", "G50", "B3"}, {"I16", "G50"}},
-      {"a B name before an O name", {"N40", "B7", "O70", "I20"}, {"N40", "I20"}},
-      {"a run of B and O names at the end", {"N31", "O61", "B2", "O75"}, {"N31"}},
-      {"an O name first", {"O66", "G47"}, {"G47"}},
-      {"nothing to take", {"G60", "I16", "N45"}, {"G60", "I16", "N45"}},
-      {"an empty pool", {}, {}},
+      {"the whole board in board order", [](caller75::bingo1& w) { w.NewGame(); }},
+      {"a shuffled pool", [](caller75::bingo1& w) { w.RandomItUp(); }},
+      {"a pool after calls", [](caller75::bingo1& w) { orvik_test::CallInOrder(w, {"B3", "O61", "N40", "O75"}); }},
+      {"only B and O to call", [](caller75::bingo1& w) {
+         for (int c : {1, 2, 3}) w.ExcludeColumn(c);
+       }},
+      {"nothing to take", [](caller75::bingo1& w) {
+         w.ExcludeColumn(0);
+         w.ExcludeColumn(4);
+       }},
+      {"an empty pool", [](caller75::bingo1& w) {
+         for (int c = 0; c < 5; ++c) w.ExcludeColumn(c);
+       }},
   };
   for (Greying greying : {kSmallDiamond, kAllAroundTheFree}) {
     for (const Case& k : cases) {
       SCOPED_TRACE(k.name);
-      SetPool(k.before);
+      Choose(0);
+      k.setUp(W());
+      const Pool before = W().List1.Items();
+      const std::vector<std::string> called = W().List2.Items();
       (S().*greying)();
-      EXPECT_EQ(W().List1.Items(), k.after);
+      EXPECT_EQ(W().List1.Items(), WithoutBAndO(before));
+      EXPECT_EQ(W().List2.Items(), called);
     }
   }
 }
@@ -59,8 +72,10 @@ TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
   for (auto [greying, code] : {std::pair{kSmallDiamond, "SmallDiamond"}, std::pair{kAllAroundTheFree, "AllAroundTheFree"}}) {
     SCOPED_TRACE(code);
     Choose(0);
-    // Column I was taken out by the host beforehand: it stays out, though its bar goes.
+    // Column I was taken out by the host beforehand: it stays out, though its bar goes. A B and an O number
+    // were called.
     Click(W().donotcallibutton);
+    orvik_test::CallInOrder(W(), {"B3", "O70"});
     (S().*greying)();
     caller75::bingo1& w = W();
     for (const caller75::Column& col : caller75::Columns()) {
@@ -69,19 +84,25 @@ TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
       EXPECT_EQ((w.*col.bar).Visible, out);
       if (!out) continue;
       EXPECT_TRUE((w.*col.allow).Visible);
-      EXPECT_FALSE((w.*col.exclude).Visible);
+      EXPECT_TRUE((w.*col.exclude).Visible) << "the button that stops calling it keeps what it held";
       EXPECT_TRUE((w.*col.excludedLamp).Visible);
       EXPECT_FALSE((w.*col.calledLamp).Visible);
       EXPECT_EQ((w.*col.state).Text, "OFF") << "the state texts are the chooser's to write";
     }
+    EXPECT_EQ(w.DonotcallItxt.Text, "ON") << "column I stays out";
     for (int k = 1; k <= 75; ++k) {
       const char column = bingo::NumberName(k)[0];
       const bool inPool = column == 'N' || column == 'G';
       EXPECT_EQ(w.boardnum(k - 1).Visible, inPool) << k;
     }
     EXPECT_EQ(w.List1.ListCount(), 30);
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"B3", "O70"})) << "what was called stays called";
     EXPECT_EQ(w.GameChosenTXT.Text, code);
     EXPECT_EQ(C().GameChosen.Text, code);
+    // In the called view the lamps of the numbers called are lit, those of B and O too.
+    Click(w.ShowNumCall.Visible ? w.ShowNumCall : w.ShowNumunCall);
+    for (int k = 1; k <= 75; ++k) EXPECT_EQ(w.boardnum(k - 1).Visible, k == 3 || k == 70) << k;
+    Click(w.ShowNumCall.Visible ? w.ShowNumCall : w.ShowNumunCall);
   }
 }
 
@@ -109,17 +130,21 @@ TEST_F(CallerSetUpTest, AllAroundTheFreeLightsItsRingOnBothCardsAndInTheSimpleVi
 }
 
 TEST_F(CallerSetUpTest, WithNoLayoutMarkedTheCallerIsLeftAlone) {
-  SetPool({"B1", "O70", "N33"});
+  // Only columns B, N and O to call.
+  Click(W().donotcallibutton);
+  Click(W().donotcallgbutton);
+  const Pool before = W().List1.Items();
   for (int n = 1; n <= 6; ++n) S().LayoutMark(n).Visible = false;
   S().SMALLDIAMONDPatternGame();
   S().ALLAROUNDFREEPatternGame();
-  EXPECT_EQ(W().List1.ListCount(), 3);
+  EXPECT_EQ(W().List1.Items(), before);
   EXPECT_EQ(W().GameChosenTXT.Text, "None");
   // With two marks it runs twice, to the same end as once.
   S().TwoCardCHECK.Visible = true;
   S().FiveCardCHECK.Visible = true;
   S().SMALLDIAMONDPatternGame();
-  EXPECT_EQ(W().List1.Items(), Pool{"N33"});
+  EXPECT_EQ(W().List1.Items(), WithoutBAndO(before));
+  EXPECT_EQ(W().List1.ListCount(), 15);
   EXPECT_EQ(W().GameChosenTXT.Text, "SmallDiamond");
 }
 

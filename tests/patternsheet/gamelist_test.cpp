@@ -1,9 +1,11 @@
-// The sheet's own list of the twenty games: a click sets the game up on the caller as the chooser does and
-// marks it on the sheet; and the restore of the sheet's working controls after its print layout, which lights
-// the pattern card for the game named on the sheet.
+// The sheet's own list of the twenty games: a click starts the caller from No Pattern, marks the game on the
+// sheet and shows its cells and banner on the caller, setting up only Big X and Flying Kite there as the chooser
+// does; and the restore of the sheet's working controls after its print layout, which lights the pattern card
+// for the game named on the sheet.
 
 #include "bingo/catalogue.h"
 #include "sheet_fixture.h"
+#include "tracker/cardtracking.h"
 
 namespace {
 
@@ -12,41 +14,97 @@ using bingo::ColumnSet;
 using orvik_test::Click;
 using orvik_test::ClickRow;
 using orvik_test::SheetTest;
+using orvik_test::Shown;
 
-std::vector<int> Shown(forms::ControlArray<forms::Image>& banners) {
-  std::vector<int> shown;
-  for (int i = 0; i <= 20; ++i)
-    if (banners(i).Visible) shown.push_back(i);
-  return shown;
-}
-
-TEST_F(SheetTest, AGameClickedInTheListIsSetUpOnTheCallerAndMarkedOnTheSheet) {
+TEST_F(SheetTest, AGameClickedInTheListIsMarkedOnTheSheetAndShownOnTheCallerOverNoPattern) {
   Choose(0);
   patternsheet::PrintPattern& s = ShownSheet(3);
   Click(s.ChooseGamePatternButton);
   // The columns that hold none of a game's cells, barred on the sheet's card.
   const std::map<int, ColumnSet> bars = {{2, ColumnSet::Parse("I, N, G")}, {11, ColumnSet::Parse("B, O")},
                                          {18, ColumnSet::Parse("B, O")}};
+  // What stands on the caller: No Pattern but for Big X and Flying Kite, which the chooser sets up; the sheet's
+  // greying sets Small Diamond and All Around The Free up with columns B and O out of play.
+  struct OnCaller {
+    const char* title;
+    const char* code;
+    ColumnSet out;
+    const char* needed;  // the tracker's cells needed, "" as it was
+    bool animated;
+  };
+  const OnCaller noPattern{"NO PATTERN", "None", ColumnSet(), "", false};
+  const std::map<int, OnCaller> setUp = {
+      {1, {"BIG X", "BigX", ColumnSet::Parse("N"), "9", true}},
+      {11, {"NO PATTERN", "SmallDiamond", ColumnSet::Parse("B, O"), "", false}},
+      {13, {"Flying Kite", "FlyingKite", ColumnSet::Parse("N"), "7", false}},
+      {18, {"NO PATTERN", "AllAroundTheFree", ColumnSet::Parse("B, O"), "", false}},
+  };
   for (int i = 0; i < 20; ++i) {
     const bingo::PatternRow& row = bingo::PatternById(i);
     SCOPED_TRACE(row.gameName);
+    const OnCaller& on = setUp.count(i) ? setUp.at(i) : noPattern;
+    CallSome(1);
+    ::CardTracking->NumCountTXT.Text = "99";
     ClickRow(s.GameList, i);
     EXPECT_EQ(s.GameNameLBL.Caption, row.gameName);
-    // The caller plays the game its banner shows.
-    EXPECT_EQ(W().Caption.get(), bingo::CallerCaption(row.title));
-    EXPECT_EQ(W().GameChosenTXT.Text, row.code);
+    // The caller.
+    EXPECT_EQ(W().Caption.get(), bingo::CallerCaption(on.title));
+    EXPECT_EQ(::CardTracking->Caption.get(), bingo::TrackerCaption(on.title));
+    EXPECT_EQ(::CardTracking->NumCountTXT.Text, *on.needed ? on.needed : "99");
+    EXPECT_EQ(W().GameChosenTXT.Text, on.code);
+    EXPECT_EQ(W().PatternBlinker.Enabled, on.animated);
+    EXPECT_EQ(W().List2.ListCount(), 0) << "a fresh game";
+    EXPECT_EQ(W().List1.ListCount(), 75 - 15 * on.out.Count());
+    for (const auto& name : W().List1.Items()) EXPECT_FALSE(on.out.HoldsName(name)) << name;
+    EXPECT_EQ(W().LitCells(), i == 0 || i == 3 || i == 4 ? CellSet()
+                              : i == 13                  ? CellSet::Parse("1, 2, 6, 7, 13, 19, 25")
+                                                         : row.mask);
     EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{i});
     EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{i});
-    for (const auto& name : W().List1.Items()) EXPECT_FALSE(row.doNotCall.HoldsName(name)) << name;
+    EXPECT_EQ(C().patternbanner(i).Left, 5280);
+    EXPECT_EQ(C().patternbanner(i).Top, i == 0 || i == 1 || i == 13 ? 6840 : 6600);
     // The sheet: its banner below the card-count buttons' row, the game's cells, its bars, its cards greyed.
     EXPECT_EQ(Shown(s.patternbanner), std::vector<int>{i});
-    EXPECT_EQ(s.patternbanner(i).Top, 1380);
+    EXPECT_EQ(s.patternbanner(i).Top, i == 13 ? 1440 : 1380) << "Flying Kite's set-up lays the shown sheet out again";
     EXPECT_EQ(s.patternbanner(i).Left, 120);
     EXPECT_EQ(s.LitCells(), row.mask);
     EXPECT_EQ(s.BarredColumns(), bars.count(i) ? bars.at(i) : ColumnSet());
     for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(s.GreyCells(slot), slot <= 3 ? row.mask.Complement() : CellSet());
     EXPECT_EQ(s.CardNumTXT.Text, "3");
   }
+}
+
+TEST_F(SheetTest, TheListPlacesTheCallersBannerForItsView) {
+  Choose(0);
+  patternsheet::PrintPattern& s = ShownSheet(5);
+  Click(s.ChooseGamePatternButton);
+  const float normalLeft = W().patternbanner(16).Left;
+  ClickRow(s.GameList, 16);
+  EXPECT_EQ(W().patternbanner(16).Left, normalLeft);
+  Click(W().RemoveOtherStuffButton);  // the simple view
+  ClickRow(s.GameList, 16);
+  EXPECT_EQ(W().patternbanner(16).Left, 7560);
+  EXPECT_TRUE(W().patternbanner(16).Visible);
+  // A five-card sheet is not laid out again by Flying Kite's set-up: its banner stays where that set-up puts it.
+  ClickRow(s.GameList, 13);
+  EXPECT_EQ(s.patternbanner(13).Top, 120);
+}
+
+TEST_F(SheetTest, AListEntryNamingNoGameLeavesNoBannerAndACardOfEveryCell) {
+  Choose(6);
+  patternsheet::PrintPattern& s = ShownSheet(2);
+  Click(s.ChooseGamePatternButton);
+  ClickRow(s.GameList, 2);
+  s.GameList.AddItem("4 corners game");
+  ClickRow(s.GameList, 20);
+  EXPECT_EQ(s.GameNameLBL.Caption, "4 corners game");
+  EXPECT_TRUE(Shown(s.patternbanner).empty());
+  EXPECT_TRUE(Shown(C().patternbanner).empty());
+  EXPECT_TRUE(Shown(W().patternbanner).empty());
+  EXPECT_EQ(s.LitCells(), CellSet::All());
+  EXPECT_EQ(W().LitCells(), CellSet());
+  EXPECT_EQ(s.BarredColumns(), ColumnSet::Parse("I, N, G")) << "the bars as the last game left them";
+  EXPECT_TRUE(NoGrey()) << "laid out again by No Pattern, and greyed for no game";
 }
 
 TEST_F(SheetTest, NoPatternChosenInTheListStaysOnTheSheetAndClearsEachBuildFirst) {

@@ -77,7 +77,7 @@ TEST_F(SheetTest, EveryPatternOnEveryCardCountGreysTheCellsOutsideItOnTheCardsIn
 
 TEST_F(SheetTest, TheFreeCentreIsGreyOnlyForPictureFrameAndAllAroundTheFree) {
   for (const Case& k : Cases())
-    if (k.id >= 12) EXPECT_EQ(k.grey.Has(13), k.id == 18 || k.id == 19) << k.name;
+    if (k.id >= 12) { EXPECT_EQ(k.grey.Has(13), k.id == 18 || k.id == 19) << k.name; }
   // And the sheet agrees, for the two and for one that keeps it.
   for (int id : {18, 19, 12}) {
     Choose(id);

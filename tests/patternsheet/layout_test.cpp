@@ -215,7 +215,7 @@ TEST_F(SheetTest, TheBackgroundIsSetAsideAndPutBack) {
   s.Picture = background;
   s.RemovePicture();
   EXPECT_EQ(s.Picture.get(), "");
-  EXPECT_EQ(s.BackColor.get(), forms::vbWhite);
+  EXPECT_EQ(s.BackColor.get(), forms::kWhite);
   s.RestoreMyPicture();
   EXPECT_EQ(s.Picture.get(), background);
   // Set aside twice: the second keeps the empty one.

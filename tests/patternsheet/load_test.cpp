@@ -10,6 +10,7 @@
 
 namespace {
 
+using orvik_test::Shown;
 using bingo::CellSet;
 using orvik_test::CellsWhere;
 using orvik_test::Click;
@@ -54,7 +55,7 @@ TEST_F(SheetTest, TheFirstChoiceLoadsOneCardGreyedForThatPattern) {
   EXPECT_EQ(shownTwinsOrGrey, 0);
 
   // The chooser's handler went on after the load: the banner at the top left corner, the pattern's cells.
-  EXPECT_EQ(ShownBanners(s.patternbanner), std::vector<int>{1});
+  EXPECT_EQ(Shown(s.patternbanner), std::vector<int>{1});
   EXPECT_EQ(s.patternbanner(1).Top, 120);
   EXPECT_EQ(s.patternbanner(1).Left, 120);
   EXPECT_EQ(s.patternbanner(5).Top, 120);
@@ -76,7 +77,7 @@ TEST_F(SheetTest, LaterChoicesChangeTheBannerAndCellsButNotTheCards) {
   const CellSet grey = S().GreyCells(1);
   ASSERT_EQ(grey.Count(), 9);
   Choose(7);  // Small t
-  EXPECT_EQ(ShownBanners(S().patternbanner), std::vector<int>{7});
+  EXPECT_EQ(Shown(S().patternbanner), std::vector<int>{7});
   EXPECT_EQ(S().LitCells(), CellSet::Parse("3, 8, 11-15, 18, 23"));
   EXPECT_EQ(S().Label6.Caption, pick);
   EXPECT_EQ(S().GreyCells(1), grey);
@@ -88,7 +89,7 @@ TEST_F(SheetTest, ASheetOnScreenIsLaidOutAgainForItsCountOfOneToFourCards) {
   patternsheet::PrintPattern& s = ShownSheet(3);
   Choose(16);  // Arrow: three cards again, greyed for Arrow; the banners below the card-count buttons
   for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(s.GreyCells(slot).Count(), slot <= 3 ? 14 : 0) << slot;
-  EXPECT_EQ(ShownBanners(s.patternbanner), std::vector<int>{16});
+  EXPECT_EQ(Shown(s.patternbanner), std::vector<int>{16});
   EXPECT_EQ(s.patternbanner(16).Top, 1440);
   // With five cards it is not.
   Build(5);
@@ -152,7 +153,7 @@ class FirstChoiceTest : public SheetTest {
       W().NextGameLBL.Caption = "(NR)Next Game";
     }
     patterns::OpenChooserFromCaller();
-    if (sheetLoaded) ASSERT_TRUE(PrintPattern->GreyCells(1).Empty());
+    if (sheetLoaded) { ASSERT_TRUE(PrintPattern->GreyCells(1).Empty()); }
   }
 };
 
@@ -178,7 +179,7 @@ TEST_F(FirstChoiceTest, SmallDiamondOrAllAroundTheFreeLoadsTheSheetOnceAndLeaves
       EXPECT_EQ(sheets, 1);
       EXPECT_EQ(S().GameList.ListCount(), 20);
       EXPECT_EQ(S().GreyCells(1), bingo::PatternById(id).mask.Complement());
-      EXPECT_EQ(ShownBanners(S().patternbanner), std::vector<int>{id});
+      EXPECT_EQ(Shown(S().patternbanner), std::vector<int>{id});
       EXPECT_EQ(S().LitCells(), bingo::PatternById(id).mask);
 
       const auto withLoad = CallerState();

@@ -97,7 +97,7 @@ TEST_F(SheetTest, ThePrintLayoutStripsTheWindowAndSizesItByTheNumberOfCards) {
   EXPECT_EQ(s.Picture.get(), "");
 }
 
-TEST_F(SheetTest, ThePageHoldsTheSixPrintBoxesInRowsAsTallAsACardWhateverTheScreen) {
+TEST_F(SheetTest, ThePageHoldsTheSixPrintBoxesInThreeRowsThatFollowTheScreensHeight) {
   Choose(18);
   patternsheet::PrintPattern& s = S();
   s.AssignToPic();
@@ -109,37 +109,63 @@ TEST_F(SheetTest, ThePageHoldsTheSixPrintBoxesInRowsAsTallAsACardWhateverTheScre
   EXPECT_EQ(s.Picture2.Height, 16140);
   s.picBig.ForEach([](forms::PictureBox& box) { EXPECT_TRUE(box.Visible); });
 
-  s.Resize();
-  const float tops[6] = {0, 0, 5100, 5100, 10200, 10200};
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(s.picBig(k).Height, 4980);
-    EXPECT_EQ(s.picBig(k).Top, tops[k]);
-    EXPECT_EQ(s.picBig(k).Left, (k % 2) * 5040);
+  // The row height a is a third of the screen less 500 twips, rounded to the nearest (halves to the even);
+  // rows that would run past the page box are held to it.
+  struct Case {
+    float screen;
+    int a;
+  };
+  const Case cases[] = {{11520, 3340}, {16200, 4900}, {8000, 2167}, {7507.5f, 2002}, {21600, 5300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    forms::testing::SetScreenHeight(c.screen);
+    // Each run scales the overlays by the row height it finds: the first from the design's 5055.
+    const float before = s.picBig(1).Height;
+    const float overlay = s.greyout(0).Height;
+    s.Resize();
+    const float tops[6] = {0, 0, c.a + 120.0f, c.a + 120.0f, 2.0f * c.a + 240, 2.0f * c.a + 240};
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(s.picBig(k).Height, c.a);
+      EXPECT_EQ(s.picBig(k).Top, tops[k]);
+      EXPECT_EQ(s.picBig(k).Left, (k % 2) * 5040);
+      EXPECT_EQ(s.picBig(k).Width, 4815);
+    }
+    s.ForEachTwin([&c](forms::Image& twin) {
+      EXPECT_EQ(twin.Height, c.a);
+      EXPECT_EQ(twin.Width, 4770);
+      EXPECT_TRUE(twin.Stretch);
+    });
+    // The overlays keep their share of the box's height, their rows at sixths of it.
+    EXPECT_NEAR(s.greyout(0).Height, overlay * c.a / before, 0.01);
+    EXPECT_NEAR(s.greyout(0).Top, c.a / 6.0 + 50, 0.01);
+    EXPECT_NEAR(s.greyout(149).Top, c.a / 6.0 * 5 + 50, 0.01);
+    EXPECT_EQ(s.greyout(149).Left, 3840);
   }
-  s.ForEachTwin([](forms::Image& twin) {
-    EXPECT_EQ(twin.Height, 4980);
-    EXPECT_EQ(twin.Width, 4770);
-    EXPECT_TRUE(twin.Stretch);
-  });
-  // The overlays keep their share of the box's height, their rows at sixths of it.
-  EXPECT_NEAR(s.greyout(0).Height, 780.0 * 4980 / 5055, 0.01);
-  EXPECT_NEAR(s.greyout(0).Top, 4980 / 6.0 + 50, 0.01);
-  EXPECT_NEAR(s.greyout(149).Top, 4980 / 6.0 * 5 + 50, 0.01);
-  EXPECT_EQ(s.greyout(149).Left, 3840);
-  // Again on the same window: the same.
-  s.Resize();
-  EXPECT_NEAR(s.greyout(0).Height, 780.0 * 4980 / 5055, 0.01);
-  EXPECT_EQ(s.picBig(5).Top, 10200);
+  // The figures of a 768-pixel screen, on a sheet loaded afresh.
+  forms::testing::SetScreenHeight(11520);
+  forms::Unload(PrintPattern);
+  forms::testing::FlushUnloaded();
+  patternsheet::PrintPattern& loaded = S();
+  loaded.AssignToPic();
+  loaded.Resize();
+  EXPECT_NEAR(loaded.greyout(0).Height, 515.3709, 0.001);
+  EXPECT_NEAR(loaded.greyout(7).Top, 1720, 0.001);
+  EXPECT_NEAR(loaded.greyout(1).Top, 1163.3334, 0.001);
+  EXPECT_EQ(loaded.picBig(5).Top, 6920);
 }
+
+// The row height of the page on a 768-pixel screen.
+constexpr double kRow = 3340;
 
 // What the page shows at a point of a print box, in twips within the box.
 QRgb PageAt(const QImage& page, int box, double x, double y) {
-  const double left = (box % 2) * 5040 + x, top = (box / 2) * 5100 + y;
+  const double left = (box % 2) * 5040 + x, top = (box / 2) * (kRow + 120) + y;
   return page.pixel(static_cast<int>(left / 15), static_cast<int>(top / 15));
 }
 
 TEST_F(SheetTest, PrintingPutsTheLaidOutCardsOnOnePageAndClosesTheSheet) {
   Choose(16);  // Arrow, on three cards
+  forms::testing::SetScreenHeight(11520);
   patternsheet::PrintPattern& s = ShownSheet(3);
   const auto before = Look(s);
   const QImage page = s.PrintedPage().Image().convertToFormat(QImage::Format_RGB32);
@@ -154,7 +180,7 @@ TEST_F(SheetTest, PrintingPutsTheLaidOutCardsOnOnePageAndClosesTheSheet) {
       // The middle of the cell's overlay: grey where the sheet greys it, the card (not grey) elsewhere, and the
       // plain page where no card is laid out.
       const int col = (k - 1) / 5, row = (k - 1) % 5;
-      const double x = 960 * col + 465, y = 4980 / 6.0 * (row + 1) + 50 + 384;
+      const double x = 960 * col + 465, y = kRow / 6.0 * (row + 1) + 50 + 780 * kRow / 5055 / 2;
       const QRgb at = PageAt(page, box, x, y);
       if (box >= 3) EXPECT_EQ(at, white) << "box " << box << " cell " << k;
       else if (arrowGrey.Has(k)) EXPECT_EQ(at, grey) << "box " << box << " cell " << k;
@@ -164,8 +190,8 @@ TEST_F(SheetTest, PrintingPutsTheLaidOutCardsOnOnePageAndClosesTheSheet) {
   // The heading of a card in use is drawn; that of an empty box is not.
   int inked = 0, blank = 0;
   for (int x = 0; x < 4770; x += 30) {
-    inked += PageAt(page, 2, x, 400) != white;
-    blank += PageAt(page, 3, x, 400) != white;
+    inked += PageAt(page, 2, x, 400 * kRow / 4980) != white;
+    blank += PageAt(page, 3, x, 400 * kRow / 4980) != white;
   }
   EXPECT_GT(inked, 40);
   EXPECT_EQ(blank, 0);

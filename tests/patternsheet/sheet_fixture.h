@@ -34,10 +34,8 @@ class SheetTest : public ChooserTest {
 
   // The prepared pictures a slot shows.
   std::vector<int> ShownPictures(int slot) {
-    std::vector<int> shown;
-    for (int i = 0; i < patternsheet::PrintPattern::kCardsPerSlot; ++i)
-      if (S().SlotPicture(slot, i).Visible) shown.push_back(i);
-    return shown;
+    return ShownOf(0, patternsheet::PrintPattern::kCardsPerSlot - 1,
+                   [&](int i) { return S().SlotPicture(slot, i).Visible.get(); });
   }
 
   // The sheet picked last, by the number at the end of Label6.

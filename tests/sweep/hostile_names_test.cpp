@@ -189,7 +189,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     cards::PrintPatternV5& sheet = *::PrintPatternV5;
     shown = Messages();
     orvik_test::ClickRow(sheet.GameList, RowOf(sheet.GameList, listed, bingo::kPremadePatterns));
-    if (bingo::FindByGameName(listed) == nullptr) EXPECT_EQ(Messages(), shown + 1);
+    if (bingo::FindByGameName(listed) == nullptr) { EXPECT_EQ(Messages(), shown + 1); }
     Click(sheet.ExitButton);
     forms::testing::FlushUnloaded();
 
@@ -206,7 +206,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     const bingo::GameListEntry entry = bingo::ReadGameListEntry("(W)" + listed);
     shown = Messages();
     Click(::bingo1->StartNextGameButton);
-    if (entry.IsCustom()) EXPECT_EQ(Messages(), shown + 1);
+    if (entry.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }
 
     // The editor: chosen, it is reported. Deleted, it either leaves the list, only the list file being rewritten,
     // or a name no pattern can have is refused with a message; no other file goes or changes.
@@ -257,8 +257,8 @@ TEST_F(HostileNames, ACardNumberThatNamesNoCardIsReportedAndTheCardShownStays) {
     const size_t shown = Messages();
     sweep::TypeInto(t.CardNumberTXT, hostile.text);
     Click(t.CheckCardButton);
-    const bool namesTheCard = hostile.text.find("123456") != std::string::npos &&
-                              hostile.text.find_first_not_of(" 123456") == std::string::npos;
+    // The number is used as typed: only the card's own number names its file.
+    const bool namesTheCard = hostile.text == "123456";
     if (namesTheCard) {
       EXPECT_EQ(Messages(), shown);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, lines[static_cast<size_t>(k - 1)]) << k;

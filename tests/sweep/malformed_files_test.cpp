@@ -16,6 +16,7 @@
 #include "caller75/bingo1.h"
 #include "caller75/columns.h"
 #include "cards/printpatternv5.h"
+#include "support/shown.h"
 #include "gamelist/gamemanager.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
@@ -138,8 +139,7 @@ class MalformedFiles : public sweep::CaseTest {
     for (const caller75::Column& c : caller75::Columns())
       s.push_back(c.StateOf(w) + (w.ColumnBar(c.index).Visible ? " barred" : ""));
     for (int k = 1; k <= 25; ++k) s.push_back(w.RedCell(k).Visible ? "lit" : "dark");
-    for (int i = 0; i <= 20; ++i)
-      if (w.patternbanner(i).Visible) s.push_back("banner " + std::to_string(i));
+    for (int i : orvik_test::Shown(w.patternbanner)) s.push_back("banner " + std::to_string(i));
     return s;
   }
 
@@ -264,7 +264,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsReadAsItComesByEveryWindowAndOnlyOneT
     EXPECT_EQ(Messages(), shown + (readable ? 0 : 1));
     for (int k = 1; k <= 25; ++k) {
       const bool white = !readable || red.count(k) == 1;
-      EXPECT_EQ(sheet.Cell(1, k).BackColor.get(), white ? forms::vbWhite : sheet.GreyChoose.BackColor.get()) << k;
+      EXPECT_EQ(sheet.Cell(1, k).BackColor.get(), white ? forms::kWhite : sheet.GreyChoose.BackColor.get()) << k;
     }
 
     ExpectNoFault();
@@ -274,7 +274,7 @@ TEST_F(MalformedFiles, ABrokenPatternFileIsReadAsItComesByEveryWindowAndOnlyOneT
 
 // ---- A card file --------------------------------------------------------------------------------------------
 
-TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsTheCardBefore) {
+TEST_F(MalformedFiles, ACardFileIsShownValueByValueAndOnlyAnUnreadableOneGetsAMessage) {
   // B 1-5, I 16-20, N 31 32 Free 34 35, G 46-50, O 61-65.
   std::vector<std::string> goodLines;
   for (int k = 1; k <= 25; ++k)
@@ -287,13 +287,13 @@ TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsThe
     PutFile("GeneratedCards/654321.txt", good);
     PutFile("GeneratedCards/123456.txt", b.bytes);
     const auto before = ProgramFiles();
-    // The documented reading: 25 lines, each a number of its cell's column, Free in the centre.
-    std::optional<std::vector<std::string>> lines = DocumentedLines(b.bytes);
-    bool card = lines && lines->size() == 25;
-    for (int k = 1; card && k <= 25; ++k) {
-      const std::string& l = (*lines)[static_cast<size_t>(k - 1)];
-      const int c = bingo::ColumnOfCell(k);
-      card = k == 13 ? l == "Free" : bingo::ExactNumber(l, bingo::FirstNumberOf(c), bingo::LastNumberOf(c)) > 0;
+    // The documented reading: the file's lines, a comma ending a value too; the cells past the last value
+    // empty, the values past the 25th not shown.
+    const std::optional<std::vector<std::string>> lines = DocumentedLines(b.bytes);
+    std::vector<std::string> shown;
+    if (lines) {
+      shown = bingo::CardFileValues(*lines);
+      shown.resize(25);
     }
 
     ::bingo1->Show();
@@ -309,17 +309,17 @@ TEST_F(MalformedFiles, ABrokenCardFileIsRefusedWithAMessageAndTheTrackerKeepsThe
     std::vector<std::string> shownCard;
     for (int k = 1; k <= 25; ++k) shownCard.push_back(t.Cell(k).Caption);
     const std::string verdict = t.WinOrNotLBL.Caption;
-    const size_t shown = Messages();
+    const size_t messages = Messages();
     check("123456");
-    if (card) {
-      EXPECT_EQ(Messages(), shown);
-      for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, (*lines)[static_cast<size_t>(k - 1)]) << k;
+    if (lines) {
+      EXPECT_EQ(Messages(), messages);
+      for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, shown[static_cast<size_t>(k - 1)]) << k;
     } else {
-      EXPECT_EQ(Messages(), shown + 1);
+      EXPECT_EQ(Messages(), messages + 1);
       for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.Cell(k).Caption, shownCard[static_cast<size_t>(k - 1)]) << k;
       EXPECT_EQ(t.WinOrNotLBL.Caption, verdict);
-      EXPECT_EQ(t.CardNumberTXT.Text, "123456") << "the number stays to be put right";
     }
+    EXPECT_EQ(t.CardNumberTXT.Text, "") << "the box is emptied after every check";
     ExpectNoFault();
     EXPECT_TRUE(ProgramFiles() == before) << "checking a card changes no file";
   }

@@ -13,8 +13,8 @@
 #include "bingo/custom_patterns.h"
 #include "bingo/numbers.h"
 #include "caller75/bingo1.h"
-#include "caller75/columns.h"
 #include "caller90/bingo90.h"
+#include "support/game_check.h"
 
 namespace sweep {
 
@@ -37,42 +37,6 @@ void CheckNames(const std::vector<std::string>& pool, const std::vector<std::str
 
 bool Holds(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-void Check75(caller75::bingo1& w, std::vector<std::string>& problems) {
-  const std::vector<std::string>& pool = w.List1.Items();
-  const std::vector<std::string>& called = w.List2.Items();
-  CheckNames(
-      pool, called, [](const std::string& n) { return bingo::NumberOf(n) != 0; }, problems);
-  // A column is out of play while its state text says so ("ON", or "ONCustom" from the pattern editor) or its
-  // bar over the pattern card shows; none of its names may then be drawn.
-  for (const caller75::Column& col : caller75::Columns()) {
-    const bool out = col.StateOf(w) != "OFF" || w.ColumnBar(col.index).Visible;
-    if (!out) continue;
-    for (const std::string& n : pool)
-      if (bingo::ColumnOfNumber(bingo::NumberOf(n)) == col.index)
-        problems.push_back(std::string("column ") + col.letter + " is out of play (state \"" + col.StateOf(w) +
-                           "\", bar " + (w.ColumnBar(col.index).Visible ? "shown" : "hidden") + ") but " + n +
-                           " is in the pool");
-  }
-  if (w.numcount.Caption != std::to_string(called.size()))
-    problems.push_back("the count reads " + w.numcount.Caption.get() + " with " + std::to_string(called.size()) +
-                       " numbers called");
-  for (int k = 0; k <= 75; ++k)
-    if (w.CallCount(k).Visible != (w.numcount.Caption == std::to_string(k)))
-      problems.push_back("the count picture of " + std::to_string(k) + " is " +
-                         (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " +
-                         w.numcount.Caption.get());
-  if (w.ShowNumCall.Visible == w.ShowNumunCall.Visible)
-    problems.push_back("the board view buttons are both shown or both hidden");
-  const bool uncalledView = w.ShowNumCall.Visible;
-  const std::vector<std::string>& shown = uncalledView ? pool : called;
-  for (int k = 1; k <= 75; ++k) {
-    const bool lit = w.boardnum(k - 1).Visible;
-    if (lit != Holds(shown, bingo::NumberName(k)))
-      problems.push_back("the lamp of " + bingo::NumberName(k) + " is " + (lit ? "lit" : "dark") + " in the " +
-                         (uncalledView ? "uncalled" : "called") + " view");
-  }
 }
 
 void Check90(caller90::Bingo90& w, std::vector<std::string>& problems) {
@@ -106,7 +70,7 @@ void Check90(caller90::Bingo90& w, std::vector<std::string>& problems) {
 
 std::vector<std::string> GameProblems() {
   std::vector<std::string> problems;
-  if (auto* w = ::bingo1.IfLoadedAs()) Check75(*w, problems);
+  if (auto* w = ::bingo1.IfLoadedAs()) problems = orvik_test::CallerProblems(*w);
   if (auto* w = ::Bingo90.IfLoadedAs()) Check90(*w, problems);
   return problems;
 }

@@ -15,9 +15,10 @@
 
 namespace sweep {
 
-// What is wrong with the games of the callers that are loaded: the pool and the called list must be disjoint and
-// hold each name once, a column out of play must have no name in the pool, the count must be the called list's
-// length, and every lamp must show the list of the view in force. Empty when all is sound.
+// What is wrong with the games of the callers that are loaded: for the 75-ball caller what the one check of
+// support/game_check.h finds; for the 90-ball caller, the pool and the called list must be disjoint and hold
+// each name once, the count must be the called list's length, and every lamp must show the list of the view in
+// force. Empty when all is sound.
 std::vector<std::string> GameProblems();
 
 // Every file below a folder, by its path relative to the folder, with its bytes.

@@ -98,10 +98,10 @@ TEST_F(UnwritableFolder, APatternThatCannotBeSavedIsReportedAndNotListedAndTheOl
     auto listed = [](const forms::ListBox& list) {
       return std::count(list.Items().begin(), list.Items().end(), std::string("New")) > 0;
     };
-    if (listed(::ChooseGame->CustomGameList)) EXPECT_TRUE(written);
-    if (::CustomGame.Loaded() && listed(::CustomGame->CustomGameList)) EXPECT_TRUE(written);
-    if (auto names = forms::ReadLines(program + "/" + bingo::kGameListFile))
-      for (const std::string& n : *names) EXPECT_EQ(after.count("CustomGames/" + n + ".txt"), 1u) << n << " is listed";
+    if (listed(::ChooseGame->CustomGameList)) { EXPECT_TRUE(written); }
+    if (::CustomGame.Loaded() && listed(::CustomGame->CustomGameList)) { EXPECT_TRUE(written); }
+    if (auto names = forms::ReadLines(program + "/" + bingo::kGameListFile)) {
+      for (const std::string& n : *names) EXPECT_EQ(after.count("CustomGames/" + n + ".txt"), 1u) << n << " is listed"; }
     ExpectNoFault();
   }
 }
@@ -145,7 +145,7 @@ TEST_F(UnwritableFolder, ACardSheetThatCannotBeSavedIsReportedAndNoCardFileIsLef
       const auto after = ProgramFiles();
       // The old cards are whole; new files are card files only, and the registry where it could be written.
       for (const auto& [path, bytes] : before)
-        if (path != bingo::kCardRegistryFile) EXPECT_TRUE(after.count(path) == 1 && after.at(path) == bytes) << path;
+        if (path != bingo::kCardRegistryFile) { EXPECT_TRUE(after.count(path) == 1 && after.at(path) == bytes) << path; }
       std::set<std::string> newCards;
       for (const auto& [path, bytes] : after) {
         if (before.count(path) == 1) continue;

@@ -1,7 +1,8 @@
-// What the host types and what the card file holds: the card number is six digits (blanks around it left
-// out), anything else is refused before any file is opened; a missing, unreadable or damaged card file is
-// reported and judged not at all; a card read is put on the card and its called numbers marked, "B1" never
-// marking "10". Enter in the number box checks the card, and a card checked leaves the box empty.
+// What the host types and what the card file holds: the number is used exactly as typed, and text that names no
+// card file, or could lead out of the cards folder, gets the missing-file message and opens nothing; a card
+// file is read value by value (a line or a comma ends a value) and shown as it stands, its values past the
+// 25th left out and the cells past its last value empty; its called numbers are marked, "B1" never marking
+// "10". Enter in the number box checks the card, and every check leaves the box empty.
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,12 +45,44 @@ TEST_F(CardInputTest, ACardIsPutOnTheCardAndTheBoxLeftEmpty) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(CardInputTest, BlanksAroundTheNumberAreLeftOut) {
+TEST_F(CardInputTest, TheNumberIsUsedAsTypedAndTextNamingNoCardFileOpensNothingAndGetsTheMissingFileMessage) {
   WriteCard("123456", Card());
-  Check("  123456 ");
-  EXPECT_EQ(Captions()[0], "1");
-  EXPECT_EQ(T().CardDemo.Caption, "C Number - 123456");
-  EXPECT_TRUE(Messages().empty());
+  Check("123456");
+  const Shown shown = Now();
+  // Files that texts leading out of the cards folder would reach, were they followed: in a folder below,
+  // beside the folder and above it; one inside whose name holds "..", and one whose name holds a tab.
+  ASSERT_TRUE(forms::MakeDir(PathIn("GeneratedCards/sub")));
+  ASSERT_TRUE(forms::MakeDir(PathIn("Other")));
+  for (const char* file : {"GeneratedCards/sub/123456.txt", "Other/123456.txt", "Escaped.txt", "GeneratedCards/..x.txt",
+                           "GeneratedCards/12\t3456.txt"})
+    ASSERT_TRUE(bingo::WriteLineFile(file, bingo::CardLines(Card(5))).ok) << file;
+  const char* typed[] = {
+      // Taken as typed: no card has these names.
+      " 123456 ", "123456 ", "+123456", "0123456", "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x96", "12345",
+      "12a456", "123456.txt", "*", "12345?", "",
+      // Leading out of the folder, or holding a control character.
+      "sub/123456", "../Other/123456", "../Escaped", "..\\Escaped", "/123456", "..x", "12\t3456", "12\x7f" "3456"};
+  for (const char* text : typed) {
+    SCOPED_TRACE(text);
+    const size_t before = Messages().size();
+    T().CardNumberTXT.Text = text;
+    Click(T().CheckCardButton);
+    ASSERT_EQ(Messages().size(), before + 1);
+    // A control character shows as a blank, so that the message stays on one line.
+    std::string onOneLine = text;
+    for (char& ch : onOneLine)
+      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
+    EXPECT_EQ(Messages().back(), "File " + Folder() + "/GeneratedCards/" + onOneLine + ".txt does not exist");
+    EXPECT_EQ(Now(), shown) << "the last card stays on show, judged as it was";
+    EXPECT_EQ(T().NumberList.ListCount(), 0) << "nothing read";
+    EXPECT_EQ(T().CardNumberTXT.Text, "") << "the box is emptied after every check";
+  }
+  // A file that the text names as it stands is the card, whatever the text.
+  WriteCard(" 0314159", Card(5));
+  Check(" 0314159");
+  EXPECT_EQ(Messages().size(), std::size(typed));
+  EXPECT_EQ(Captions(), bingo::CardLines(Card(5)));
+  EXPECT_EQ(T().CardDemo.Caption, "C Number -  0314159");
 }
 
 TEST_F(CardInputTest, EnterInTheNumberBoxChecksTheCard) {
@@ -91,26 +124,6 @@ TEST_F(CardInputTest, OnlyANumberConvertsAndOnlyItsOwnCellIsMarked) {
   }
 }
 
-TEST_F(CardInputTest, AnythingButSixDigitsIsRefusedBeforeAFileIsOpened) {
-  WriteCard("123456", Card());
-  Check("123456");
-  const Shown shown = Now();
-  // Files that the refused texts would name, were they taken as they stand.
-  ASSERT_TRUE(forms::MakeDir(PathIn("GeneratedCards/sub")));
-  for (const char* name : {"12345", "1234567", "012345", "sub/123456", "12a456"}) WriteCard(name, Card(5));
-  const char* refused[] = {"12345", "1234567", "012345", "12a456", "12 3456", "sub/123456", "../GeneratedCards/123456",
-                           "*", "123456.txt", "-12345", "+123456"};
-  for (const char* typed : refused) {
-    SCOPED_TRACE(typed);
-    const size_t before = Messages().size();
-    Check(typed);
-    ASSERT_EQ(Messages().size(), before + 1);
-    EXPECT_NE(Messages().back().find("is not a card number"), std::string::npos) << Messages().back();
-    EXPECT_EQ(Now(), shown) << "the last card stays on show, judged as it was";
-    EXPECT_EQ(T().CardNumberTXT.Text, typed) << "left to be put right";
-  }
-}
-
 TEST_F(CardInputTest, APagePastedIntoTheBoxIsQuotedCutShortInItsMessage) {
   const std::string page = "Dear host, " + std::string(1024 * 1024, '7');
   QApplication::clipboard()->setText(QString::fromStdString(page));
@@ -121,14 +134,14 @@ TEST_F(CardInputTest, APagePastedIntoTheBoxIsQuotedCutShortInItsMessage) {
   Click(T().CheckCardButton);
   ASSERT_EQ(Messages().size(), 1u);
   const std::string m = Messages()[0];
-  EXPECT_EQ(m.rfind("\"" + page.substr(0, 60) + "...\" is not a card number.", 0), 0u) << m.substr(0, 200);
+  EXPECT_EQ(m, "File " + Folder() + "/GeneratedCards/" + page.substr(0, 60) + "... does not exist") << m.substr(0, 200);
   EXPECT_LT(m.size(), 200u) << "the box stays the size of its words";
 }
 
-TEST_F(CardInputTest, NothingTypedAsksForTheNumber) {
-  Check("   ");
+TEST_F(CardInputTest, NothingTypedNamesNoCard) {
+  Check("");
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("Please type the card number"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(Messages()[0], "File " + Folder() + "/GeneratedCards/.txt does not exist");
   EXPECT_EQ(Verdict(), "");
   EXPECT_EQ(Captions()[0], "?");
 }
@@ -152,45 +165,58 @@ TEST_F(CardInputTest, AMissingCardIsReportedAndNotJudged) {
   Check("654321");
   EXPECT_EQ(Now(), shown);
   EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(T().CardNumberTXT.Text, "");
 }
 
-TEST_F(CardInputTest, ADamagedCardFileIsReportedAndNotJudged) {
-  std::vector<std::string> lines = bingo::CardLines(Card());
-  struct Case {
-    const char* what;
-    std::vector<std::string> lines;
-    const char* problem;
-  };
+TEST_F(CardInputTest, ACardFileIsReadValueByValueAndShownAsItStands) {
+  const std::vector<std::string> lines = bingo::CardLines(Card());
   auto with = [&](size_t line, const std::string& text) {
     std::vector<std::string> l = lines;
     l[line - 1] = text;
     return l;
   };
+  // A file's values as the card's 25 cells show them: empty past the last value.
+  auto values = [](std::vector<std::string> v) {
+    v.resize(25);
+    return v;
+  };
   std::vector<std::string> shorter(lines.begin(), lines.end() - 1), longer = lines;
   longer.push_back("66");
-  const Case cases[] = {
-      {"24 lines", shorter, "holds 24 lines"},
-      {"26 lines", longer, "holds 26 lines"},
-      {"empty", {}, "holds 0 lines"},
-      {"a word", with(3, "ten"), "Line 3 of the card file is not a number of column B"},
-      {"a number of another column", with(1, "16"), "Line 1 of the card file is not a number of column B"},
-      {"a leading zero", with(7, "017"), "Line 7"},
-      {"two values on a line", with(2, "2,3"), "Line 2"},
-      {"no free centre", with(13, "33"), "Line 13 of the card file should read Free"},
+  std::vector<std::string> twoOnALine = lines;
+  twoOnALine[1] = "2,3";
+  twoOnALine.erase(twoOnALine.begin() + 2);
+  struct Case {
+    const char* what;
+    std::vector<std::string> file;
+    std::vector<std::string> shown;  // the 25 cells' captions
+    std::set<int> red;               // with B1 to B15, I17, N33 and O61 called
   };
+  const Case cases[] = {
+      {"24 lines: the last cell empty", shorter, values(shorter), CellsIn("1-5, 7, 13, 21")},
+      {"26 lines: the 26th not shown", longer, lines, CellsIn("1-5, 7, 13, 21")},
+      {"an empty file: every cell empty", {}, values({}), {13}},
+      {"a word", with(3, "ten"), with(3, "ten"), CellsIn("1, 2, 4, 5, 7, 13, 21")},
+      {"a leading zero, shown and never called", with(7, "017"), with(7, "017"), CellsIn("1-5, 13, 21")},
+      {"a number of another column", with(1, "16"), with(1, "16"), CellsIn("2-5, 7, 13, 21")},
+      {"two values on a line", twoOnALine, lines, CellsIn("1-5, 7, 13, 21")},
+      {"a number in the centre, marked", with(13, "33"), with(13, "33"), CellsIn("1-5, 7, 13, 21")},
+      // The free centre counts as called, whatever it holds.
+      {"a number in the centre, not called", with(13, "34"), with(13, "34"), CellsIn("1-5, 7, 13, 21")},
+  };
+  Choose(5);
+  OpenTracker();
+  for (int n = 1; n <= 15; ++n) Call(bingo::NumberName(n));
+  for (int n : {17, 33, 61}) Call(bingo::NumberName(n));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteCardLines("777777", c.lines);
-    const size_t before = Messages().size();
+    WriteCardLines("777777", c.file);
     Check("777777");
-    ASSERT_EQ(Messages().size(), before + 1);
-    const std::string m = Messages().back();
-    EXPECT_EQ(m.rfind("File " + Folder() + "/GeneratedCards/777777.txt is not a card", 0), 0u) << m;
-    EXPECT_NE(m.find(c.problem), std::string::npos) << m;
-    EXPECT_EQ(Verdict(), "");
-    EXPECT_EQ(Captions()[0], "?");
-    EXPECT_EQ(T().CardDemo.Caption, "C Number - ");
-    EXPECT_EQ(T().CardNumberTXT.Text, "777777");
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Captions(), c.shown);
+    EXPECT_EQ(T().CardDemo.Caption, "C Number - 777777");
+    EXPECT_EQ(Red(), c.red);
+    EXPECT_EQ(Verdict(), "Not A Good Bingo");
+    EXPECT_EQ(T().CardNumberTXT.Text, "");
   }
 }
 
@@ -205,6 +231,7 @@ TEST_F(CardInputTest, AnUnreadableCardFileIsReportedAndNotJudged) {
   EXPECT_EQ(Messages()[0], "File " + Folder() + "/GeneratedCards/888888.txt could not be read.");
   EXPECT_EQ(Verdict(), "");
   EXPECT_EQ(Captions()[0], "?");
+  EXPECT_EQ(T().CardNumberTXT.Text, "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bingo/numbers.h"
 #include "caller75/caller_fixture.h"
 #include "patterns/choosegame.h"
+#include "support/shown.h"
 #include "tracker/cardtracking.h"
 
 namespace orvik_test {
@@ -69,7 +70,7 @@ class TrackerTest : public CallerTest {
 
   // The verdict the host sees: the label's text, or "" while it is hidden.
   std::string Verdict() { return T().WinOrNotLBL.Visible ? std::string(T().WinOrNotLBL.Caption) : std::string(); }
-  std::set<int> Cells(forms::OleColor back) {
+  std::set<int> Cells(forms::Colour back) {
     std::set<int> s;
     for (int k = 1; k <= 25; ++k)
       if (T().Cell(k).BackColor == back) s.insert(k);
@@ -79,10 +80,8 @@ class TrackerTest : public CallerTest {
   std::set<int> White() { return Cells(tracker::kWhiteCell); }
   std::set<int> Grey() { return Cells(tracker::kGreyCell); }
   std::set<int> Lines() {
-    std::set<int> s;
-    for (int i = 0; i < 12; ++i)
-      if (T().WinLine(i).Visible) s.insert(i);
-    return s;
+    const std::vector<int> shown = ShownOf(0, bingo::kWinLines - 1, [this](int i) { return T().WinLine(i).Visible.get(); });
+    return {shown.begin(), shown.end()};
   }
   std::vector<std::string> Messages() {
     std::vector<std::string> m;

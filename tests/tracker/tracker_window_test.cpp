@@ -88,7 +88,8 @@ TEST_F(TrackerTest, EveryPremadeChoiceWritesTheTrackersCaptionAndTheCellsItNeeds
 struct EntrySetup {
   int id;
   const char* white;   // the tracker's white cells: every cell that can belong to a winning card
-  const char* lit;     // the still picture left on the caller's small card
+  const char* lit;     // the still picture left on the caller's small card: the animation's first frame, with
+                       // what the pattern's own set-up adds to it
   const char* needed;  // the cells needed afterwards; nullptr: as the choice left it
 };
 
@@ -97,7 +98,7 @@ const EntrySetup kSetups[] = {
     {1, "1, 5, 7, 9, 13, 17, 19, 21, 25", "1, 5, 7, 9, 13, 17, 19, 21, 25", "9"},
     {2, "1, 5, 21, 25", "1, 5, 21, 25", "4"},
     {3, "1-25", "3, 8, 13, 18, 23", nullptr},
-    {4, "1-25", "3, 5, 8, 9, 13, 17, 18, 21, 23", nullptr},
+    {4, "1-25", "5, 9, 11-15, 17, 21", nullptr},
     {5, "1-25", "1-25", "25"},
     {6, "1-6, 8, 10-16, 18, 20-25", "1, 6, 11-16, 21", "9"},
     {7, "3, 8, 11-15, 18, 23", "3, 8, 11-15, 18, 23", "9"},
@@ -130,14 +131,11 @@ TEST_F(TrackerTest, CheckCardSetsTheTrackerUpForEveryPatternAndStopsTheAnimation
     EXPECT_EQ(White(), CellsIn(s.white));
     EXPECT_EQ(Grey(), AllBut(s.white));
     for (int k = 1; k <= 25; ++k)
-      EXPECT_EQ(T().Cell(k).ForeColor, White().count(k) ? forms::vbBlack : tracker::kGreyCell) << "cell " << k;
+      EXPECT_EQ(T().Cell(k).ForeColor, White().count(k) ? forms::kBlack : tracker::kGreyCell) << "cell " << k;
     EXPECT_EQ(T().NumCountTXT.Text, s.needed != nullptr ? s.needed : "99");
     EXPECT_FALSE(W().PatternBlinker.Enabled);
     EXPECT_EQ(W().PatternBlinkInterval.Caption, "0");
-    std::set<int> lit;
-    for (int k = 1; k <= 25; ++k)
-      if (W().RedCell(k).Visible) lit.insert(k);
-    EXPECT_EQ(lit, CellsIn(s.lit));
+    EXPECT_EQ(orvik_test::Lit(W()), CellsIn(s.lit));
     // A second press changes nothing.
     OpenTracker();
     EXPECT_EQ(White(), CellsIn(s.white));
@@ -181,6 +179,36 @@ TEST_F(TrackerTest, ACaptionNamingNoPatternLeavesTheTrackerAsItIs) {
   OpenTracker();
   EXPECT_EQ(T().Caption, "Orvik Bingo Caller - Card Tracker - BIG X");
   EXPECT_EQ(White(), white);
+}
+
+// ---- The backdrop ------------------------------------------------------------------------------------------
+
+TEST_F(TrackerTest, TheBackdropSpeaksOfNoPatternOnlyWhileNoPatternIsInPlay) {
+  for (int id = 0; id < bingo::kPremadePatterns; ++id) {
+    SCOPED_TRACE(id);
+    Choose(id);
+    OpenTracker();
+    EXPECT_EQ(T().Picture.get(), id == 0 ? "CardTracking.backgroundNoPattern" : "CardTracking.background");
+  }
+  PutCustomPatternOnCaller(W(), bingo::CellSet::Parse("1, 2"));
+  OpenTracker();
+  EXPECT_EQ(T().Picture.get(), "CardTracking.background");
+
+  // The two differ only at the place of the verdict, under the card.
+  const QSize size(834, 563);
+  const QImage plain = assets::RenderImage("CardTracking.background", size);
+  const QImage noPattern = assets::RenderImage("CardTracking.backgroundNoPattern", size);
+  const QRect verdict(4080 / 15, 6960 / 15, 6855 / 15, 1335 / 15);
+  // Glyph edges drawn twice may differ by a shade; a difference that shows is larger.
+  auto differs = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24;
+  };
+  int inside = 0, outside = 0;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      if (differs(plain.pixel(x, y), noPattern.pixel(x, y))) ++(verdict.contains(x, y) ? inside : outside);
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
 }
 
 // ---- Exit --------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // complete form of a shape; No Pattern not at all. Every check starts from the pattern's own cells, so a card
 // checked after another is judged on its own.
 
+#include "support/text_fit.h"
 #include "tracker_fixture.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(VerdictTest, CountPatternsWinWithEveryCellOfThePatternAndNotWithOneShort)
     EXPECT_EQ(T().NumOfCurrentCorrectTXT.Text, std::to_string(CellsIn(c.red).size()));
     // Outside the pattern every cell is grey, whatever was called there.
     for (int k = 1; k <= 25; ++k)
-      if (!bingo::PatternById(c.id).mask.Has(k)) EXPECT_EQ(T().Cell(k).BackColor, tracker::kGreyCell) << k;
+      if (!bingo::PatternById(c.id).mask.Has(k)) { EXPECT_EQ(T().Cell(k).BackColor, tracker::kGreyCell) << k; }
   }
 }
 
@@ -92,6 +93,18 @@ TEST_F(VerdictTest, LinePatternsCountTheCompleteLinesAndDrawThem) {
     EXPECT_EQ(Lines(), c.lines);
     EXPECT_EQ(T().LineNumTXT.Text, std::to_string(c.lines.size()));
     EXPECT_EQ(Verdict(), c.verdict);
+  }
+}
+
+TEST_F(VerdictTest, EveryVerdictShowsWholeInItsLabel) {
+  // The longest first, as a check writes it; the window drawn off-screen shows all of it.
+  Judge(4, CellsIn("3, 8, 18, 23"));
+  ASSERT_EQ(Verdict(), "Only One Line So Far");
+  orvik_test::ExpectWholeTextShown(T(), T().WinOrNotLBL);
+  EXPECT_LT(T().WinOrNotLBL.Drawn().pixelSize, 48) << "smaller than the design's 36 points";
+  for (const char* verdict : {"A Winner!", "Not A Good Bingo"}) {
+    T().WinOrNotLBL.Caption = verdict;
+    orvik_test::ExpectLaidOutWhole(T().WinOrNotLBL);
   }
 }
 
@@ -151,7 +164,7 @@ TEST_F(VerdictTest, ShapeEdgeCases) {
   Judge(13, CellsIn("1, 2, 7, 19, 25"));
   EXPECT_EQ(Verdict(), "Not A Good Bingo") << "the block lacks cell 6";
   EXPECT_EQ(T().Card1Free.BackColor, tracker::kCalledCell);
-  EXPECT_EQ(T().Card1Free.ForeColor, forms::vbButtonText);
+  EXPECT_EQ(T().Card1Free.ForeColor, forms::kPaletteButtonText);
 }
 
 // ---- Every check on its own ---------------------------------------------------------------------------------
@@ -237,6 +250,30 @@ TEST_F(CustomVerdictTest, ACustomPatternIsJudgedByTheCountOfItsCells) {
   EXPECT_EQ(Verdict(), "Not A Good Bingo");
   EXPECT_EQ(White(), CellsIn("2, 3"));
   EXPECT_EQ(T().NumCountTXT.Text, "2");
+}
+
+TEST_F(CustomVerdictTest, OnceTheCallerPlaysItNoMoreTheCustomPatternsCellsAreAllGreyAndNoCardWins) {
+  WriteCard("123456", Card());
+  for (const char* how : {"Reset Everything", "the caller closed"}) {
+    SCOPED_TRACE(how);
+    PlayCustom("1, 13, 25");
+    ASSERT_EQ(T().NumCountTXT.Text, "3");
+    if (std::string(how) == "Reset Everything") {
+      Click(W().Image8);
+      CallCells(CellsIn("1, 25"));
+    } else {
+      Click(W().ExitButton);
+      forms::testing::FlushUnloaded();
+    }
+    const size_t before = Messages().size();
+    Check("123456");
+    EXPECT_EQ(Messages().size(), before) << "the pattern has its three cells";
+    EXPECT_EQ(T().Caption, "Orvik Bingo Caller - Card Tracker - CUSTOM PATTERN");
+    EXPECT_EQ(Grey(), CellsIn("1-25"));
+    EXPECT_EQ(Verdict(), "Not A Good Bingo");
+    EXPECT_EQ(T().NumCountTXT.Text, "3");
+    W().Show();
+  }
 }
 
 TEST_F(CustomVerdictTest, ACustomPatternWithNoCellsGetsNoVerdict) {

@@ -15,8 +15,8 @@ void CalledNumberORDER::Design() {
     Add(CallNum, i, 360 + 840.0f * (i % 15), 1080 + 1200.0f * (i / 15), 735, 735)
         .Text("1")
         .Face("Arial", 18, /*bold=*/true)
-        .Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true)
-        .Align(forms::vbCenter);
+        .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
+        .Align(forms::kAlignCentre);
   }
 
   Add(List2, "List2", 13440, 120, 975, 6300);

@@ -8,7 +8,7 @@ namespace {
 
 // White bold Arial on the dark background, as every text label of these windows has it.
 forms::Label& WhiteText(forms::Label& label, float size, int align) {
-  return label.Face("Arial", size, /*bold=*/true).Colors(forms::vbWhite, forms::vbBlack, /*transparent=*/true).Align(align);
+  return label.Face("Arial", size, /*bold=*/true).Colors(forms::kWhite, forms::kBlack, /*transparent=*/true).Align(align);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void HelpStuff::Design() {
        "for the outcome of any game."},
   };
   for (const Line& l : lines) {
-    WhiteText(Add(*l.label, l.name, l.left, l.top, l.width, l.height).Text(l.caption), 12, forms::vbLeftJustify);
+    WhiteText(Add(*l.label, l.name, l.left, l.top, l.width, l.height).Text(l.caption), 12, forms::kAlignLeft);
   }
 }
 
@@ -58,7 +58,7 @@ void about::Design() {
   Frame("About Orvik Bingo Caller", kAboutSize);
 
   WhiteText(Add(Label3, "Label3", 1440, 1440, 8895, 375).Text("Read about Orvik Bingo Caller: README.md"), 15.75f,
-            forms::vbCenter)
+            forms::kAlignCentre)
       .OnClick([this] { Label3_Click(); });
   AddPicture(Image1, "Image1", 0, 5480, 1755, 855);
   AddButton(ExitButton, "ExitButton", 10680, 5450, 1035, 885, [this] { ExitButton_Click(); });

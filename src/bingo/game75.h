@@ -1,0 +1,107 @@
+#pragma once
+// One game of 75-ball bingo: the pool of numbers still to call, the numbers called in call order, the columns
+// in play, the even-only or odd-only restriction and whether the next draw is the wild number. The caller
+// window owns one and shows it; every change to the game goes through the operations here.
+//
+// Numbers are 1 to 75 (their names come from numbers.h). The pool's order is the order the draw picks from;
+// a fresh pool is in board order until it is shuffled.
+
+#include <optional>
+#include <vector>
+
+#include "bingo/cells.h"
+#include "bingo/numbers.h"
+#include "bingo/random_source.h"
+
+namespace bingo {
+
+// The numbers the host restricted the game to, until the pool is filled afresh.
+enum class Parity { Both, Even, Odd };
+
+// What a wild number called: its digit set in the columns in play (the wild number itself among them when its
+// column is in play), and those of them that the call added to the called list.
+struct WildCall {
+  int wild = 0;
+  std::vector<int> digitSet;
+  std::vector<int> newlyCalled;
+};
+
+// One draw: the number drawn, and what it called with it when it was the wild number.
+struct DrawResult {
+  int number = 0;
+  std::optional<WildCall> wild;
+};
+
+class Game75 {
+ public:
+  // A new game: every number in the pool in board order, nothing called, every column in play.
+  Game75();
+
+  // ---- What the windows ask ----
+  const std::vector<int>& Pool() const { return pool_; }
+  const std::vector<int>& Called() const { return called_; }
+  // How many numbers have been called: the length of the called list.
+  int Count() const { return static_cast<int>(called_.size()); }
+  bool IsCalled(int k) const { return Valid(k) && calledMark_[Slot(k)]; }
+  bool InPool(int k) const { return Valid(k) && poolMark_[Slot(k)]; }
+  // The place of number k in the call order, 1 for the first number called; 0 when it is not called.
+  int CallOrder(int k) const;
+  bool InPlay(int column) const { return !out_.Has(column); }
+  ColumnSet OutOfPlay() const { return out_; }
+  ColumnSet ColumnsInPlay() const;
+  Parity OnlyParity() const { return parity_; }
+  bool WildArmed() const { return wildArmed_; }
+  // Whether every column is out of play (and so the pool empty).
+  bool NoColumnInPlay() const { return out_ == ColumnSet::All(); }
+
+  // ---- Operations ----
+  // Reorders the pool by the two-pass shuffle; the set of numbers in it stays as it is.
+  void Shuffle(RandomSource& random);
+  // Draws one number at a random place of the pool and moves it to the end of the called list. Armed, the
+  // number drawn is the wild number: its digit set is called with it and the arming ends. Nothing is drawn
+  // when no column is in play or the pool is empty.
+  std::optional<DrawResult> Draw(RandomSource& random);
+  // Takes a column out of play: its numbers leave the pool, the others keeping their order.
+  void ExcludeColumn(int column);
+  // Puts a column back into play: its numbers neither called nor in the pool are appended in board order.
+  void AllowColumn(int column);
+  // Takes the numbers of the other parity out of the pool, the others keeping their order. They come back
+  // only with a fresh pool or a column allowed again.
+  void KeepOnly(Parity parity);
+  // Takes every number of the columns out of the pool, the others keeping their order. The columns stay in
+  // play: their numbers come back with a fresh pool or the column allowed again.
+  void TakeOutOfPool(ColumnSet columns);
+  // Takes every number ending in the digit (0 to 9) out of the pool, the others keeping their order.
+  void TakeDigitOutOfPool(int digit);
+  // The pool filled afresh in board order: every number that is neither called nor of a column out of play.
+  // The parity restriction ends.
+  void FreshPool();
+  // A new game: nothing called, only the columns `outOfPlay` left out, the pool fresh. The wild arming is
+  // kept: a game list arms the game it sets up.
+  void NewGame(ColumnSet outOfPlay = ColumnSet());
+  // Arms or disarms the wild number: armed, the next number drawn is the wild number.
+  void ArmWild(bool armed) { wildArmed_ = armed; }
+  // Calls with the wild number k every uncalled number of its digit set, and takes every number ending in its
+  // digit out of the pool (the wild number itself is called by the draw, before this). Calling it again for the
+  // same number changes nothing.
+  WildCall CallWild(int k);
+
+ private:
+  static bool Valid(int k) { return k >= 1 && k <= kNumbers75; }
+  static size_t Slot(int k) { return static_cast<size_t>(k - 1); }
+  void AppendToPool(int k);
+  void AppendToCalled(int k);
+  // Removes from the pool every number for which `leaves` is true, the rest keeping their order.
+  template <class Pred>
+  void RemoveFromPool(Pred leaves);
+
+  std::vector<int> pool_;
+  std::vector<int> called_;
+  std::vector<bool> poolMark_ = std::vector<bool>(kNumbers75, false);
+  std::vector<bool> calledMark_ = std::vector<bool>(kNumbers75, false);
+  ColumnSet out_;
+  Parity parity_ = Parity::Both;
+  bool wildArmed_ = false;
+};
+
+}  // namespace bingo

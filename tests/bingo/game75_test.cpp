@@ -1,0 +1,425 @@
+// The 75-ball game on its own: the draw, the shuffle, columns in and out of play, even-only and odd-only
+// calling, fresh pools and new games, and the wild number, driven by a scripted random source.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+#include <random>
+
+#include "bingo/game75.h"
+#include "support/game_check.h"
+
+namespace {
+
+using bingo::ColumnSet;
+using bingo::Game75;
+using bingo::Parity;
+
+// Gives the values r it is handed, in order (0 once they run out), and counts what it was asked.
+class ScriptedRandom : public bingo::RandomSource {
+ public:
+  explicit ScriptedRandom(std::deque<float> values = {}) : values_(std::move(values)) {}
+  void Reseed() override { ++reseeds; }
+  int Pick(int n) override {
+    ++picks;
+    float r = 0;
+    if (!values_.empty()) {
+      r = values_.front();
+      values_.pop_front();
+    }
+    return static_cast<int>(static_cast<double>(static_cast<float>(n)) * static_cast<double>(r));
+  }
+  int reseeds = 0;
+  int picks = 0;
+
+ private:
+  std::deque<float> values_;
+};
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> v(static_cast<size_t>(last - first + 1));
+  std::iota(v.begin(), v.end(), first);
+  return v;
+}
+
+std::vector<int> Without(std::vector<int> v, const std::vector<int>& gone) {
+  std::erase_if(v, [&](int k) { return std::find(gone.begin(), gone.end(), k) != gone.end(); });
+  return v;
+}
+
+// Draws number k, which must be in the pool: the scripted value picks its place.
+std::optional<bingo::DrawResult> DrawNumber(Game75& g, int k) {
+  const auto at = std::find(g.Pool().begin(), g.Pool().end(), k);
+  if (at == g.Pool().end()) return std::nullopt;
+  ScriptedRandom pick({(static_cast<float>(at - g.Pool().begin()) + 0.5f) / static_cast<float>(g.Pool().size())});
+  return g.Draw(pick);
+}
+
+// What every game keeps whatever was done to it (the check every test of a game shares).
+void ExpectSound(const Game75& g) {
+  for (const std::string& problem : orvik_test::GameProblems(g)) ADD_FAILURE() << problem;
+}
+
+TEST(Game75, ANewGameHoldsEveryNumberInBoardOrderAndNothingCalled) {
+  Game75 g;
+  EXPECT_EQ(g.Pool(), Range(1, 75));
+  EXPECT_TRUE(g.Called().empty());
+  EXPECT_EQ(g.Count(), 0);
+  EXPECT_EQ(g.ColumnsInPlay(), ColumnSet::All());
+  EXPECT_EQ(g.OnlyParity(), Parity::Both);
+  EXPECT_FALSE(g.WildArmed());
+  EXPECT_EQ(g.CallOrder(1), 0);
+  ExpectSound(g);
+}
+
+TEST(Game75, TheShuffleReseedsOnceAndDrawsTwoValuesANumberKeepingThePool) {
+  struct Case {
+    const char* what;
+    std::vector<int> out;
+    int expectedPicks;
+  };
+  const Case cases[] = {{"full pool", {}, 150}, {"four columns out", {0, 1, 2, 3}, 30}, {"every column out", {0, 1, 2, 3, 4}, 0}};
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int col : c.out) g.ExcludeColumn(col);
+    const std::vector<int> before = g.Pool();
+    std::mt19937 gen(7);
+    std::deque<float> values;
+    for (int i = 0; i < 200; ++i) values.push_back(std::uniform_real_distribution<float>(0, 1)(gen));
+    ScriptedRandom random(values);
+    g.Shuffle(random);
+    EXPECT_EQ(random.reseeds, 1) << c.what;
+    EXPECT_EQ(random.picks, c.expectedPicks) << c.what;
+    std::vector<int> sorted = g.Pool();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, before) << c.what;
+    if (before.size() > 2) { EXPECT_NE(g.Pool(), before) << c.what; }
+  }
+}
+
+TEST(Game75, TheShuffleSwapsEachPlaceWithThePlaceItsValuePicks) {
+  // Three numbers left; r = 0 swaps place i with place 0 in both passes.
+  Game75 g;
+  for (int col = 1; col < 5; ++col) g.ExcludeColumn(col);
+  g.KeepOnly(Parity::Odd);  // 1 3 5 7 9 11 13 15
+  ScriptedRandom random({0.99999994f, 0, 0, 0, 0, 0, 0, 0});
+  g.Shuffle(random);
+  // First pass, i = 0: swap with place 7 (the largest r below 1 picks the last place).
+  // Then every other swap is with place 0.
+  std::vector<int> expected = {1, 3, 5, 7, 9, 11, 13, 15};
+  std::swap(expected[0], expected[7]);
+  for (int i = 1; i < 8; ++i) std::swap(expected[static_cast<size_t>(i)], expected[0]);
+  for (int i = 0; i < 8; ++i) std::swap(expected[static_cast<size_t>(i)], expected[0]);
+  EXPECT_EQ(g.Pool(), expected);
+}
+
+TEST(Game75, ADrawMovesThePickedNumberFromThePoolToTheEndOfTheCalledList) {
+  struct Case {
+    float r;
+    int expected;
+  };
+  // On the board-order pool r picks place floor(75 r).
+  const Case cases[] = {{0.0f, 1}, {0.5f, 38}, {0.99999994f, 75}, {14.0f / 75.0f, 15}};
+  for (const Case& c : cases) {
+    Game75 g;
+    ScriptedRandom random({c.r});
+    auto drawn = g.Draw(random);
+    ASSERT_TRUE(drawn) << c.r;
+    EXPECT_EQ(drawn->number, c.expected) << c.r;
+    EXPECT_FALSE(drawn->wild);
+    EXPECT_EQ(random.reseeds, 0) << "the draw itself does not reseed";
+    EXPECT_EQ(g.Called(), std::vector<int>{c.expected});
+    EXPECT_EQ(g.Pool(), Without(Range(1, 75), {c.expected}));
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, AGameDrawnToItsEndHasCalledEveryNumberOnceAndThenDrawsNothing) {
+  Game75 g;
+  std::mt19937 gen(3);
+  std::deque<float> values;
+  for (int i = 0; i < 75; ++i) values.push_back(std::uniform_real_distribution<float>(0, 1)(gen));
+  ScriptedRandom random(values);
+  std::vector<int> order;
+  for (int i = 0; i < 75; ++i) order.push_back(g.Draw(random)->number);
+  EXPECT_EQ(g.Called(), order);
+  EXPECT_EQ(g.Count(), 75);
+  EXPECT_TRUE(g.Pool().empty());
+  EXPECT_FALSE(g.Draw(random));
+  EXPECT_EQ(g.Count(), 75);
+  ExpectSound(g);
+}
+
+TEST(Game75, ExcludingAColumnTakesOnlyItsNumbersOutOfThePool) {
+  for (int col = 0; col < 5; ++col) {
+    Game75 g;
+    ScriptedRandom random({0.0f, 0.5f});
+    g.Draw(random);  // 1
+    g.Draw(random);  // 38 of what is left
+    const std::vector<int> called = g.Called();
+    g.ExcludeColumn(col);
+    EXPECT_FALSE(g.InPlay(col));
+    EXPECT_EQ(g.Called(), called) << "called numbers stay called";
+    EXPECT_EQ(g.Pool(), Without(Without(Range(1, 75), called), Range(15 * col + 1, 15 * col + 15))) << col;
+    g.ExcludeColumn(col);
+    EXPECT_EQ(g.OutOfPlay(), ColumnSet().With(col));
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, AllowingAColumnAppendsItsUncalledNumbersOnceInBoardOrder) {
+  Game75 g;
+  g.ExcludeColumn(1);
+  // A wild number while I is out of play: it calls B10, N40, G50 and O70 and takes every number ending in 0
+  // out of the pool; I20 and I30, never called, come back with their column.
+  g.CallWild(10);
+  g.AllowColumn(1);
+  EXPECT_TRUE(g.InPlay(1));
+  const std::vector<int> tail(g.Pool().end() - 15, g.Pool().end());
+  EXPECT_EQ(tail, Range(16, 30));
+  g.AllowColumn(1);
+  EXPECT_EQ(std::count(g.Pool().begin(), g.Pool().end(), 16), 1) << "allowing twice adds nothing";
+  ExpectSound(g);
+}
+
+TEST(Game75, AllowingAColumnNeverBringsBackACalledNumber) {
+  Game75 g;
+  ScriptedRandom random({0.25f});  // place 18: I19
+  ASSERT_EQ(g.Draw(random)->number, 19);
+  g.ExcludeColumn(1);
+  g.AllowColumn(1);
+  EXPECT_FALSE(g.InPool(19));
+  EXPECT_TRUE(g.IsCalled(19));
+  EXPECT_EQ(g.Pool().size(), 74u);
+  ExpectSound(g);
+}
+
+TEST(Game75, EvenOrOddOnlyKeepsThatParityInItsOrder) {
+  struct Case {
+    Parity parity;
+    std::vector<int> out;
+    size_t left;
+  };
+  const Case cases[] = {{Parity::Even, {}, 37}, {Parity::Odd, {}, 38}, {Parity::Even, {2}, 30}, {Parity::Odd, {0, 4}, 22}};
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int col : c.out) g.ExcludeColumn(col);
+    const std::vector<int> before = g.Pool();
+    g.KeepOnly(c.parity);
+    EXPECT_EQ(g.OnlyParity(), c.parity);
+    EXPECT_EQ(g.Pool().size(), c.left);
+    std::vector<int> expected = before;
+    std::erase_if(expected, [&](int k) { return (k % 2 == 0) != (c.parity == Parity::Even); });
+    EXPECT_EQ(g.Pool(), expected);
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, BothParitiesOneAfterTheOtherEmptyThePoolAndCallsStop) {
+  Game75 g;
+  g.KeepOnly(Parity::Even);
+  g.KeepOnly(Parity::Odd);
+  EXPECT_TRUE(g.Pool().empty());
+  ScriptedRandom random;
+  EXPECT_FALSE(g.Draw(random));
+  EXPECT_EQ(g.Count(), 0);
+}
+
+TEST(Game75, AFreshPoolKeepsCalledNumbersAndColumnsOutOfPlayOut) {
+  Game75 g;
+  ScriptedRandom random({0.0f, 0.0f});
+  g.Draw(random);  // B1
+  g.Draw(random);  // B2
+  g.ExcludeColumn(4);
+  g.KeepOnly(Parity::Even);
+  g.FreshPool();
+  EXPECT_EQ(g.Pool(), Without(Range(3, 60), {}));
+  EXPECT_EQ(g.Called(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(g.OnlyParity(), Parity::Both);
+  EXPECT_FALSE(g.InPlay(4));
+  ExpectSound(g);
+}
+
+TEST(Game75, TakingColumnsOrADigitOutOfThePoolKeepsTheRestInOrderAndEveryColumnInPlay) {
+  struct Case {
+    const char* what;
+    std::vector<int> called;  // by earlier draws, picked by number
+    ColumnSet columns;        // taken out of the pool, or
+    int digit;                // the digit taken out of the pool (-1: none)
+    std::vector<int> pool;
+  };
+  const Case cases[] = {
+      {"columns B and O", {}, ColumnSet::Parse("B, O"), -1, Range(16, 60)},
+      {"no column", {}, ColumnSet(), -1, Range(1, 75)},
+      {"every column", {}, ColumnSet::All(), -1, {}},
+      {"column I after calls in it", {17, 40}, ColumnSet::Parse("I"), -1, Without(Without(Range(1, 75), Range(16, 30)), {40})},
+      {"digit 7", {}, ColumnSet(), 7, Without(Range(1, 75), {7, 17, 27, 37, 47, 57, 67})},
+      {"digit 0", {10}, ColumnSet(), 0, Without(Range(1, 75), {10, 20, 30, 40, 50, 60, 70})},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int k : c.called) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    if (c.digit >= 0) {
+      g.TakeDigitOutOfPool(c.digit);
+    } else {
+      g.TakeOutOfPool(c.columns);
+    }
+    EXPECT_EQ(g.Pool(), c.pool) << c.what;
+    EXPECT_EQ(g.Called(), c.called) << c.what;
+    EXPECT_EQ(g.OutOfPlay(), ColumnSet()) << c.what << ": the columns stay in play";
+    EXPECT_FALSE(g.NoColumnInPlay()) << c.what;
+    ExpectSound(g);
+    // Their numbers not called come back with the column allowed again, or with a fresh pool.
+    for (int col = 0; col < 5; ++col) g.AllowColumn(col);
+    std::vector<int> back = g.Pool();
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, Without(Range(1, 75), c.called)) << c.what;
+  }
+}
+
+TEST(Game75, AFreshPoolOrANewGameFollowTheColumnsOutOfPlayAndTheCalls) {
+  struct Case {
+    const char* what;
+    ColumnSet out;            // excluded before
+    std::vector<int> called;  // drawn before, by number
+    bool newGame;             // a new game leaving out `newOut`, or a fresh pool
+    ColumnSet newOut;
+    std::vector<int> pool;
+    std::vector<int> calledAfter;
+    ColumnSet outAfter;
+  };
+  const Case cases[] = {
+      {"fresh pool, nothing changed", {}, {}, false, {}, Range(1, 75), {}, {}},
+      {"fresh pool after calls", {}, {5, 70}, false, {}, Without(Range(1, 75), {5, 70}), {5, 70}, {}},
+      {"fresh pool, G out", ColumnSet::Parse("G"), {20}, false, {}, Without(Without(Range(1, 75), Range(46, 60)), {20}),
+       {20}, ColumnSet::Parse("G")},
+      {"fresh pool, every column out", ColumnSet::All(), {}, false, {}, {}, {}, ColumnSet::All()},
+      {"new game", ColumnSet::Parse("B"), {20, 33}, true, {}, Range(1, 75), {}, {}},
+      {"new game without I, N and G", {}, {1}, true, ColumnSet::Parse("I, N, G"),
+       Without(Range(1, 75), Range(16, 60)), {}, ColumnSet::Parse("I, N, G")},
+      {"new game without any column", {}, {}, true, ColumnSet::All(), {}, {}, ColumnSet::All()},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int k : c.called) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    for (int col = 0; col < 5; ++col)
+      if (c.out.Has(col)) g.ExcludeColumn(col);
+    g.KeepOnly(Parity::Odd);
+    if (c.newGame) {
+      g.NewGame(c.newOut);
+    } else {
+      g.FreshPool();
+    }
+    EXPECT_EQ(g.Pool(), c.pool) << c.what << ": board order";
+    EXPECT_EQ(g.Called(), c.calledAfter) << c.what;
+    EXPECT_EQ(g.OutOfPlay(), c.outAfter) << c.what;
+    EXPECT_EQ(g.NoColumnInPlay(), c.outAfter == ColumnSet::All()) << c.what;
+    EXPECT_EQ(g.OnlyParity(), Parity::Both) << c.what;
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, AWildNumberCalledAgainChangesNothing) {
+  Game75 g;
+  const bingo::WildCall first = g.CallWild(44);
+  EXPECT_EQ(first.newlyCalled, (std::vector<int>{4, 14, 24, 34, 54, 64, 74}));
+  const std::vector<int> pool = g.Pool(), called = g.Called();
+  const bingo::WildCall again = g.CallWild(44);
+  EXPECT_EQ(again.digitSet, first.digitSet);
+  EXPECT_TRUE(again.newlyCalled.empty());
+  EXPECT_EQ(g.Pool(), pool);
+  EXPECT_EQ(g.Called(), called);
+  // A number that is none calls nothing.
+  for (int k : {0, 76, -4}) {
+    const bingo::WildCall none = g.CallWild(k);
+    EXPECT_EQ(none.wild, 0) << k;
+    EXPECT_TRUE(none.digitSet.empty()) << k;
+    EXPECT_EQ(g.Pool(), pool) << k;
+  }
+  ExpectSound(g);
+}
+
+TEST(Game75, ANewGameForgetsTheCallsAndPlaysOnlyItsColumnsButKeepsTheWildArming) {
+  Game75 g;
+  ScriptedRandom random({0.3f, 0.6f});
+  g.Draw(random);
+  g.Draw(random);
+  g.ExcludeColumn(0);
+  g.KeepOnly(Parity::Odd);
+  g.ArmWild(true);
+  g.NewGame(ColumnSet::Parse("N"));
+  EXPECT_EQ(g.Count(), 0);
+  EXPECT_EQ(g.OutOfPlay(), ColumnSet::Parse("N"));
+  EXPECT_EQ(g.Pool(), Without(Range(1, 75), Range(31, 45)));
+  EXPECT_EQ(g.OnlyParity(), Parity::Both);
+  EXPECT_TRUE(g.WildArmed());
+  ExpectSound(g);
+}
+
+TEST(Game75, TheArmedDrawCallsTheWildNumbersDigitSetInTheColumnsInPlay) {
+  struct Case {
+    const char* what;
+    std::vector<int> out;
+    std::vector<int> calledBefore;  // by earlier draws, picked by number
+    int wild;
+    std::vector<int> digitSet;
+    std::vector<int> newlyCalled;
+  };
+  const Case cases[] = {
+      {"every column in play", {}, {}, 7, {7, 17, 27, 37, 47, 57, 67}, {17, 27, 37, 47, 57, 67}},
+      {"N out of play", {2}, {}, 7, {7, 17, 27, 47, 57, 67}, {17, 27, 47, 57, 67}},
+      {"some already called", {}, {27, 57}, 7, {7, 17, 27, 37, 47, 57, 67}, {17, 37, 47, 67}},
+      {"digit 0", {}, {}, 30, {10, 20, 30, 40, 50, 60, 70}, {10, 20, 40, 50, 60, 70}},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int col : c.out) g.ExcludeColumn(col);
+    for (int k : c.calledBefore) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    g.ArmWild(true);
+    auto drawn = DrawNumber(g, c.wild);
+    ASSERT_TRUE(drawn && drawn->wild) << c.what;
+    EXPECT_EQ(drawn->number, c.wild) << c.what;
+    EXPECT_EQ(drawn->wild->digitSet, c.digitSet) << c.what;
+    EXPECT_EQ(drawn->wild->newlyCalled, c.newlyCalled) << c.what;
+    EXPECT_FALSE(g.WildArmed()) << "one armed draw gives one wild number";
+    for (int k : g.Pool()) EXPECT_NE(k % 10, c.wild % 10) << c.what << ": " << k << " of the digit left in the pool";
+    std::vector<int> expectedCalled = c.calledBefore;
+    expectedCalled.push_back(c.wild);
+    expectedCalled.insert(expectedCalled.end(), c.newlyCalled.begin(), c.newlyCalled.end());
+    EXPECT_EQ(g.Called(), expectedCalled) << c.what;
+    ExpectSound(g);
+    // The next draw is an ordinary one.
+    ScriptedRandom next({0.0f});
+    auto plain = g.Draw(next);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->wild);
+  }
+}
+
+TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    std::mt19937 gen(seed);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+    std::deque<float> values;
+    for (int i = 0; i < 20000; ++i) values.push_back(std::uniform_real_distribution<float>(0, 1)(gen));
+    ScriptedRandom random(values);
+    Game75 g;
+    for (int step = 0; step < 300; ++step) {
+      switch (below(9)) {
+        case 0: case 1: case 2: g.Draw(random); break;
+        case 3: g.ExcludeColumn(below(5)); break;
+        case 4: g.AllowColumn(below(5)); break;
+        case 5: g.KeepOnly(below(2) ? Parity::Even : Parity::Odd); break;
+        case 6: g.FreshPool(); break;
+        case 7: g.ArmWild(true); break;
+        case 8: g.Shuffle(random); break;
+      }
+      ExpectSound(g);
+      if (::testing::Test::HasFailure()) FAIL() << "seed " << seed << " step " << step;
+    }
+  }
+}
+
+}  // namespace
