@@ -111,7 +111,7 @@ void DrawPicturesAheadOf(FormRefBase& window) {
   std::stable_sort(ahead.begin(), ahead.end(), [](const ArtRequest& a, const ArtRequest& b) {
     return qint64(a.pixels.width()) * a.pixels.height() > qint64(b.pixels.width()) * b.pixels.height();
   });
-  DrawArtAhead(ahead, /*threads=*/2);
+  DrawArtAhead(ahead, /*threads=*/3);
 }
 
 namespace {

@@ -192,9 +192,10 @@ class FormRef : public FormRefBase {
 // windows open at once when they are asked for (the callers while the start window waits for a choice).
 void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
 // Draws ahead, in the background, the pictures the design of a window about to be shown for the first time shows,
-// the largest first, on two threads, while the window is made and mapped: its first paint then waits only for
+// the largest first, on three threads, while the window is made and mapped: its first paint then waits only for
 // what is not drawn by then. For the program's first window: text drawn on a thread sets its fonts up on that
-// thread, which on a fresh start costs more than the drawing, so two threads share the work rather than every core.
+// thread, one size at a time across all threads, which on a fresh start costs more than the drawing; three threads
+// let the start window's three large pictures be drawn side by side, and more gain nothing.
 void DrawPicturesAheadOf(FormRefBase& window);
 // Runs `task` once, just after `shown` has first been painted: what the host sees first is not kept waiting.
 void AfterFirstPaint(Form& shown, std::function<void()> task);
