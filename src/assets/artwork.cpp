@@ -196,6 +196,11 @@ void Prepare(const std::vector<Request>& pictures) {
   for (Job& job : jobs) Keep(job);
 }
 
+void Keep(const Request& key, const QImage& image) {
+  // A copy: the image may lie in memory that is not its own.
+  Cache().Insert(PictureKey{key.name, key.pixels, key.dpr}, AsPixmap(image.copy()));
+}
+
 QPixmap Kept(const std::string& name, QSize pixels, qreal dpr) {
   const QPixmap* kept = Cache().Find(PictureKey{name, pixels, dpr});
   return kept != nullptr ? *kept : QPixmap();

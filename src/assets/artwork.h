@@ -58,6 +58,8 @@ struct Request {
 // Draws every picture of the list that is not kept yet, on all cores at once, and keeps them; returns when all
 // are drawn.
 void Prepare(const std::vector<Request>& pictures);
+// Keeps a picture drawn beforehand as the one drawn for its key, in place of any kept before.
+void Keep(const Request& key, const QImage& image);
 // The picture if it is kept at exactly this size, else a null pixmap; never draws.
 QPixmap Kept(const std::string& name, QSize pixels, qreal dpr);
 // What stands in for each picture while a window is being resized: the one kept at the nearest size, scaled

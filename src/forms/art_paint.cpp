@@ -85,34 +85,35 @@ bool PaintPass::DrawStandIn(QPainter& p, const std::string& name, const QRect& p
   return true;
 }
 
-namespace {
-
-// The pictures a window's design shows, at their design sizes.
-void DesignPictures(FormRefBase& window, std::vector<ArtRequest>& ahead) {
-  const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1;
+std::vector<ArtRequest> DesignPictureRequests(FormRefBase& window, qreal dpr) {
+  std::vector<ArtRequest> wanted;
   window.WithDesign([&](Form& f) {
     std::vector<PictureUse> uses;
     Gather(f, uses);
-    for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
+    for (PictureUse& u : uses) wanted.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
   });
+  std::stable_sort(wanted.begin(), wanted.end(), [](const ArtRequest& a, const ArtRequest& b) {
+    return qint64(a.pixels.width()) * a.pixels.height() > qint64(b.pixels.width()) * b.pixels.height();
+  });
+  return wanted;
 }
+
+namespace {
+
+qreal ScreenRatio() { return qApp != nullptr ? qApp->devicePixelRatio() : 1; }
 
 }  // namespace
 
 void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
   std::vector<ArtRequest> ahead;
-  for (FormRefBase* window : windows) DesignPictures(*window, ahead);
+  for (FormRefBase* window : windows) {
+    std::vector<ArtRequest> more = DesignPictureRequests(*window, ScreenRatio());
+    ahead.insert(ahead.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
   DrawArtAhead(ahead);
 }
 
-void DrawPicturesAheadOf(FormRefBase& window) {
-  std::vector<ArtRequest> ahead;
-  DesignPictures(window, ahead);
-  std::stable_sort(ahead.begin(), ahead.end(), [](const ArtRequest& a, const ArtRequest& b) {
-    return qint64(a.pixels.width()) * a.pixels.height() > qint64(b.pixels.width()) * b.pixels.height();
-  });
-  DrawArtAhead(ahead, /*threads=*/3);
-}
+void DrawPicturesAheadOf(const std::vector<ArtRequest>& design) { DrawArtAhead(design, /*threads=*/3); }
 
 namespace {
 
@@ -144,6 +145,13 @@ class FirstPaintWatch : public QObject {
 
 void AfterFirstPaint(Form& shown, std::function<void()> task) {
   if (shown.Window() != nullptr) new FirstPaintWatch(shown.Window(), std::move(task));
+}
+
+void PaintAgain(Form& shown) {
+  QWidget* window = shown.Window();
+  if (window == nullptr) return;
+  window->update();
+  for (QWidget* part : window->findChildren<QWidget*>()) part->update();
 }
 
 void DrawArt(QPainter& p, const std::string& name, const QRect& place) {

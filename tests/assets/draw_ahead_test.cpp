@@ -141,7 +141,7 @@ TEST_F(DrawAheadTest, TheFirstWindowsPicturesAreDrawnAheadFromItsDesignWithoutAW
     EXPECT_EQ(design.Window(), nullptr);
     for (const forms::Control* c : design.Children()) EXPECT_EQ(c->Widget(), nullptr) << c->Name;
   });
-  forms::DrawPicturesAheadOf(Welcome);
+  forms::DrawPicturesAheadOf(forms::DesignPictureRequests(Welcome, 1));
   EXPECT_FALSE(Welcome.Loaded());
   LetEverythingArrive();
   const qint64 drawn = assets::CacheBytes();
