@@ -196,6 +196,11 @@ void Prepare(const std::vector<Request>& pictures) {
   for (Job& job : jobs) Keep(job);
 }
 
+void Keep(const Request& key, const QImage& image) {
+  // A copy: the image may lie in memory that is not its own.
+  Cache().Insert(PictureKey{key.name, key.pixels, key.dpr}, AsPixmap(image.copy()));
+}
+
 QPixmap Kept(const std::string& name, QSize pixels, qreal dpr) {
   const QPixmap* kept = Cache().Find(PictureKey{name, pixels, dpr});
   return kept != nullptr ? *kept : QPixmap();
@@ -242,16 +247,19 @@ void DrawBackdrops(QPainter& p, const QRectF& r, const QRectF& place, std::initi
   p.restore();
 }
 
-void DrawAhead(const std::vector<Request>& pictures) {
+void DrawAhead(const std::vector<Request>& pictures, int threads) {
   std::vector<PictureKey> keys;
   for (const Request& r : pictures) {
     if (r.pixels.width() <= 0 || r.pixels.height() <= 0) continue;
     PictureKey key{r.name, r.pixels, r.dpr};
     if (Cache().Find(key) == nullptr) keys.push_back(std::move(key));
   }
-  pool::DrawAhead(keys, [](const PictureKey& key, QImage image) {
-    if (Cache().Find(key) == nullptr) Cache().Insert(key, AsPixmap(std::move(image)));
-  });
+  pool::DrawAhead(
+      keys,
+      [](const PictureKey& key, QImage image) {
+        if (Cache().Find(key) == nullptr) Cache().Insert(key, AsPixmap(std::move(image)));
+      },
+      threads);
 }
 
 void StopDrawingAhead() { pool::StopDrawingAhead(); }
@@ -291,7 +299,9 @@ void Install() {
   provider.kept = [](const std::string& name, QSize px, qreal dpr) { return Kept(name, px, dpr); };
   provider.prepare = [](const std::vector<forms::ArtRequest>& wanted) { Prepare(Requests(wanted)); };
   provider.standIns = [](const std::vector<forms::ArtRequest>& wanted) { return StandIns(Requests(wanted)); };
-  provider.drawAhead = [](const std::vector<forms::ArtRequest>& wanted) { DrawAhead(Requests(wanted)); };
+  provider.drawAhead = [](const std::vector<forms::ArtRequest>& wanted, int threads) {
+    DrawAhead(Requests(wanted), threads);
+  };
   provider.naturalSize = [](const std::string& name) { return NaturalSize(name); };
   forms::SetArtProvider(std::move(provider));
 }

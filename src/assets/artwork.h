@@ -58,16 +58,19 @@ struct Request {
 // Draws every picture of the list that is not kept yet, on all cores at once, and keeps them; returns when all
 // are drawn.
 void Prepare(const std::vector<Request>& pictures);
+// Keeps a picture drawn beforehand as the one drawn for its key, in place of any kept before.
+void Keep(const Request& key, const QImage& image);
 // The picture if it is kept at exactly this size, else a null pixmap; never draws.
 QPixmap Kept(const std::string& name, QSize pixels, qreal dpr);
 // What stands in for each picture while a window is being resized: the one kept at the nearest size, scaled
 // to the size asked for (all at once, on all cores); a null pixmap where none is kept. Not kept themselves.
 std::vector<QPixmap> StandIns(const std::vector<Request>& pictures);
 
-// Draws pictures ahead of need, in the background: on the pool, below anything a window waits for, while the
-// GUI thread goes on. Each is kept as it arrives. For the pictures a window is about to show: the
-// two callers' while the start window waits for the host's choice.
-void DrawAhead(const std::vector<Request>& pictures);
+// Draws pictures ahead of need, in the background: on the pool, on at most `threads` threads (0: on all cores),
+// below anything a window waits for, while the GUI thread goes on. Each is kept as it arrives; a window that
+// wants one still on its way waits for it rather than drawing it again. For the pictures a window is about to
+// show: the start window's while it is made and mapped, the two callers' while it waits for the host's choice.
+void DrawAhead(const std::vector<Request>& pictures, int threads = 0);
 // Stops drawing ahead: what has not been drawn is dropped, and nothing drawn before the stop is kept. Returns once
 // nothing is being drawn ahead. Done by itself when the application quits and when the cache is cleared.
 void StopDrawingAhead();

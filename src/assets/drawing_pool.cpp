@@ -11,6 +11,11 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace assets::pool {
 
@@ -31,11 +36,13 @@ class PooledWhileAlive {
 // of blending it. Done on the thread that drew it; the GUI thread then takes it as it is.
 void DropAlphaIfOpaque(QImage& img) {
   if (img.format() != QImage::Format_ARGB32_Premultiplied) return;
-  for (int y = 0; y < img.height(); ++y) {
+  const int width = img.width(), height = img.height();
+  for (int y = 0; y < height; ++y) {
+    // A line at a time, its pixels combined without a test each: the start window waits for this on a fresh start.
     const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
-      if (qAlpha(line[x]) != 255) return;
-    }
+    QRgb all = ~QRgb(0);
+    for (int x = 0; x < width; ++x) all &= line[x];
+    if (qAlpha(all) != 255) return;
   }
   img.convertTo(QImage::Format_RGB32);
 }
@@ -75,8 +82,11 @@ bool DrawHere(Job& job) {
 
 struct Ahead {
   std::mutex mutex;
-  std::condition_variable idle;
+  std::condition_variable changed;  // a picture was drawn, or a runner ended
   std::deque<PictureKey> waiting;
+  std::unordered_set<std::string> drawing;  // the pictures being drawn now, by key text
+  // Drawn and not yet handed over, by key text: a window waiting for one takes it from here.
+  std::unordered_map<std::string, std::pair<PictureKey, QImage>> drawn;
   int runners = 0;  // runners on the pool, running or queued
   quint64 generation = 0;
   std::function<void(const PictureKey&, QImage)> arrived;
@@ -91,41 +101,104 @@ Ahead& A() {
 // Below the pictures a window waits for, which start at the pool's default priority.
 constexpr int kAheadPriority = -1;
 
-// Draws one picture waiting to be drawn ahead, then hands the thread back to the pool and queues itself again,
-// so that a window waiting for pictures is never kept waiting behind more than one picture a thread.
+// Hands every picture drawn ahead and not taken yet to the receiver; on the GUI thread.
+void HandOver() {
+  Ahead& a = A();
+  std::unordered_map<std::string, std::pair<PictureKey, QImage>> drawn;
+  std::function<void(const PictureKey&, QImage)> arrived;
+  {
+    std::lock_guard guard(a.mutex);
+    drawn.swap(a.drawn);
+    arrived = a.arrived;
+  }
+  if (!arrived) return;
+  for (auto& [text, picture] : drawn) arrived(picture.first, std::move(picture.second));
+}
+
+// Windows waiting for pictures drawn on the pool now.
+std::atomic<int> g_windowsWaiting{0};
+
+// Draws the pictures waiting to be drawn ahead, one at a time. The thread stays with it, and the fonts its text
+// has set up on it with it, until a window waits for pictures of its own: then, after the picture under way, it
+// hands the thread back to the pool and queues itself again, so that such a window is never kept waiting behind
+// more than one picture a thread.
 void RunAhead() {
   Ahead& a = A();
   PooledWhileAlive pooled;
   std::unique_lock lock(a.mutex);
-  if (!a.waiting.empty()) {
+  while (!a.waiting.empty()) {
     Job job{a.waiting.front(), {}, {}, false};
     a.waiting.pop_front();
+    const std::string text = PictureCache::KeyText(job.key);
+    a.drawing.insert(text);
     const quint64 generation = a.generation;
     lock.unlock();
     const bool drawn = DrawHere(job);
     lock.lock();
+    a.drawing.erase(text);
     if (drawn && generation == a.generation && a.receiver) {
-      QMetaObject::invokeMethod(
-          a.receiver,
-          [key = job.key, image = std::move(job.image), generation] {
-            Ahead& g = A();
-            std::function<void(const PictureKey&, QImage)> arrived;
-            {
-              std::lock_guard guard(g.mutex);
-              if (generation != g.generation) return;
-              arrived = g.arrived;
-            }
-            if (arrived) arrived(key, image);
-          },
-          Qt::QueuedConnection);
+      a.drawn[text] = {std::move(job.key), std::move(job.image)};
+      QMetaObject::invokeMethod(a.receiver, HandOver, Qt::QueuedConnection);
+    }
+    a.changed.notify_all();
+    if (g_windowsWaiting.load() > 0 && !a.waiting.empty()) {
+      QThreadPool::globalInstance()->start(RunAhead, kAheadPriority);
+      return;
     }
   }
-  if (!a.waiting.empty()) {
-    QThreadPool::globalInstance()->start(RunAhead, kAheadPriority);
-    return;
-  }
   --a.runners;
-  a.idle.notify_all();
+  a.changed.notify_all();
+}
+
+// Counts a window waiting for pictures on the pool for as long as it lives.
+class WindowWaiting {
+ public:
+  WindowWaiting() { ++g_windowsWaiting; }
+  ~WindowWaiting() { --g_windowsWaiting; }
+  WindowWaiting(const WindowWaiting&) = delete;
+  WindowWaiting& operator=(const WindowWaiting&) = delete;
+};
+
+// Marks the jobs whose pictures are on their way ahead, and puts those still waiting first in the line.
+void FindAhead(std::vector<Job>& jobs) {
+  Ahead& a = A();
+  std::lock_guard guard(a.mutex);
+  if (a.waiting.empty() && a.drawing.empty() && a.drawn.empty()) return;
+  std::unordered_map<std::string, Job*> wanted;
+  for (Job& job : jobs) {
+    if (job.source.isNull()) wanted.emplace(PictureCache::KeyText(job.key), &job);  // a stand-in is made now
+  }
+  for (auto& [text, job] : wanted) job->ahead = a.drawing.count(text) != 0 || a.drawn.count(text) != 0;
+  for (const PictureKey& key : a.waiting) {
+    auto it = wanted.find(PictureCache::KeyText(key));
+    if (it != wanted.end()) it->second->ahead = true;
+  }
+  std::stable_partition(a.waiting.begin(), a.waiting.end(),
+                        [&wanted](const PictureKey& key) { return wanted.count(PictureCache::KeyText(key)) != 0; });
+}
+
+// Waits for the jobs' pictures on their way ahead and takes them; one that could not be drawn there is left to
+// draw here.
+void TakeAhead(std::vector<Job>& jobs) {
+  Ahead& a = A();
+  std::unique_lock lock(a.mutex);
+  for (Job& job : jobs) {
+    if (!job.ahead) continue;
+    const std::string text = PictureCache::KeyText(job.key);
+    auto onItsWay = [&] {
+      return a.drawing.count(text) != 0 || std::any_of(a.waiting.begin(), a.waiting.end(), [&](const PictureKey& k) {
+               return PictureCache::KeyText(k) == text;
+             });
+    };
+    a.changed.wait(lock, [&] { return !onItsWay(); });
+    auto it = a.drawn.find(text);
+    if (it != a.drawn.end()) {
+      job.image = std::move(it->second.second);
+      a.drawn.erase(it);
+    } else {
+      job.drawHere = true;
+    }
+  }
 }
 
 }  // namespace
@@ -138,22 +211,31 @@ void AskedForKept() { tlAskedForKept = true; }
 // threads than it gains.
 void DrawAll(std::vector<Job>& jobs) {
   if (jobs.empty()) return;
+  FindAhead(jobs);
+  std::vector<Job*> here;
+  for (Job& job : jobs) {
+    if (!job.ahead) here.push_back(&job);
+  }
+  std::optional<WindowWaiting> waiting;
+  if (!here.empty()) waiting.emplace();
   QThreadPool* pool = QThreadPool::globalInstance();
-  const int runners = std::clamp(pool->maxThreadCount(), 1, static_cast<int>(jobs.size()));
+  const int runners = std::clamp(pool->maxThreadCount(), 1, static_cast<int>(here.size()));
   std::atomic<size_t> next{0};
   QSemaphore done;
-  for (int i = 0; i < runners; ++i) {
-    pool->start([&jobs, &next, &done] {
+  for (int i = 0; !here.empty() && i < runners; ++i) {
+    pool->start([&here, &next, &done] {
       {
         PooledWhileAlive pooled;
-        for (size_t k = next.fetch_add(1); k < jobs.size(); k = next.fetch_add(1)) {
-          jobs[k].drawHere = !DrawHere(jobs[k]);
+        for (size_t k = next.fetch_add(1); k < here.size(); k = next.fetch_add(1)) {
+          here[k]->drawHere = !DrawHere(*here[k]);
         }
       }
       done.release();
     });
   }
-  done.acquire(runners);
+  if (!here.empty()) done.acquire(runners);
+  waiting.reset();
+  TakeAhead(jobs);
   for (Job& job : jobs) {
     if (job.drawHere) {
       job.image = DrawImage(job.key.name, job.key.pixels, job.key.dpr);
@@ -162,7 +244,8 @@ void DrawAll(std::vector<Job>& jobs) {
   }
 }
 
-void DrawAhead(const std::vector<PictureKey>& pictures, std::function<void(const PictureKey&, QImage)> arrived) {
+void DrawAhead(const std::vector<PictureKey>& pictures, std::function<void(const PictureKey&, QImage)> arrived,
+               int threads) {
   Ahead& a = A();
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || pictures.empty()) return;
@@ -175,7 +258,8 @@ void DrawAhead(const std::vector<PictureKey>& pictures, std::function<void(const
   a.arrived = std::move(arrived);
   a.waiting.insert(a.waiting.end(), pictures.begin(), pictures.end());
   QThreadPool* pool = QThreadPool::globalInstance();
-  for (; a.runners < pool->maxThreadCount() && a.runners < static_cast<int>(a.waiting.size()); ++a.runners) {
+  const int most = threads > 0 ? std::min(threads, pool->maxThreadCount()) : pool->maxThreadCount();
+  for (; a.runners < most && a.runners < static_cast<int>(a.waiting.size()); ++a.runners) {
     pool->start(RunAhead, kAheadPriority);
   }
 }
@@ -184,8 +268,9 @@ void StopDrawingAhead() {
   Ahead& a = A();
   std::unique_lock lock(a.mutex);
   a.waiting.clear();
-  ++a.generation;  // what was drawn and not yet handed over is dropped on arrival
-  a.idle.wait(lock, [&a] { return a.runners == 0; });
+  a.drawn.clear();
+  ++a.generation;  // what is being drawn now is dropped when it is done
+  a.changed.wait(lock, [&a] { return a.runners == 0; });
 }
 
 bool DrawingAhead() {

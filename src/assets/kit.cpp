@@ -37,21 +37,59 @@ QSizeF TextSize(const QFont& f, const QStringList& lines) {
 
 namespace {
 
-// The largest whole pixel size, up to maxPx (0: the box's height), at which the lines of `text` fit the box.
-qreal FitSize(const QRectF& box, const QString& text, const QFont& face, qreal maxPx) {
-  if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
-  QStringList lines = text.split('\n');
-  qreal hi = maxPx > 0 ? maxPx : box.height();
-  qreal lo = 1;
+// A size in pixels text is measured at to guess the size that fits a box: text grows in proportion to its size,
+// to within a fraction of a pixel. Not the size outlined text is shaped at (OutlinedText): the font engine of a
+// size keeps the glyphs measured with it, and an outline taken from such a glyph comes out a shade different from
+// one taken afresh, so a picture would depend on what its thread drew before.
+constexpr int kGuessPx = 90;
+
+// The largest whole pixel size from 1 to `top` at which the lines fit the box, 0 when none does. Text never
+// shrinks as its size grows, so one size that fits with the next that does not settles it: found from a guess
+// scaled from the text measured at one size, then confirmed by measuring. A fresh size costs its font engine
+// and every glyph loaded at that size, so few sizes are measured, and the guess is measured at one size for all.
+int LargestFitting(const QSizeF& box, const QStringList& lines, const QFont& face, int top) {
+  if (top < 1) return 0;
   QFont f = face;
+  auto fits = [&](int px) {
+    f.setPixelSize(px);
+    const QSizeF s = TextSize(f, lines);
+    return s.width() <= box.width() && s.height() <= box.height();
+  };
+  f.setPixelSize(kGuessPx);
+  const QSizeF at = TextSize(f, lines);
+  qreal scale = at.height() > 0 ? box.height() / at.height() : 1;
+  if (at.width() > 0) scale = std::min(scale, box.width() / at.width());
+  int px = static_cast<int>(std::clamp(std::floor(kGuessPx * scale), 1.0, static_cast<double>(top)));
+  if (fits(px)) {
+    while (px < top && fits(px + 1)) ++px;
+    return px;
+  }
+  while (px > 1 && !fits(px - 1)) --px;
+  return px - 1;
+}
+
+}  // namespace
+
+int FittingSize(const QSizeF& box, const QString& text, const QFont& face, qreal maxPx) {
+  const QStringList lines = text.split('\n');
+  qreal hi = maxPx > 0 ? maxPx : box.height();
+  const int largest = LargestFitting(box, lines, face, static_cast<int>(hi));
+  // The size a search by halves from 1 to `hi` settles on, probing whole sizes (it stops short of `hi` itself).
+  qreal lo = 1;
   for (int iter = 0; iter < 12 && hi - lo > 0.5; ++iter) {
-    qreal mid = (lo + hi) / 2;
-    f.setPixelSize(std::max(1, static_cast<int>(mid)));
-    QSizeF s = TextSize(f, lines);
-    if (s.width() <= box.width() && s.height() <= box.height()) lo = mid;
+    const qreal mid = (lo + hi) / 2;
+    if (std::max(1, static_cast<int>(mid)) <= largest) lo = mid;
     else hi = mid;
   }
   return std::max(1, static_cast<int>(lo));
+}
+
+namespace {
+
+// The largest whole pixel size, up to maxPx (0: the box's height), at which the lines of `text` fit the box.
+qreal FitSize(const QRectF& box, const QString& text, const QFont& face, qreal maxPx) {
+  if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
+  return FittingSize(box.size(), text, face, maxPx);
 }
 
 void DrawSized(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color, int px,

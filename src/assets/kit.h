@@ -17,6 +17,9 @@ namespace assets::kit {
 QFont Sans(qreal pixelSize, bool bold = true);
 QFont Serif(qreal pixelSize, bool bold = true);
 
+// The whole pixel size FitText draws text at in a box of that size: the largest below maxPx (or the box's height
+// when maxPx is 0) at which every line fits, at least 1.
+int FittingSize(const QSizeF& box, const QString& text, const QFont& face, qreal maxPx = 0);
 // Draws text (lines split on '\n') at the largest size up to maxPx that fits the box.
 // Returns the pixel size used.
 qreal FitText(QPainter& p, const QRectF& box, const QString& text, const QFont& face, const QColor& color,

@@ -1,8 +1,15 @@
 #include "forms/application.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QThreadPool>
 #include <QWidget>
 #include <csignal>
+#include <thread>
+
+// Qt reads the font configuration only once there is an application object; read directly, it can be read
+// while that object is being made.
+#include <fontconfig/fontconfig.h>
 
 #include "forms/form.h"
 #include "forms/runtime_p.h"
@@ -10,12 +17,27 @@
 
 namespace forms {
 
+namespace {
+
+std::thread& FontConfigurationReader() {
+  static std::thread reader;
+  return reader;
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);  // the process ends when no window is loaded, not when none is visible
   setApplicationName("Orvik Bingo Caller");
   // Under a limit on the size of the files it writes, a write past the limit fails and is reported like a full
   // disk, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Text waits for the font configuration read ahead, rather than reading it a second time alongside; then the
+  // fonts installed are listed on the pool while the first window is made.
+  if (FontConfigurationReader().joinable()) {
+    FontConfigurationReader().join();
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+  }
 }
 
 Application::~Application() { DestroyAllForms(); }
@@ -59,6 +81,10 @@ void DestroyAllForms() {
     for (Form* f : loaded) f->Unload();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SetUpFontsAhead() {
+  if (!FontConfigurationReader().joinable()) FontConfigurationReader() = std::thread([] { FcInit(); });
 }
 
 int KeyCodeFromQt(int k) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "forms/artwork_hook.h"
@@ -84,25 +85,42 @@ bool PaintPass::DrawStandIn(QPainter& p, const std::string& name, const QRect& p
   return true;
 }
 
-void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
-  const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1;
-  std::vector<ArtRequest> ahead;
-  for (FormRefBase* window : windows) {
-    window->WithDesign([&](Form& f) {
-      std::vector<PictureUse> uses;
-      Gather(f, uses);
-      for (PictureUse& u : uses) ahead.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
-    });
-  }
-  DrawArtAhead(ahead);
+std::vector<ArtRequest> DesignPictureRequests(FormRefBase& window, qreal dpr) {
+  std::vector<ArtRequest> wanted;
+  window.WithDesign([&](Form& f) {
+    std::vector<PictureUse> uses;
+    Gather(f, uses);
+    for (PictureUse& u : uses) wanted.push_back(ArtRequest{std::move(u.name), DevicePixels(u.place.size(), dpr), dpr});
+  });
+  std::stable_sort(wanted.begin(), wanted.end(), [](const ArtRequest& a, const ArtRequest& b) {
+    return qint64(a.pixels.width()) * a.pixels.height() > qint64(b.pixels.width()) * b.pixels.height();
+  });
+  return wanted;
 }
 
 namespace {
 
+qreal ScreenRatio() { return qApp != nullptr ? qApp->devicePixelRatio() : 1; }
+
+}  // namespace
+
+void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows) {
+  std::vector<ArtRequest> ahead;
+  for (FormRefBase* window : windows) {
+    std::vector<ArtRequest> more = DesignPictureRequests(*window, ScreenRatio());
+    ahead.insert(ahead.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
+  DrawArtAhead(ahead);
+}
+
+void DrawPicturesAheadOf(const std::vector<ArtRequest>& design) { DrawArtAhead(design, /*threads=*/3); }
+
+namespace {
+
 // Waits for the first paint of a window, then runs its task once the paint is over.
-class AfterFirstPaint : public QObject {
+class FirstPaintWatch : public QObject {
  public:
-  AfterFirstPaint(QWidget* window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
+  FirstPaintWatch(QWidget* window, std::function<void()> task) : QObject(window), task_(std::move(task)) {
     window->installEventFilter(this);
   }
 
@@ -125,12 +143,15 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-void DrawPicturesAheadOnceShown(Form& shown, std::initializer_list<FormRefBase*> windows) {
-  if (shown.Window() == nullptr) return;
-  std::vector<FormRefBase*> list(windows);
-  new AfterFirstPaint(shown.Window(), [list] {
-    for (FormRefBase* w : list) DrawPicturesAhead({w});
-  });
+void AfterFirstPaint(Form& shown, std::function<void()> task) {
+  if (shown.Window() != nullptr) new FirstPaintWatch(shown.Window(), std::move(task));
+}
+
+void PaintAgain(Form& shown) {
+  QWidget* window = shown.Window();
+  if (window == nullptr) return;
+  window->update();
+  for (QWidget* part : window->findChildren<QWidget*>()) part->update();
 }
 
 void DrawArt(QPainter& p, const std::string& name, const QRect& place) {

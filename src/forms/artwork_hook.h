@@ -27,8 +27,9 @@ struct ArtProvider {
   std::function<std::vector<QPixmap>(const std::vector<ArtRequest>& pictures)> standIns;
   // Draws every picture of the list that is not kept yet, all at once, and keeps them.
   std::function<void(const std::vector<ArtRequest>& pictures)> prepare;
-  // Draws the pictures of the list in the background and keeps them as they arrive.
-  std::function<void(const std::vector<ArtRequest>& pictures)> drawAhead;
+  // Draws the pictures of the list in the background, on at most `threads` threads (0: all cores), and keeps
+  // them as they arrive.
+  std::function<void(const std::vector<ArtRequest>& pictures, int threads)> drawAhead;
   // The picture's own size in twips, for controls that do not stretch it (empty when it has none).
   std::function<QSizeF(const std::string& name)> naturalSize;
 };
@@ -38,7 +39,7 @@ QPixmap RenderArt(const std::string& name, QSize pixels, qreal dpr = 1);
 QPixmap KeptArt(const std::string& name, QSize pixels, qreal dpr);
 std::vector<QPixmap> StandInArt(const std::vector<ArtRequest>& pictures);
 void PrepareArt(const std::vector<ArtRequest>& pictures);
-void DrawArtAhead(const std::vector<ArtRequest>& pictures);
+void DrawArtAhead(const std::vector<ArtRequest>& pictures, int threads = 0);
 QSizeF ArtNaturalSize(const std::string& name);
 
 }  // namespace forms

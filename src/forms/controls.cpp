@@ -68,6 +68,7 @@ void Control::DoClick() {
 
 void Control::Attach(Container* parent) {
   parent_ = parent;
+  if (runtime::DesigningAlone()) return;
   CreateWidget();
   Sync();
 }

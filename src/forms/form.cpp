@@ -85,8 +85,22 @@ Form& FormRefBase::Get() {
   return current_ != nullptr ? *current_ : *newest_;
 }
 
+namespace {
+// Set while a window is made from its design alone: it and its controls get no widgets.
+thread_local bool tlDesignAlone = false;
+}  // namespace
+
+bool runtime::DesigningAlone() { return tlDesignAlone; }
+
 void FormRefBase::WithDesign(const std::function<void(Form&)>& use) {
-  Form* f = Create();
+  Form* f = [this] {
+    struct Alone {
+      bool outer = tlDesignAlone;
+      Alone() { tlDesignAlone = true; }
+      ~Alone() { tlDesignAlone = outer; }
+    } alone;
+    return Create();
+  }();
   try {
     use(*f);
   } catch (...) {
@@ -104,6 +118,10 @@ void FormRefBase::Show() {
 // ---- Form ---------------------------------------------------------------------------------------------
 
 Form::Form(std::string name) : name_(std::move(name)) {
+  if (runtime::DesigningAlone()) {
+    InitSurface(nullptr, this);
+    return;
+  }
   window_ = new FormWindow(this);
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   InitSurface(window_, this);

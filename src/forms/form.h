@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/artwork_hook.h"
 #include "forms/container.h"
 
 class QTimer;
@@ -159,7 +160,9 @@ class FormRefBase {
     if (current_ != nullptr) current_->Hide();
   }
   // A throwaway window of this kind made from its design alone: not loaded, never shown, not reached by the
-  // handle, and gone when `use` returns. For what the design shows, before the window is needed.
+  // handle, and gone when `use` returns. It has no widgets, so that making it costs the desktop nothing (the
+  // first widget a program makes sets up the desktop's accessibility, which takes a while). For what the design
+  // shows, before the window is needed.
   void WithDesign(const std::function<void(Form&)>& use);
 
  protected:
@@ -189,8 +192,20 @@ class FormRef : public FormRefBase {
 // Draws ahead, in the background, the pictures the windows' designs show at their design sizes, so that the
 // windows open at once when they are asked for (the callers while the start window waits for a choice).
 void DrawPicturesAhead(std::initializer_list<FormRefBase*> windows);
-// The same, from the moment `shown` has first been painted: what the host sees first is not kept waiting.
-void DrawPicturesAheadOnceShown(Form& shown, std::initializer_list<FormRefBase*> windows);
+// Draws ahead, in the background, the pictures of the design of a window about to be shown for the first time (as
+// DesignPictureRequests gives them, the largest first) that are not kept yet, on three threads, while the window
+// is made and mapped: its first paint then waits only for what is not drawn by then. For the program's first
+// window: text drawn on a thread sets its fonts up on that thread, one size at a time across all threads, which on
+// a fresh start costs more than the drawing; three threads let the start window's three large pictures be drawn
+// side by side, and more gain nothing.
+void DrawPicturesAheadOf(const std::vector<ArtRequest>& design);
+// The pictures a window's design shows at their design sizes, for a screen of `dpr` device pixels a pixel, the
+// largest first.
+std::vector<ArtRequest> DesignPictureRequests(FormRefBase& window, qreal dpr);
+// Runs `task` once, just after `shown` has first been painted: what the host sees first is not kept waiting.
+void AfterFirstPaint(Form& shown, std::function<void()> task);
+// Paints a shown window and everything on it again, as after the pictures it shows were drawn anew.
+void PaintAgain(Form& shown);
 
 // The loaded windows, in load order.
 std::vector<Form*> LoadedForms();

@@ -1,10 +1,10 @@
 #include "forms/printer.h"
 
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include "forms/form.h"
+#include "forms/modules_p.h"
 #include "forms/runtime_p.h"
 #include "forms/services.h"
 #include "forms/widgets_p.h"
@@ -90,31 +90,26 @@ QPageLayout DefaultSetUpPage(const QPageSize& paper = QPageSize(QPageSize::A4)) 
 }
 
 // The printer a job goes to, with its page set up: the system's default printer on its default paper, or in
-// tests the PDF file standing in for it. Null where there is no printer to go to.
-std::unique_ptr<QPrinter> OpenPrinter() {
+// tests the PDF file standing in for it. Null where there is no printer to go to, and where the print module
+// cannot be loaded: then `problem` says why.
+std::unique_ptr<modules::PrintTarget> OpenPrinter(std::string* problem) {
   auto& s = runtime::S();
+  if (s.testing && (s.printTarget.empty() || s.printTarget == "<none>" || s.printTarget == "<fail>")) return nullptr;
+  modules::PrintModule* printing = modules::Print(modules::Folders(), problem);
+  if (printing == nullptr) return nullptr;
   if (s.testing) {
-    if (s.printTarget.empty() || s.printTarget == "<none>" || s.printTarget == "<fail>") return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(s.printTarget));
-    printer->setPageLayout(DefaultSetUpPage(
-        QPageSize(QSizeF(s.paperWidthMm, s.paperHeightMm), QPageSize::Millimeter, {}, QPageSize::ExactMatch)));
-    return printer;
+    return printing->PdfFile(QString::fromStdString(s.printTarget),
+                             DefaultSetUpPage(QPageSize(QSizeF(s.paperWidthMm, s.paperHeightMm),
+                                                        QPageSize::Millimeter, {}, QPageSize::ExactMatch)));
   }
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  // Its own paper, printable as far as it can mark: the coordinates start at the first spot it can reach.
-  printer->setPageSize(info.defaultPageSize());
-  const QPageLayout layout = printer->pageLayout();
-  printer->setPageMargins(layout.minimumMargins(), layout.units());
-  return printer;
+  return printing->DefaultPrinter();
 }
 
+// Without a printer to ask, and without the print module, a layout is made on the page of a default set-up.
 QPageLayout CurrentPage() {
-  auto printer = OpenPrinter();
-  return printer != nullptr ? printer->pageLayout() : DefaultSetUpPage();
+  std::string problem;
+  auto printer = OpenPrinter(&problem);
+  return printer != nullptr ? printer->Page() : DefaultSetUpPage();
 }
 
 // The sheet in twips, turned as printed. Taken from its size in millimetres, which is exact for A4 and Letter
@@ -128,6 +123,12 @@ QSize SheetInTwips(const QPageLayout& page) {
 void ReportNoPrinter() {
   MsgBox("No printer is set up on this computer.\r\n\r\nInstall a printer, make it the default printer and try "
          "again. Nothing was printed.",
+         kOkOnly | kWarningSign);
+}
+
+void ReportNoPrintModule(const std::string& problem) {
+  MsgBox("Printing is not available: the program's print module could not be loaded.\r\n\r\n" + problem +
+             "\r\n\r\nReinstall the program and try again. Nothing was printed.",
          kOkOnly | kWarningSign);
 }
 
@@ -160,7 +161,12 @@ bool PrinterObject::EndDoc() {
 
   auto& s = runtime::S();
   const bool simulateFailure = s.testing && s.printTarget == "<fail>";
-  std::unique_ptr<QPrinter> printer = OpenPrinter();
+  std::string problem;
+  std::unique_ptr<modules::PrintTarget> printer = OpenPrinter(&problem);
+  if (!problem.empty()) {
+    ReportNoPrintModule(problem);
+    return false;
+  }
   if (printer == nullptr && !simulateFailure) {
     ReportNoPrinter();
     return false;
@@ -168,14 +174,14 @@ bool PrinterObject::EndDoc() {
 
   // The painter's origin is the printable area's top-left corner (the printer does not print the full page).
   QPainter p;
-  if (simulateFailure || !p.begin(printer.get())) {
+  if (simulateFailure || !p.begin(printer->Device())) {
     ReportPrintFailed();
     return false;
   }
-  const double scale = printer->resolution() / static_cast<double>(kTwipsPerInch);  // device dots per twip
-  const QRectF printable = printer->pageLayout().paintRectPixels(printer->resolution());
+  const double scale = printer->Resolution() / static_cast<double>(kTwipsPerInch);  // device dots per twip
+  const QRectF printable = printer->Page().paintRectPixels(printer->Resolution());
   for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) printer->newPage();
+    if (i > 0) printer->NewPage();
     for (const Op& op : pages[i]) {
       switch (op.kind) {
         case Op::PictureAt: {
@@ -212,7 +218,7 @@ bool PrinterObject::EndDoc() {
       }
     }
   }
-  bool ok = p.end() && printer->printerState() != QPrinter::Error;
+  bool ok = p.end() && !printer->Failed();
   if (!ok) {
     ReportPrintFailed();
     return false;

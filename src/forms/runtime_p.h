@@ -52,6 +52,10 @@ struct State {
   int lockWaitMs = kLockWaitMs;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
+  // Where the sound and print modules are looked for (empty: where the program looks for them).
+  std::vector<std::string> moduleFolders;
+  // The host was told that the sound module could not be loaded.
+  bool soundModuleMissingTold = false;
   // The screen's height in twips as a test sets it; 0: the real screen's.
   float screenHeight = 0;
 };
@@ -64,8 +68,13 @@ State& S();
 // A window was unloaded: when none is loaded any more once the current event is over, the process ends.
 void WindowUnloaded();
 
+// True while a window is made from its design alone (FormRefBase::WithDesign): it and its controls get no widgets.
+bool DesigningAlone();
+
 // The file the default sound plays from, made on first use.
 QString DefaultSoundFile();
+// Plays a file through the sound module; where the module cannot be loaded, the host is told once a run.
+void PlayOut(const QString& file);
 
 // Tells the user that a handler failed, and that the program goes on.
 void ReportFailedHandler(const std::string& what);

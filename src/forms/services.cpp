@@ -7,11 +7,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include "forms/art_paint_p.h"
 #include "forms/container.h"
 #include "forms/form.h"
+#include "forms/modules_p.h"
 #include "forms/runtime_p.h"
 #include "forms/widgets_p.h"
 
@@ -137,8 +137,11 @@ void WriteChime(QIODevice& file) {
   file.write(wav);
 }
 
-// The sound playing now. It belongs to the application object and goes with it; the pointer then reads null.
-QPointer<QSoundEffect> g_playing;
+void ReportNoSoundModule(const std::string& problem) {
+  MsgBox("Sound is not available: the program's sound module could not be loaded, so calls are not heard.\r\n\r\n" +
+             problem + "\r\n\r\nReinstall the program to hear them. The game goes on.",
+         kOkOnly | kWarningSign);
+}
 
 }  // namespace
 
@@ -161,16 +164,33 @@ void PlayWave(const std::string& path) {
     return;
   }
   if (QCoreApplication::instance() == nullptr) return;  // nothing plays without an application
-  if (g_playing != nullptr) {
-    g_playing->stop();
-    g_playing->deleteLater();
-    g_playing = nullptr;
+  runtime::PlayOut(exists ? QString::fromStdString(path) : runtime::DefaultSoundFile());
+}
+
+void runtime::PlayOut(const QString& file) {
+  std::string problem;
+  modules::SoundModule* sound = modules::Sound(modules::Folders(), &problem);
+  if (sound != nullptr) {
+    sound->Play(file);
+    return;
   }
-  auto* effect = new QSoundEffect(QCoreApplication::instance());
-  effect->setSource(QUrl::fromLocalFile(exists ? QString::fromStdString(path) : runtime::DefaultSoundFile()));
-  effect->setVolume(1.0f);
-  effect->play();
-  g_playing = effect;
+  // Said once a run: the calls go on in silence.
+  if (!S().soundModuleMissingTold) {
+    S().soundModuleMissingTold = true;
+    ReportNoSoundModule(problem);
+  }
+}
+
+void PrepareSound() {
+  if (QCoreApplication::instance() == nullptr) return;
+  // Loading the module is the sound's largest first cost; a thread of the pool takes it, ahead of the pictures
+  // drawn ahead there. A load still under way when the first sound is asked for is waited for.
+  QThreadPool::globalInstance()->start(
+      [folders = modules::Folders()] {
+        std::string problem;
+        modules::Sound(folders, &problem);
+      },
+      /*priority=*/1);
 }
 
 // ---- Message boxes ------------------------------------------------------------------------------------

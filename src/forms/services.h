@@ -25,6 +25,9 @@ int RandomPick(int n);
 // Plays one WAV file asynchronously; a new sound cuts off the one still playing. A missing file gives the
 // default sound and no error.
 void PlayWave(const std::string& path);
+// Makes ready in the background what the first sound needs, so that it is not kept waiting. For the program, once
+// its first window is up.
+void PrepareSound();
 
 // ---- Message boxes ----------------------------------------------------------------------------------
 // The buttons a box offers, and the sign beside its text: one of each, added together.

@@ -36,6 +36,8 @@ void ResetWorld(const std::string& programFolder) {
   s.beforeCommit = nullptr;
   s.lockWaitMs = runtime::kLockWaitMs;
   s.standIns.clear();
+  s.moduleFolders.clear();
+  s.soundModuleMissingTold = false;
   s.screenHeight = 0;
   Printer.KillDoc();
 }
@@ -80,6 +82,7 @@ void HoldTimers() { S().timersHeld = true; }
 void FailWrites(std::function<bool(const std::string& path)> full) { S().failWrites = std::move(full); }
 void BeforeEachCommit(std::function<void(const std::string& path)> hook) { S().beforeCommit = std::move(hook); }
 void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
+void LookForModulesIn(const std::string& folder) { S().moduleFolders = {folder}; }
 
 void SettleSizes() {
   for (Form* f : LoadedForms()) f->SizeSettled();

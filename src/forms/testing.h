@@ -77,6 +77,9 @@ void FailWrites(std::function<bool(const std::string& path)> full);
 void BeforeEachCommit(std::function<void(const std::string& path)> hook);
 // How long taking a file lock waits for another copy of the program. Until the next ResetWorld.
 void SetLockWait(int milliseconds);
+// The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
+// already loaded from elsewhere is not used. Until the next ResetWorld.
+void LookForModulesIn(const std::string& folder);
 
 // The screen's height in twips as the program reads it, until the next ResetWorld; 0: the real screen's.
 void SetScreenHeight(float twips);

@@ -43,8 +43,8 @@ void PrepareArt(const std::vector<ArtRequest>& pictures) {
   if (Provider().prepare && !pictures.empty()) Provider().prepare(pictures);
 }
 
-void DrawArtAhead(const std::vector<ArtRequest>& pictures) {
-  if (Provider().drawAhead && !pictures.empty()) Provider().drawAhead(pictures);
+void DrawArtAhead(const std::vector<ArtRequest>& pictures, int threads) {
+  if (Provider().drawAhead && !pictures.empty()) Provider().drawAhead(pictures, threads);
 }
 
 QSizeF ArtNaturalSize(const std::string& name) {

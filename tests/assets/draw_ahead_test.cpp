@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,41 @@ TEST_F(DrawAheadTest, StoppingLeavesNothingDrawingAndKeepsNothingMoreAndDrawingA
   EXPECT_EQ(KeptOf(lamps), 75);
 }
 
+// Pictures that count how often they are drawn, a little slowly, so that a window can ask for them while they are
+// still on their way.
+std::atomic<int> g_drawings{0};
+[[maybe_unused]] const bool kCounted = assets::RegisterFamily(
+    "test.counted/", {300, 300}, [](const std::string&) { return true; },
+    [](QPainter& p, const QRectF& r, const std::string&) {
+      ++g_drawings;
+      QThread::msleep(5);
+      p.fillRect(r, Qt::darkGreen);
+    });
+
+std::vector<assets::Request> Counted(int count) {
+  std::vector<assets::Request> pictures;
+  for (int k = 0; k < count; ++k) pictures.push_back({"test.counted/" + std::to_string(k), QSize(20, 20), 1});
+  return pictures;
+}
+
+// A window that wants pictures still waiting or being drawn ahead takes them as they are done: each is drawn
+// once, on one thread or on all, whether the window asks at once or some are drawn by then.
+TEST_F(DrawAheadTest, AWindowWantingPicturesOnTheirWayAheadTakesThemAndNothingIsDrawnTwice) {
+  for (int threads : {1, 0}) {
+    for (int wait : {0, 12}) {
+      assets::ClearCache();
+      g_drawings = 0;
+      const std::vector<assets::Request> pictures = Counted(12);
+      assets::DrawAhead(pictures, threads);
+      QThread::msleep(wait);
+      assets::Prepare(pictures);
+      EXPECT_EQ(KeptOf(pictures), 12) << threads << " threads, " << wait << " ms";
+      LetEverythingArrive();
+      EXPECT_EQ(g_drawings.load(), 12) << threads << " threads, " << wait << " ms";
+    }
+  }
+}
+
 // The start window draws the callers' pictures ahead from their designs: the caller is not loaded for it, and
 // when it opens its backdrop and board are ready.
 TEST_F(DrawAheadTest, AWindowsDesignIsDrawnAheadWithoutLoadingTheWindow) {
@@ -96,10 +133,29 @@ TEST_F(DrawAheadTest, AWindowsDesignIsDrawnAheadWithoutLoadingTheWindow) {
   EXPECT_EQ(KeptOf(Lamps(75)), 75);
 }
 
+// The start window's pictures are drawn ahead from its design alone, before the window is made: no widget is made
+// for that (the first one sets up the desktop's accessibility, which would hold the drawing back), and the
+// window's first paint finds every picture it shows drawn.
+TEST_F(DrawAheadTest, TheFirstWindowsPicturesAreDrawnAheadFromItsDesignWithoutAWidget) {
+  Welcome.WithDesign([](forms::Form& design) {
+    EXPECT_EQ(design.Window(), nullptr);
+    for (const forms::Control* c : design.Children()) EXPECT_EQ(c->Widget(), nullptr) << c->Name;
+  });
+  forms::DrawPicturesAheadOf(forms::DesignPictureRequests(Welcome, 1));
+  EXPECT_FALSE(Welcome.Loaded());
+  LetEverythingArrive();
+  const qint64 drawn = assets::CacheBytes();
+  EXPECT_GT(drawn, 0);
+
+  Welcome->Show();
+  Welcome->Window()->grab();  // the first paint
+  EXPECT_EQ(assets::CacheBytes(), drawn);
+}
+
 // What the host sees first is painted first: drawing ahead waits for the start window's first paint.
 TEST_F(DrawAheadTest, DrawingAheadOnceShownWaitsForTheShownWindowsFirstPaint) {
   Welcome->Show();
-  forms::DrawPicturesAheadOnceShown(*Welcome, {&bingo1});
+  forms::AfterFirstPaint(*Welcome, [] { forms::DrawPicturesAhead({&bingo1}); });
   QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
   EXPECT_FALSE(assets::DrawingAhead());
   EXPECT_EQ(KeptOf(Lamps(75)), 0);

@@ -27,6 +27,11 @@ before=$(kept_sums)
 start_x
 start_app "$FOLDER/orvik-bingo"
 welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
+# They are cleared just after the start window's first paint, so give it a moment.
+left_gone() {
+  for f in "${LEFT[@]}"; do [ ! -e "$FOLDER/$f" ] || return 1; done
+}
+for _ in $(seq 1 50); do left_gone && break; sleep 0.1; done
 for f in "${LEFT[@]}"; do [ ! -e "$FOLDER/$f" ] || fail "$f is left"; done
 [ "$(kept_sums)" = "$before" ] || fail "a file of the program's changed"
 [ -z "$(find "$FOLDER" -name '*.lock')" ] || fail "a lock file is left"

@@ -1,0 +1,66 @@
+#pragma once
+// Sound and printing live in modules of their own (orvik-sound.so, orvik-print.so beside the program), loaded
+// the first time they are needed: the libraries they use, and the many more those pull in, then cost nothing
+// when the program starts. This is what the layer and the modules agree on. Private to the layer.
+
+#include <QPageLayout>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPaintDevice;
+
+namespace forms::modules {
+
+class SoundModule {
+ public:
+  // Plays a WAV file asynchronously, cutting off the sound still playing. Needs the application object.
+  virtual void Play(const QString& file) = 0;
+
+ protected:
+  ~SoundModule() = default;
+};
+
+// The printer one print job goes to, open for drawing.
+class PrintTarget {
+ public:
+  virtual ~PrintTarget() = default;
+  virtual QPaintDevice* Device() = 0;
+  // The paper and the part of it the printer can mark.
+  virtual QPageLayout Page() const = 0;
+  // Dots an inch.
+  virtual int Resolution() const = 0;
+  virtual bool NewPage() = 0;
+  // The printer reported an error.
+  virtual bool Failed() const = 0;
+};
+
+class PrintModule {
+ public:
+  // The system's default printer on its own paper, printable as far as it can mark; null where none is set up.
+  virtual std::unique_ptr<PrintTarget> DefaultPrinter() = 0;
+  // A PDF file standing in for a printer, on the page given (for tests).
+  virtual std::unique_ptr<PrintTarget> PdfFile(const QString& path, const QPageLayout& page) = 0;
+
+ protected:
+  ~PrintModule() = default;
+};
+
+// The folders a module is looked for in, in order: the program's own (the executable's), then the one the
+// build put the modules in, so that the test programs and a copy of the program made elsewhere reach them.
+std::vector<std::string> Folders();
+
+// A module, loaded from the first of `folders` that holds it and kept for the rest of the run; null where it
+// cannot be loaded, with `problem` saying why in words for the host. Safe on any thread: a load under way on
+// another thread is waited for.
+SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem);
+PrintModule* Print(const std::vector<std::string>& folders, std::string* problem);
+
+}  // namespace forms::modules
+
+// What each module exports: its one object, which lives as long as the process.
+extern "C" {
+forms::modules::SoundModule* OrvikSoundModule();
+forms::modules::PrintModule* OrvikPrintModule();
+}
