@@ -41,20 +41,18 @@ int main(int argc, char** argv) {
   // paint. Without them (a screen of another pixel ratio keeps none either), its pictures are drawn from its design
   // while its window is made and mapped, and the fonts are set up ahead for that while the application object is
   // made. Either way the first paint waits for what is missing, and everything else until the host sees it.
-  const bool built = !assets::ReadStoredPictures(StoredStartPictures()).empty();
-  if (!built) forms::SetUpFontsAhead();
+  const std::vector<assets::StoredPicture> built = assets::ReadStoredPictures(StoredStartPictures());
+  if (built.empty()) forms::SetUpFontsAhead();
   forms::Application app(argc, argv);
   assets::Install();
   const std::vector<forms::ArtRequest> design = forms::DesignPictureRequests(Welcome, app.devicePixelRatio());
-  std::vector<assets::Request> requests;
-  for (const forms::ArtRequest& r : design) requests.push_back({r.name, r.pixels, r.dpr});
-  const bool stored = assets::KeepStoredPictures(StoredStartPictures(), requests) > 0;
+  const bool stored = assets::KeepStoredPictures(built, assets::Requests(design)) > 0;
   forms::DrawPicturesAheadOf(design);
   Welcome->Show();
-  forms::AfterFirstPaint(*Welcome, [stored] {
+  forms::AfterFirstPaint(*Welcome, [stored, built] {
     // The stored pictures are drawn again as this machine draws them: where any comes out otherwise (other
     // fonts or font settings than the build's), the window shows the new one.
-    if (stored && assets::RedrawStoredPictures(StoredStartPictures()) && Welcome.Loaded()) forms::PaintAgain(*Welcome);
+    if (stored && assets::RedrawStoredPictures(built) && Welcome.Loaded()) forms::PaintAgain(*Welcome);
     // Saves run on this thread after the start window is up, so none is under way while this clears.
     bingo::RemoveLeftTemporaryFiles();
     forms::PrepareSound();

@@ -278,14 +278,12 @@ std::vector<std::string> RegisteredNames() {
   return names;
 }
 
-namespace {
 std::vector<Request> Requests(const std::vector<forms::ArtRequest>& wanted) {
   std::vector<Request> requests;
   requests.reserve(wanted.size());
   for (const auto& w : wanted) requests.push_back(Request{w.name, w.pixels, w.dpr});
   return requests;
 }
-}  // namespace
 
 void Install() {
   qint64 budget = kCacheBudgetFloor;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/artwork_hook.h"
+
 namespace assets {
 
 using Draw = std::function<void(QPainter& p, const QRectF& r)>;
@@ -55,6 +57,8 @@ struct Request {
   QSize pixels;
   qreal dpr = 1;
 };
+// The pictures a window wants, as the artwork's requests.
+std::vector<Request> Requests(const std::vector<forms::ArtRequest>& wanted);
 // Draws every picture of the list that is not kept yet, on all cores at once, and keeps them; returns when all
 // are drawn.
 void Prepare(const std::vector<Request>& pictures);

@@ -48,6 +48,16 @@ class Reader {
   size_t at_ = 0;
 };
 
+// The pictures drawn at a ratio of 1, all at once, as the artwork draws them for a window.
+std::vector<pool::Job> DrawnAsShown(const std::vector<Request>& pictures) {
+  std::vector<pool::Job> jobs;
+  for (const Request& r : pictures) {
+    if (!r.pixels.isEmpty()) jobs.push_back(pool::Job{PictureKey{r.name, r.pixels, 1}, {}, {}, false, false});
+  }
+  pool::DrawAll(jobs);
+  return jobs;
+}
+
 bool KnownFormat(uint32_t format) {
   return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
          format == QImage::Format_ARGB32;
@@ -56,11 +66,7 @@ bool KnownFormat(uint32_t format) {
 }  // namespace
 
 QByteArray StorePictures(const std::vector<Request>& pictures) {
-  std::vector<pool::Job> jobs;
-  for (const Request& r : pictures) {
-    if (!r.pixels.isEmpty()) jobs.push_back(pool::Job{PictureKey{r.name, r.pixels, 1}, {}, {}, false, false});
-  }
-  pool::DrawAll(jobs);
+  const std::vector<pool::Job> jobs = DrawnAsShown(pictures);
   QByteArray out(kMark, sizeof kMark);
   Put(out, static_cast<uint32_t>(jobs.size()));
   PadOut(out);
@@ -106,8 +112,7 @@ std::vector<StoredPicture> ReadStoredPictures(std::string_view bytes) {
   return pictures;
 }
 
-int KeepStoredPictures(std::string_view bytes, const std::vector<Request>& wanted) {
-  const std::vector<StoredPicture> stored = ReadStoredPictures(bytes);
+int KeepStoredPictures(const std::vector<StoredPicture>& stored, const std::vector<Request>& wanted) {
   int kept = 0;
   for (const Request& want : wanted) {
     if (want.dpr != 1) continue;
@@ -122,13 +127,10 @@ int KeepStoredPictures(std::string_view bytes, const std::vector<Request>& wante
   return kept;
 }
 
-bool RedrawStoredPictures(std::string_view bytes) {
-  const std::vector<StoredPicture> stored = ReadStoredPictures(bytes);
-  std::vector<pool::Job> jobs;
-  for (const StoredPicture& s : stored) {
-    jobs.push_back(pool::Job{PictureKey{s.key.name, s.key.pixels, 1}, {}, {}, false, false});
-  }
-  pool::DrawAll(jobs);
+bool RedrawStoredPictures(const std::vector<StoredPicture>& stored) {
+  std::vector<Request> keys;
+  for (const StoredPicture& s : stored) keys.push_back(s.key);
+  const std::vector<pool::Job> jobs = DrawnAsShown(keys);
   bool changed = false;
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (jobs[i].image == stored[i].image) continue;

@@ -30,9 +30,9 @@ QByteArray StorePictures(const std::vector<Request>& pictures);
 std::vector<StoredPicture> ReadStoredPictures(std::string_view bytes);
 // Keeps the stored pictures of the keys wanted as the pictures drawn for them; returns how many it kept. A key
 // whose stored picture is missing or of another size is left to be drawn.
-int KeepStoredPictures(std::string_view bytes, const std::vector<Request>& wanted);
+int KeepStoredPictures(const std::vector<StoredPicture>& stored, const std::vector<Request>& wanted);
 // Draws the stored pictures again, all at once, and keeps any that came out otherwise in place of the stored
 // one; returns whether any did.
-bool RedrawStoredPictures(std::string_view bytes);
+bool RedrawStoredPictures(const std::vector<StoredPicture>& stored);
 
 }  // namespace assets

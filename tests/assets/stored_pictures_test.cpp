@@ -92,7 +92,7 @@ TEST_F(StoredPicturesTest, OnlyThePicturesWantedAtTheirStoredSizeOnAScreenOfRati
       {"bingo1.boardnum/0", QSize(88, 82), 2},   // for a screen of twice the pixels
       {"welcome.background", QSize(760, 562), 1},  // not stored
   };
-  EXPECT_EQ(assets::KeepStoredPictures(View(bytes), wanted), 1);
+  EXPECT_EQ(assets::KeepStoredPictures(assets::ReadStoredPictures(View(bytes)), wanted), 1);
   EXPECT_FALSE(assets::Kept("welcome.exit", QSize(326, 60), 1).isNull());
   for (size_t i = 1; i < wanted.size(); ++i)
     EXPECT_TRUE(assets::Kept(wanted[i].name, wanted[i].pixels, wanted[i].dpr).isNull()) << wanted[i].name;
@@ -100,8 +100,9 @@ TEST_F(StoredPicturesTest, OnlyThePicturesWantedAtTheirStoredSizeOnAScreenOfRati
 
 TEST_F(StoredPicturesTest, APictureThisMachineDrawsOtherwiseTakesThePlaceOfTheStoredOne) {
   QByteArray bytes = assets::StorePictures(kSome);
-  EXPECT_EQ(assets::KeepStoredPictures(View(bytes), kSome), 3);
-  EXPECT_FALSE(assets::RedrawStoredPictures(View(bytes))) << "drawn alike, nothing changes";
+  EXPECT_EQ(assets::KeepStoredPictures(assets::ReadStoredPictures(View(bytes)), kSome), 3);
+  EXPECT_FALSE(assets::RedrawStoredPictures(assets::ReadStoredPictures(View(bytes))))
+      << "drawn alike, nothing changes";
 
   // The stored exit button with a corner of another colour, as fonts or font settings other than the build's
   // would leave it.
@@ -109,11 +110,11 @@ TEST_F(StoredPicturesTest, APictureThisMachineDrawsOtherwiseTakesThePlaceOfTheSt
   const qsizetype exitPixels = reinterpret_cast<const char*>(read[0].image.constBits()) - bytes.constData();
   for (int i = 0; i < 4 * 8; ++i) bytes[exitPixels + i] = static_cast<char>(0x5A);
   assets::ClearCache();
-  ASSERT_EQ(assets::KeepStoredPictures(View(bytes), kSome), 3);
+  ASSERT_EQ(assets::KeepStoredPictures(assets::ReadStoredPictures(View(bytes)), kSome), 3);
   EXPECT_NE(assets::Kept("welcome.exit", QSize(326, 60), 1).toImage().pixel(0, 0),
             assets::RenderImage("welcome.exit", QSize(326, 60), 1).pixel(0, 0));
 
-  EXPECT_TRUE(assets::RedrawStoredPictures(View(bytes)));
+  EXPECT_TRUE(assets::RedrawStoredPictures(assets::ReadStoredPictures(View(bytes))));
   const QImage drawn = assets::RenderImage("welcome.exit", QSize(326, 60), 1);
   EXPECT_EQ(assets::Kept("welcome.exit", QSize(326, 60), 1).toImage().convertToFormat(drawn.format()), drawn);
 }
@@ -130,7 +131,7 @@ TEST_F(StoredPicturesTest, TheBuildStoresTheStartWindowsPicturesAsTheArtworkDraw
     EXPECT_EQ(stored[i].key.name, design[i].name);
     EXPECT_EQ(stored[i].key.pixels, design[i].pixels);
   }
-  EXPECT_FALSE(assets::RedrawStoredPictures(View(bytes))) << "a stored picture is not what the artwork draws now";
+  EXPECT_FALSE(assets::RedrawStoredPictures(stored)) << "a stored picture is not what the artwork draws now";
 }
 
 }  // namespace

@@ -19,9 +19,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   forms::Application app(argc, argv);
   assets::Install();
-  std::vector<assets::Request> pictures;
-  for (const forms::ArtRequest& r : forms::DesignPictureRequests(Welcome, 1)) pictures.push_back({r.name, r.pixels, 1});
-  const QByteArray stored = assets::StorePictures(pictures);
+  const QByteArray stored = assets::StorePictures(assets::Requests(forms::DesignPictureRequests(Welcome, 1)));
   QSaveFile file(QString::fromLocal8Bit(argv[1]));
   if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.flush() || !file.commit()) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
