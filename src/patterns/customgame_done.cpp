@@ -2,7 +2,7 @@
 // takes the caller back to no pattern.
 
 #include "bingo/catalogue.h"
-#include "caller75/columns.h"
+#include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
 
@@ -33,17 +33,9 @@ void CustomGame::closebutton_Click() {
   caller.GameChosenTXT.Text = "None";
   chooser.GameChosen.Text = "None";
 
-  // The columns as the editor shows them become the caller's: a column shown out of play is out on every
-  // holder of the caller, and one shown in play is in play there.
-  bingo::ColumnSet out;
-  for (const caller75::Column& col : caller75::Columns()) {
-    if (!ShowsColumnCalled(col.index)) {
-      out = out.With(col.index);
-      caller.ExcludeColumn(col.index);
-    } else if (!caller.Game().InPlay(col.index)) {
-      caller.AllowColumn(col.index);
-    }
-  }
+  // The columns stay as they are: the editor's column buttons acted on the caller when they were pressed, and
+  // whatever changed them since (a pattern chosen, all numbers restored) holds. The chooser's card shows them.
+  const bingo::ColumnSet out = caller.Game().OutOfPlay();
 
   // Both cards show exactly the cells selected on the grid.
   caller.ShowCells(cells);

@@ -5,6 +5,8 @@
 #include "bingo/catalogue.h"
 #include "custom_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using orvik_test::Shown;
@@ -281,6 +283,52 @@ TEST_F(CustomEditorTest, DoneMakesTheEditorsColumnsTheCallersAndResetGameKeepsTh
   // The editor opened now shows the column out.
   OpenEditor();
   EXPECT_EQ(Grey(), ColumnCells(3));
+}
+
+TEST_F(CustomEditorTest, DoneKeepsTheColumnsAsTheGameLeftThemWhileTheEditorWasOpen) {
+  // What changes the caller's columns while the editor is open, and the columns out of play afterwards.
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    std::string out;
+  };
+  // Restore All Numbers, on the options bar.
+  const auto restore = [&] {
+    Click(W().OptionsButton);
+    Click(W().RestoreAllNumbersButton);
+  };
+  const std::vector<Case> cases = {
+      // Four Corners calls only B and O: I, N and G stay out although the editor still shows them in play.
+      {"Four Corners chosen", [&] { Choose(2); }, "ING"},
+      // BIG X left N out when the editor opened, so the editor shows N out; Restore brings it back for good.
+      {"all numbers restored", restore, ""},
+      // The editor's own exclusion undone by Restore stays undone.
+      {"editor's exclusion restored",
+       [&] {
+         Click(E().donotcallBbutton);
+         restore();
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshCaller(false);
+    Choose(1);  // BIG X
+    CallSome(3);
+    OpenEditor();
+    c.meanwhile();
+    ClickCells({7, 25});
+    Click(E().closebutton);
+    ExpectPool(c.out);
+    EXPECT_EQ(Lit(W()), (Cells{7, 25}));
+    // Every number drawn from now on belongs to a column in play.
+    for (int i = 0; i < 10; ++i) {
+      Click(W().CallANumberButton);
+      const int drawn = W().Game().Called().back();
+      EXPECT_EQ(c.out.find("BINGO"[(drawn - 1) / 15]), std::string::npos) << drawn;
+    }
+    ExpectPool(c.out);
+  }
 }
 
 // ---- Reset Pattern ----------------------------------------------------------------------------------------
