@@ -174,10 +174,13 @@ void runtime::PlayOut(const QString& file) {
     sound->Play(file);
     return;
   }
-  // Said once a run: the calls go on in silence.
+  // Said once a run: the calls go on in silence. The host is told once the event that asked for the sound has
+  // run to its end, so that the window shows what it did (a call: its number, its count, its lamp) behind the
+  // message, not the screen as it stood before.
   if (!S().soundModuleMissingTold) {
     S().soundModuleMissingTold = true;
-    ReportNoSoundModule(problem);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [problem] { ReportNoSoundModule(problem); }, Qt::QueuedConnection);
   }
 }
 

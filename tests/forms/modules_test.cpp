@@ -1,6 +1,7 @@
 // Sound and printing live in modules of their own, loaded when first needed: without them the program still
 // runs, and the host is told why a print or a call's voice cannot be had.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThreadPool>
 
@@ -60,6 +61,9 @@ TEST_F(ModulesTest, WithoutItsModuleSoundSaysWhyOnceAndTheCallsGoOn) {
   ModulesIn("modules");
   const QString chime = QString::fromStdString(forms::testing::DefaultSoundPath());
   for (int call = 0; call < 3; ++call) forms::runtime::PlayOut(chime);
+  // Told only once the event that asked for the sound has run to its end and shown what it did.
+  EXPECT_TRUE(forms::testing::MessageBoxes().empty());
+  QCoreApplication::processEvents();
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
   const std::string& told = forms::testing::MessageBoxes()[0].prompt;
   EXPECT_NE(told.find("sound module could not be loaded"), std::string::npos) << told;
