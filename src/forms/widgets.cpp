@@ -87,7 +87,7 @@ QColor ToQColor(Colour c) {
 }
 
 QFont ToQFont(const Font& f) {
-  // The designs name Windows faces; the metric twins stand in for them.
+  // The design's font names, and the metric twins that stand in for them.
   static const std::unordered_map<std::string, QString> faces = {
       {"arial", "Liberation Sans"},           {"ms sans serif", "Liberation Sans"},
       {"microsoft sans serif", "Liberation Sans"}, {"tahoma", "Liberation Sans"},
