@@ -10,7 +10,6 @@
 #include "assets/artwork.h"
 #include "assets/dialog_art.h"
 #include "assets/dialog_sizes.h"
-#include "forms/controls.h"
 #include "assets/kit.h"
 
 namespace assets {

@@ -7,7 +7,7 @@
 
 #include "assets/artwork.h"
 #include "assets/kit.h"
-#include "forms/controls.h"
+#include "forms/twips.h"
 
 namespace assets::dialog_art {
 

@@ -20,18 +20,14 @@ bool DeleteAllFromSheet() {
 
 }  // namespace
 
-DeleteGenCardWarning::DeleteGenCardWarning() : SmallDialog("DeleteGenCardWarning") { Design(); }
+DeleteGenCardWarning::DeleteGenCardWarning() : YesNoDialog("DeleteGenCardWarning") { Design(); }
 
 void DeleteGenCardWarning::Form_Load() {
   SetWidth(12015);
   SetHeight(7890);
 }
 
-void DeleteGenCardWarning::YesButton_Click() {
-  if (DeleteAllFromSheet()) Unload();
-}
-
-void DeleteGenCardWarning::NoButton_Click() { Unload(); }
+bool DeleteGenCardWarning::Yes() { return DeleteAllFromSheet(); }
 
 MaxNumExceedWarn::MaxNumExceedWarn() : SmallDialog("MaxNumExceedWarn") { Design(); }
 

@@ -4,24 +4,17 @@
 // deletes every generated card or cancels. Yes and Delete act on the card sheet, loading it hidden if it was
 // closed meanwhile.
 
-#include "app/dialogs/small_dialog.h"
+#include "app/dialogs/yes_no_dialog.h"
 
 namespace cards {
 
-class DeleteGenCardWarning : public app::SmallDialog {
+class DeleteGenCardWarning : public app::YesNoDialog {
  public:
   DeleteGenCardWarning();
 
-  forms::Image YesButton;
-  forms::Image NoButton;
-
-  void YesButton_Click();
-  void NoButton_Click();
-
  protected:
   void Form_Load() override;
-  // The close box deletes nothing, as No does.
-  void Form_CloseBox() override { NoButton_Click(); }
+  bool Yes() override;
 
  private:
   void Design();

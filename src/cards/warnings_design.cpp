@@ -7,8 +7,7 @@ namespace cards {
 void DeleteGenCardWarning::Design() {
   Frame("Deleting Generated Cards - Do You Wish To Continue", assets::kDeleteGenCardWarningSize);
 
-  AddButton(YesButton, "YesButton", 2400, 6480, 2325, 900, [this] { YesButton_Click(); });
-  AddButton(NoButton, "NoButton", 7200, 6480, 2325, 900, [this] { NoButton_Click(); });
+  AddYesNo({2400, 6480, 2325, 900}, {7200, 6480, 2325, 900});
 }
 
 void MaxNumExceedWarn::Design() {

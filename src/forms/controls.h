@@ -15,6 +15,7 @@
 #include "forms/font.h"
 #include "forms/picture.h"
 #include "forms/prop.h"
+#include "forms/twips.h"
 
 class QRect;
 
@@ -27,8 +28,6 @@ namespace forms {
 class Container;
 class Form;
 struct PictureUse;
-
-constexpr float kTwipsPerPixel = 15.0f;
 
 class Control : public PropOwner {
  public:

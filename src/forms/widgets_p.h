@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "forms/color.h"
+#include "forms/twips.h"
 
 namespace forms {
 
@@ -51,7 +52,7 @@ class FormWindow : public Surface {
 QColor ToQColor(Colour c);
 QFont ToQFont(const Font& f);
 QRect PixelRect(float left, float top, float width, float height);
-inline int ToPixels(float twips) { return static_cast<int>(twips / 15.0f + (twips >= 0 ? 0.5f : -0.5f)); }
+inline int ToPixels(float twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5f : -0.5f)); }
 
 // The widget and the point (in its coordinates) a click on a control lands on.
 struct ClickTarget {

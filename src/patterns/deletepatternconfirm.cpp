@@ -8,22 +8,20 @@ forms::FormRef<patterns::DeletePatternConfirm> DeletePatternConfirm{"DeletePatte
 
 namespace patterns {
 
-DeletePatternConfirm::DeletePatternConfirm() : app::SmallDialog("DeletePatternConfirm") { Design(); }
+DeletePatternConfirm::DeletePatternConfirm() : app::YesNoDialog("DeletePatternConfirm") { Design(); }
 
 void DeletePatternConfirm::Form_Load() {
   SetWidth(9375);
   SetHeight(4680);
 }
 
-void DeletePatternConfirm::YesButton_Click() {
+bool DeletePatternConfirm::Yes() {
   // The editor asked; the pattern file and its list entries are gone before the grid is emptied. A deletion
   // that was refused leaves the editor and the game as they were.
   if (CustomGame* editor = ::CustomGame.IfLoadedAs()) {
     if (editor->DeletePattern()) editor->Image8_Click();
   }
-  Unload();
+  return true;
 }
-
-void DeletePatternConfirm::NoButton_Click() { Unload(); }
 
 }  // namespace patterns

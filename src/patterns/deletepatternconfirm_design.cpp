@@ -13,8 +13,7 @@ void DeletePatternConfirm::Design() {
       .Colors(forms::kWhite, forms::kBlack, /*transparent=*/true)
       .Align(forms::kAlignCentre)
       .ShrinkToFit();
-  AddButton(YesButton, "YesButton", 1080, 3000, 2325, 900, [this] { YesButton_Click(); });
-  AddButton(NoButton, "NoButton", 5880, 3000, 2325, 900, [this] { NoButton_Click(); });
+  AddYesNo({1080, 3000, 2325, 900}, {5880, 3000, 2325, 900});
 }
 
 }  // namespace patterns

@@ -7,9 +7,9 @@ forms::FormRef<app::StartOver> StartOver{"StartOver"};
 
 namespace app {
 
-StartOver::StartOver() : SmallDialog("StartOver") { Design(); }
+StartOver::StartOver() : YesNoDialog("StartOver") { Design(); }
 
-void StartOver::YesButton_Click() {
+bool StartOver::Yes() {
   // A fresh caller comes from reloading it: its load sets everything back, the language to English too,
   // so the language chosen is written back afterwards. A game list being played ends with the reload.
   for (const char* language : {"English", "French", "Spanish"}) {
@@ -17,13 +17,11 @@ void StartOver::YesButton_Click() {
     ::bingo1.Unload();
     ::bingo1->Show();
     ::bingo1->Label2.Caption = language;
-    Unload();
-    return;
+    return true;
   }
   // A language label holding none of the three words leaves the dialog open and the game as it is.
+  return false;
 }
-
-void StartOver::NoButton_Click() { Unload(); }
 
 void StartOver::Exit_Click() {
   UnloadAllForms(*this);
