@@ -17,8 +17,8 @@ packages=(
   # voices and sound playback
   espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
-  # the end-to-end test in a real X server
-  xvfb xdotool imagemagick
+  # the end-to-end test in a real X server; the files a run opens, and the messages read off the screen
+  xvfb xdotool imagemagick strace tesseract-ocr tesseract-ocr-eng
 )
 
 missing=()

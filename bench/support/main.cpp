@@ -1,5 +1,6 @@
 // The main of every benchmark program: the program's application on Qt's offscreen platform, with sound,
-// message boxes and printing recorded instead of used, in a temporary program folder.
+// message boxes and printing recorded instead of used, in a temporary program folder, with the modules built
+// beside the program in reach.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   forms::Application app(argc, argv);
   assets::Install();
+  forms::testing::ModulesBuiltIn(ORVIK_BUILT_MODULES);
   QTemporaryDir folder;
   forms::testing::ResetWorld(folder.path().toStdString());
   benchmark::Initialize(&argc, argv);

@@ -2,6 +2,10 @@
 // Sound and printing live in modules of their own (orvik-sound.so, orvik-print.so beside the program), loaded
 // the first time they are needed: the libraries they use, and the many more those pull in, then cost nothing
 // when the program starts. This is what the layer and the modules agree on. Private to the layer.
+//
+// A module is used only from the program's own folder and only when it comes from the same build as the
+// program: each exports the stamp of its build beside its entry point, and one whose stamp differs, or that has
+// none, is refused as if it were missing.
 
 #include <QPageLayout>
 #include <QString>
@@ -47,20 +51,24 @@ class PrintModule {
   ~PrintModule() = default;
 };
 
-// The folders a module is looked for in, in order: the program's own (the executable's), then the one the
-// build put the modules in, so that the test programs and a copy of the program made elsewhere reach them.
+// The name under which a module exports its build's stamp, a text ended by a zero.
+inline constexpr char kStampSymbol[] = "OrvikModuleStamp";
+
+// The folders a module is looked for in: the program's own (the executable's), or those a test named.
 std::vector<std::string> Folders();
 
 // A module, loaded from the first of `folders` that holds it and kept for the rest of the run; null where it
-// cannot be loaded, with `problem` saying why in words for the host. Safe on any thread: a load under way on
-// another thread is waited for.
+// cannot be loaded or is of another build, with `problem` saying why in words for the host. Safe on any thread:
+// a load under way on another thread is waited for.
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem);
 PrintModule* Print(const std::vector<std::string>& folders, std::string* problem);
 
 }  // namespace forms::modules
 
-// What each module exports: its one object, which lives as long as the process.
+// What each module exports: its one object, which lives as long as the process, and its build's stamp
+// (kStampSymbol).
 extern "C" {
 forms::modules::SoundModule* OrvikSoundModule();
 forms::modules::PrintModule* OrvikPrintModule();
+extern const char OrvikModuleStamp[];
 }

@@ -52,8 +52,11 @@ struct State {
   int lockWaitMs = kLockWaitMs;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
-  // Where the sound and print modules are looked for (empty: where the program looks for them).
+  // Where the sound and print modules are looked for (empty: the program's own folder).
   std::vector<std::string> moduleFolders;
+  // Where a fresh world looks for them: the folder a test program's modules were built in (empty: the
+  // program's own folder). Kept across worlds.
+  std::vector<std::string> builtModuleFolders;
   // The host was told that the sound module could not be loaded.
   bool soundModuleMissingTold = false;
   // The screen's height in twips as a test sets it; 0: the real screen's.

@@ -36,7 +36,7 @@ void ResetWorld(const std::string& programFolder) {
   s.beforeCommit = nullptr;
   s.lockWaitMs = runtime::kLockWaitMs;
   s.standIns.clear();
-  s.moduleFolders.clear();
+  s.moduleFolders = s.builtModuleFolders;
   s.soundModuleMissingTold = false;
   s.screenHeight = 0;
   Printer.KillDoc();
@@ -83,6 +83,7 @@ void FailWrites(std::function<bool(const std::string& path)> full) { S().failWri
 void BeforeEachCommit(std::function<void(const std::string& path)> hook) { S().beforeCommit = std::move(hook); }
 void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
 void LookForModulesIn(const std::string& folder) { S().moduleFolders = {folder}; }
+void ModulesBuiltIn(const std::string& folder) { S().builtModuleFolders = S().moduleFolders = {folder}; }
 
 void SettleSizes() {
   for (Form* f : LoadedForms()) f->SizeSettled();

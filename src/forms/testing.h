@@ -80,6 +80,9 @@ void SetLockWait(int milliseconds);
 // The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
 // already loaded from elsewhere is not used. Until the next ResetWorld.
 void LookForModulesIn(const std::string& folder);
+// The folder a test program's sound and print modules were built in: from now on every fresh world looks for
+// them there (as LookForModulesIn does), in place of the test program's own folder.
+void ModulesBuiltIn(const std::string& folder);
 
 // The screen's height in twips as the program reads it, until the next ResetWorld; 0: the real screen's.
 void SetScreenHeight(float twips);

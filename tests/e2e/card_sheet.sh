@@ -19,7 +19,7 @@ CARDS="$HOME_DIR/GeneratedCards"
 REGISTRY="$CARDS/CardNumbersAlreadyGenerated.txt"
 rm -rf "$HOME_DIR"
 mkdir -p "$HOME_DIR"
-cp "$PROGRAM" "$HOME_DIR/"
+copy_program "$HOME_DIR"
 
 # Clicks the middle of a control given by its Left, Top, Width and Height in twips.
 click_middle() {

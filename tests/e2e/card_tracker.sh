@@ -18,7 +18,7 @@ TRACKER="Orvik Bingo Caller - Card Tracker - Four Corners"
 FOLDER="$OUT/program"
 rm -rf "$FOLDER"
 mkdir -p "$FOLDER/GeneratedCards"
-cp "$PROGRAM" "$FOLDER/orvik-bingo"
+copy_program "$FOLDER"
 
 # A card file as the card sheet writes it: 25 lines ended by CR LF, column by column, line 13 "Free".
 # Card 123456 holds B 1-5, I 16-20, N 31 32 34 35, G 46-50, O 61-65; card 222222 five more in each cell.

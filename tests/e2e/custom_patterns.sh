@@ -13,7 +13,7 @@ begin "$@"
 HOME_DIR="$OUT/program"
 rm -rf "$HOME_DIR"
 mkdir -p "$HOME_DIR"
-cp "$PROGRAM" "$HOME_DIR/"
+copy_program "$HOME_DIR"
 STORE="$HOME_DIR/CustomGames"
 
 start_x

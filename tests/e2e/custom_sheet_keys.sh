@@ -18,7 +18,7 @@ MESSAGE="Orvik Bingo Caller"
 HOME_DIR="$OUT/program"
 rm -rf "$HOME_DIR"
 mkdir -p "$HOME_DIR/CustomGames" "$HOME_DIR/GeneratedCards"
-cp "$PROGRAM" "$HOME_DIR/"
+copy_program "$HOME_DIR"
 
 # A pattern file whose "red" cells are those given, the others "blue".
 pattern() {

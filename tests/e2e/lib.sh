@@ -52,9 +52,19 @@ start_app() {
   APP_PID=$!
 }
 
-# Starts the program given and opens its 75-ball caller from the start window; its id is left in $caller.
+# Copies the program with the sound and print modules built beside it into a folder (made if missing): a copy
+# that runs as the build's own does, keeping its files in that folder.
+copy_program() {
+  local folder="$1" built
+  built=$(dirname "$PROGRAM")
+  mkdir -p "$folder"
+  cp "$PROGRAM" "$built/orvik-sound.so" "$built/orvik-print.so" "$folder/"
+}
+
+# Starts the program given (with any command that runs it) and opens its 75-ball caller from the start
+# window; its id is left in $caller.
 open_caller75() {
-  start_app "$1"
+  start_app "$@"
   local welcome
   welcome=$(find_window "Welcome To Orvik Bingo Caller") || fail "the start window did not appear"
   click_twips "$welcome" $((600 + 10215 / 2)) $((1320 + 2640 / 2))

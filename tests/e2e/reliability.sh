@@ -18,7 +18,7 @@ MESSAGE="Orvik Bingo Caller"
 FOLDER="$OUT/program"
 rm -rf "$FOLDER" "$OUT/Escaped.txt"
 mkdir -p "$FOLDER/CustomGames" "$FOLDER/GeneratedCards"
-cp "$PROGRAM" "$FOLDER/orvik-bingo"
+copy_program "$FOLDER"
 printf 'Cr Only\r../Escaped\r' >"$FOLDER/CustomGames/GameList.txt"
 for k in $(seq 1 25); do
   case $k in 1 | 7 | 13 | 19 | 25) printf 'red\r' ;; *) printf 'blue\r' ;; esac
