@@ -51,6 +51,7 @@ void ExpectNeitherModuleUsed(const ModuleFolder& c, const std::string& pdf) {
 
   const QString chime = QString::fromStdString(forms::testing::DefaultSoundPath());
   for (int call = 0; call < 3; ++call) forms::runtime::PlayOut(chime);
+  QCoreApplication::processEvents();  // the sound's message comes once the event that asked for it has ended
   // The print module's page would be the test printer's Letter paper.
   EXPECT_EQ(forms::Printer.PageWidth(), kA4WidthTwips) << c.what;
   forms::Printer.Print("a line");
