@@ -38,22 +38,15 @@ message_text() {
   wait_window_gone "$MESSAGE" || fail "$1: the message stayed"
 }
 
-# The text a part of a window shows in a screenshot (a place and size in twips of its client area), read off
-# the picture as one line of the letters given, spaces taken out.
-read_twips() {
-  local id="$1" shot="$2" x="$3" y="$4" w="$5" h="$6" letters="$7"
+# How many pixels differ between two screenshots in a part of a window (a place and size in twips of its client
+# area).
+pixels_apart() {
+  local id="$1" one="$2" other="$3" x="$4" y="$5" w="$6" h="$7"
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  convert "$shot" -crop "$((w / 15))x$((h / 15))+$((X + x / 15))+$((Y + y / 15))" +repage -colorspace Gray \
-    -resize 300% -negate "$shot.part.png"
-  tesseract "$shot.part.png" - --psm 7 -c tessedit_char_whitelist="$letters" 2>/dev/null | tr -d ' \n\r\t'
-}
-
-# Whether a text read off the screen is a number's name, B1 to O75: a column letter (which may read as another,
-# or an I as a 1) and 1 to 75.
-is_number_name() {
-  [[ "$1" =~ ^[BINGO1]([0-9]{1,2})$ ]] || return 1
-  local n=$((10#${BASH_REMATCH[1]}))
-  [ "$n" -ge 1 ] && [ "$n" -le 75 ]
+  local crop="$((w / 15))x$((h / 15))+$((X + x / 15))+$((Y + y / 15))"
+  convert "$one" -crop "$crop" +repage "$one.part.png"
+  convert "$other" -crop "$crop" +repage "$other.part.png"
+  compare -metric AE -fuzz 8% "$one.part.png" "$other.part.png" null: 2>&1 | cut -d' ' -f1
 }
 
 expect_in() {
@@ -81,16 +74,21 @@ run_copy() {
   open_caller75 strace -f -qq -e trace=execve,open,openat,openat2 -o "$trace" "$folder/$(basename "$PROGRAM")"
   program_pid=$(pgrep -P "$APP_PID" -x "$(basename "$PROGRAM")") || fail "$name: the program's process was not found"
 
-  # The first call: the host is told once that calls are not heard, with the number called already on show
-  # behind the message (not "Press C To START!"), its count at 1.
+  # The first call: the host is told once that calls are not heard, with the call already on show behind the
+  # message: the current number and the count as they stand once the message is answered, not as before.
+  screenshot "$OUT/$name-0-before-call.png"
   press_key "$caller" c
   find_window "$MESSAGE" >/dev/null || fail "$name: the first call told nothing"
   screenshot "$OUT/$name-1-behind-sound.png"
-  shown=$(read_twips "$caller" "$OUT/$name-1-behind-sound.png" 120 840 2475 1500 "BINGO0123456789")
-  is_number_name "$shown" || fail "$name: behind the sound message the current number reads \"$shown\""
-  count=$(read_twips "$caller" "$OUT/$name-1-behind-sound.png" 7230 510 405 360 "0123456789")
-  [ "$count" = "1" ] || fail "$name: behind the sound message the count reads \"$count\""
   text=$(message_text "$name: the first call" "$OUT/$name-1-sound.png")
+  screenshot "$OUT/$name-1-after-sound.png"
+  for part in "current number:120 240 2475 2250" "count:7200 480 465 420"; do
+    read -r x y w h <<<"${part#*:}"
+    [ "$(pixels_apart "$caller" "$OUT/$name-0-before-call.png" "$OUT/$name-1-after-sound.png" "$x" "$y" "$w" "$h")" \
+      -gt 30 ] || fail "$name: the ${part%%:*} did not change with the first call"
+    [ "$(pixels_apart "$caller" "$OUT/$name-1-behind-sound.png" "$OUT/$name-1-after-sound.png" "$x" "$y" "$w" "$h")" \
+      -lt 20 ] || fail "$name: behind the sound message the ${part%%:*} was not yet the call's"
+  done
   expect_in "$text" "the program's sound module could not be loaded, so calls are not heard" "$name"
   expect_in "$text" "orvik-sound.so$why" "$name"
   press_key "$caller" c
