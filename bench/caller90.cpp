@@ -24,7 +24,7 @@ BENCHMARK(BM_LoadCaller90)->Unit(benchmark::kMillisecond);
 
 // A full game restarts when all 90 are called, outside the timing.
 void NewGameIfDone() {
-  if (Bingo90->numcount.Caption == "90") {
+  if (Bingo90->Game().Complete()) {
     Bingo90->ResetGame.DoClick();
     forms::testing::ClearSounds();
   }

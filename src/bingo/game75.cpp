@@ -1,7 +1,6 @@
 #include "bingo/game75.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "bingo/shuffle.h"
 #include "bingo/wild_numbers.h"
@@ -9,13 +8,6 @@
 namespace bingo {
 
 namespace {
-
-// The pool as the shuffle sees it: a count and a swap.
-struct ShuffledPool {
-  std::vector<int>& numbers;
-  int ListCount() const { return static_cast<int>(numbers.size()); }
-  void Swap(int i, int j) { std::swap(numbers[static_cast<size_t>(i)], numbers[static_cast<size_t>(j)]); }
-};
 
 bool HasParity(int k, Parity parity) {
   switch (parity) {
@@ -62,8 +54,7 @@ void Game75::RemoveFromPool(Pred leaves) {
 }
 
 void Game75::Shuffle(RandomSource& random) {
-  ShuffledPool shuffled{pool_};
-  TwoPassShuffle(shuffled, random);
+  TwoPassShuffle(pool_, random);
 }
 
 std::optional<DrawResult> Game75::Draw(RandomSource& random) {

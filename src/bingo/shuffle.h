@@ -1,6 +1,9 @@
 #pragma once
 // The two-pass shuffle that every pool of the program is put through before a draw.
 
+#include <utility>
+#include <vector>
+
 #include "bingo/random_source.h"
 
 namespace bingo {
@@ -16,6 +19,16 @@ void TwoPassShuffle(List& list, RandomSource& random = TheProgramRandom()) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < n; ++i) list.Swap(i, random.Pick(n));
   }
+}
+
+// The same shuffle of a game's pool of numbers, in place.
+inline void TwoPassShuffle(std::vector<int>& numbers, RandomSource& random) {
+  struct Numbers {
+    std::vector<int>& items;
+    int ListCount() const { return static_cast<int>(items.size()); }
+    void Swap(int i, int j) { std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]); }
+  } list{numbers};
+  TwoPassShuffle(list, random);
 }
 
 }  // namespace bingo

@@ -6,7 +6,6 @@
 #include "app/dialogs/notices.h"
 #include "app/welcome.h"
 #include "assets/board_places.h"
-#include "bingo/shuffle.h"
 #include "bingo/voices.h"
 #include "caller90/choosegame90.h"
 #include "caller90/value_text.h"
@@ -32,16 +31,14 @@ void Bingo90::Form_Load() {
   }
   AutoTimerInterval.Visible = false;
   CountdownTimelbl.Visible = false;
-  numcount.Visible = false;
+  countLabel_.Visible = false;
   PositionTheBoardNumbers();
   // The hidden state controls lie beyond the right edge.
   SetWidth(14775);
   turnmuteoff.Visible = false;
   turnmuteon.Visible = true;
   AutoCall.Enabled = false;
-  List1.Clear();
-  List2.Clear();
-  FillPool();  // not shuffled: the first call shuffles it
+  NewGame();  // not shuffled: the first call shuffles it
   PositionandHideTheBigNEWNumbers();
   PositionandHideTheBigPREVNumbers();
   ShowNumunCall.Move(3480, 5760);
@@ -86,12 +83,6 @@ void Bingo90::HelpButton_Click() { ::HelpStuff->Show(); }
 
 // ---- Draw and call ------------------------------------------------------------------------------------
 
-void Bingo90::FillPool() {
-  for (int n = 1; n <= 90; ++n) List1.AddItem(std::to_string(n));
-}
-
-void Bingo90::RandomItUp() { bingo::TwoPassShuffle(List1); }
-
 void Bingo90::CallANumberButton_Click() {
   GETPreviousNumber();
   RandomItUp();
@@ -105,24 +96,20 @@ void Bingo90::GETPreviousNumber() {
 }
 
 void Bingo90::PickALetter() {
-  if (numcount.Caption == "90") {
+  if (game_.Complete()) {
     AutoCall.Enabled = false;
     return;
   }
   RandomItUp();
-  if (List1.ListCount() == 0) return;
-  const int k = forms::RandomPick(List1.ListCount());
-  const std::string drawn = List1.List(k);
-  CurrentNumberLBL.Caption = drawn;
-  List2.AddItem(drawn);
-  List1.RemoveItem(k);
-  numcount.Caption = std::to_string(Val(numcount.Caption) + 1);
+  const std::optional<int> drawn = DrawNumber();
+  if (!drawn) return;
+  CurrentNumberLBL.Caption = DecimalText(*drawn);
   CallCallCountIMG();
   ShowNewBigNumber();
   SpeakCurrentNumber();
 }
 
-void Bingo90::CallCallCountIMG() { ShowOnly(CallCount, ExactNumber(numcount.Caption, 0, 90)); }
+void Bingo90::CallCallCountIMG() { ShowOnly(CallCount, game_.Count()); }
 
 // ---- Number board -------------------------------------------------------------------------------------
 
@@ -136,17 +123,14 @@ void Bingo90::PositionTheBoardNumbers() {
 
 void Bingo90::SetBoard(bool lit) { ShowAll(BoardNumber, lit); }
 
-void Bingo90::LightNumbersOf(const forms::ListBox& list) {
+void Bingo90::LightNumbers(const std::vector<int>& numbers) {
   SetBoard(false);
-  for (const std::string& item : list.Items()) {
-    const int n = ExactNumber(item, 1, 90);
-    if (n > 0) BoardNumber(n - 1).Visible = true;
-  }
+  for (int n : numbers) BoardNumber(n - 1).Visible = true;
 }
 
-void Bingo90::SearchForUnCalledNumbers() { LightNumbersOf(List2); }
+void Bingo90::SearchForUnCalledNumbers() { LightNumbers(game_.Called()); }
 
-void Bingo90::SearchForCalledNumbers() { LightNumbersOf(List1); }
+void Bingo90::SearchForCalledNumbers() { LightNumbers(game_.Pool()); }
 
 void Bingo90::ShowNumCall_Click() {
   SetBoard(false);
@@ -159,7 +143,7 @@ void Bingo90::ShowNumUnCall_Click() {
   ShowNumCall.Visible = true;
   ShowNumunCall.Visible = false;
   SearchForCalledNumbers();
-  if (List1.ListCount() == 0) SetBoard(true);
+  if (game_.Pool().empty()) SetBoard(true);
 }
 
 void Bingo90::CheckNumberBoard() {
@@ -242,7 +226,7 @@ void Bingo90::turnmuteoff_Click() { app::SwitchSound(*this, /*on=*/true); }
 // ---- Auto-caller --------------------------------------------------------------------------------------
 
 void Bingo90::AutoCall_Timer() {
-  if (numcount.Caption == "90") {
+  if (game_.Complete()) {
     TurnAutoCallerOFFButton_Click();
     return;
   }
@@ -319,9 +303,7 @@ void Bingo90::ChooseGameButton_Click() {
 // ---- Resets -------------------------------------------------------------------------------------------
 
 void Bingo90::StartNewGame() {
-  List1.Clear();
-  List2.Clear();
-  FillPool();
+  NewGame();
   SetBoard(false);
   ShowOnly(BigNumNEW, 0);
   ShowOnly(BigPREVNum, 0);
@@ -331,7 +313,6 @@ void Bingo90::StartNewGame() {
   if (ShowNumCall.Visible) ShowNumUnCall_Click();
   if (ShowNumunCall.Visible) ShowNumCall_Click();
   PickLanguageEN_Click();
-  numcount.Caption = "0";
   CallCallCountIMG();
 }
 

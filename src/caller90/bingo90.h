@@ -3,13 +3,17 @@
 // previous number large, counts the calls, marks them on a board of 90 lamps, speaks each number in
 // English or French unless muted, and shows the game being played (none, one line, two lines, full house).
 //
-// Everything a game knows lives in the window's controls: the pool and the called list in hidden list
-// boxes, the current and previous number, the count, the interval and the language in labels, and the
-// switches (mute, auto-caller, board view, game type) in which of the pictures sharing a place is visible.
+// The window plays one bingo::Game90 (the pool, the called list and the count) and shows it in hidden list
+// boxes and a hidden label, which only this window writes. The current and previous number, the interval
+// and the language are held in labels, and the switches (mute, auto-caller, board view, game type) in which
+// of the pictures sharing a place is visible.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/resizer/resizer.h"
+#include "bingo/game90.h"
 #include "forms/forms.h"
 
 namespace caller90 {
@@ -43,8 +47,8 @@ class Bingo90 : public forms::Form {
   // The controls, from the front of the stacking order to the back.
   app::Resizer Resizer1;
   forms::Timer AutoCall;
-  forms::ListBox List2;  // the numbers called, in call order
-  forms::ListBox List1;  // the numbers still to call
+  const forms::ListBox& List2{calledList_};  // the numbers called, in call order
+  const forms::ListBox& List1{poolList_};    // the numbers still to call, in the order the draw picks from
   forms::Image HelpButton;
   forms::Image AboutButton;
   forms::Image RedRow3;
@@ -73,7 +77,7 @@ class Bingo90 : public forms::Form {
   forms::Image PickLanguageEN;
   forms::Label Label2;  // the voice language, "English" or "French"
   forms::ControlArray<forms::Image> BigNumNEW{"BigNumNEW"};
-  forms::Label numcount;  // the number of calls made, "0" to "90"
+  const forms::Label& numcount{countLabel_};  // the number of calls made, "0" to "90"
   forms::Image TurnAutoCallerONButton;
   forms::Image TurnAutoCallerOFFButton;
   forms::Image RepeatNumberButton;
@@ -92,6 +96,11 @@ class Bingo90 : public forms::Form {
   forms::Image ShowNumCall;
   forms::Image V42SpeedBar;
   forms::Image Image1;
+
+  // ---- The game ----
+  // The game this caller plays. The window shows it after every change: the pool in List1 and the called list
+  // in List2, each number as its plain decimal text, and the count in numcount.
+  const bingo::Game90& Game() const { return game_; }
 
   // Number board.
   void PositionTheBoardNumbers();
@@ -163,10 +172,24 @@ class Bingo90 : public forms::Form {
   // What both resets do first: a full pool, nothing called, start pictures, the board rebuilt in its view,
   // English, the count at zero.
   void StartNewGame();
-  // Moves the interval one second shorter (-1) or longer (+1) and shows it.
+  // Lights (or darkens) every lamp.
   void SetBoard(bool lit);
-  void LightNumbersOf(const forms::ListBox& list);
-  void FillPool();
+  // Lights the lamps of the numbers, every other lamp dark.
+  void LightNumbers(const std::vector<int>& numbers);
+  // Deals a new game and shows it.
+  void NewGame();
+  // Draws a number of the game and shows the game: the number drawn, none when the pool is empty.
+  std::optional<int> DrawNumber();
+  // Shows the game on the window's controls.
+  void ShowGame();
+
+  bingo::Game90 game_;
+  // What shows the game (the load places and hides them; only ShowGame writes what they hold), and the
+  // numbers its two lists show.
+  forms::ListBox calledList_;
+  forms::ListBox poolList_;
+  forms::Label countLabel_;
+  std::vector<int> shownPool_, shownCalled_;
 };
 
 }  // namespace caller90

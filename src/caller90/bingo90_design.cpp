@@ -21,8 +21,8 @@ void Bingo90::Design() {
   AutoCall.Interval = 1000;
   AutoCall.OnTimer = [this] { AutoCall_Timer(); };
 
-  Add(List2, "List2", 16320, 480, 735, 2790);
-  Add(List1, "List1", 15240, 1200, 735, 2010);
+  Add(calledList_, "List2", 16320, 480, 735, 2790);
+  Add(poolList_, "List1", 15240, 1200, 735, 2010);
 
   Add(HelpButton, "HelpButton", 12600, 600, 1920, 570)
       .Pic("caller90.help")
@@ -107,7 +107,7 @@ void Bingo90::Design() {
     Add(BigNumNEW, k, k == 0 ? 200 : 240, 240, 2865, 2520).Pic("caller90.bignew." + std::to_string(k));
   }
 
-  Add(numcount, "numcount", 6600, 480, 375, 375).Text("0");
+  Add(countLabel_, "numcount", 6600, 480, 375, 375).Text("0");
 
   Add(TurnAutoCallerONButton, "TurnAutoCallerONButton", 1680, 6720, 1485, 1005)
       .Pic("caller90.autoon")

@@ -11,6 +11,9 @@ namespace caller90 {
 
 using bingo::ExactNumber;
 
+// The plain decimal text of n, 0 to 90 ("0", "7", "90"), made once.
+const std::string& DecimalText(int n);
+
 // Hides every picture of the set in ascending order, then shows picture k when the set has one.
 void ShowOnly(forms::ControlArray<forms::Image>& set, int k);
 // Hides (or shows) every picture of the set.

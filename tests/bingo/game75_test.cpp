@@ -10,6 +10,7 @@
 
 #include "bingo/game75.h"
 #include "support/game_check.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -17,26 +18,7 @@ using bingo::ColumnSet;
 using bingo::Game75;
 using bingo::Parity;
 
-// Gives the values r it is handed, in order (0 once they run out), and counts what it was asked.
-class ScriptedRandom : public bingo::RandomSource {
- public:
-  explicit ScriptedRandom(std::deque<float> values = {}) : values_(std::move(values)) {}
-  void Reseed() override { ++reseeds; }
-  int Pick(int n) override {
-    ++picks;
-    float r = 0;
-    if (!values_.empty()) {
-      r = values_.front();
-      values_.pop_front();
-    }
-    return static_cast<int>(static_cast<double>(static_cast<float>(n)) * static_cast<double>(r));
-  }
-  int reseeds = 0;
-  int picks = 0;
-
- private:
-  std::deque<float> values_;
-};
+using orvik_test::ScriptedRandom;
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> v(static_cast<size_t>(last - first + 1));

@@ -2,7 +2,9 @@
 // the auto-caller, the game type and the two resets, driven with real clicks and timer ticks.
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <type_traits>
 
 #include "app/dialogs/notices.h"
 #include "caller90_fixture.h"
@@ -208,6 +210,67 @@ TEST_F(Caller90Test, TheDrawTakesTheItemAtFloorOfCountTimesR) {
   EXPECT_EQ(w.CurrentNumberLBL.Caption, pool.back());
   EXPECT_EQ(w.List1.ListCount(), 89);
 }
+
+TEST_F(Caller90Test, EachCallTakesTwoShufflesAndOneDrawOfTheGenerator) {
+  struct Case {
+    int callsBefore;
+    int taken;  // the shuffle in the draw, the draw, the shuffle after it
+  };
+  for (Case c : {Case{0, 180 + 1 + 178}, Case{1, 178 + 1 + 176}, Case{89, 2 + 1 + 0}, Case{90, 0}}) {
+    Bingo90& w = Open();
+    Call(w, c.callsBefore);
+    forms::testing::ScriptRandom(std::vector<float>(400, 0.5f));
+    Call(w);
+    EXPECT_EQ(400 - forms::testing::ScriptedRandomLeft(), c.taken) << c.callsBefore << " calls before";
+    Click(w.ExitButton);
+    forms::testing::FlushUnloaded();
+  }
+}
+
+TEST_F(Caller90Test, TheHiddenListsAndTheCountShowTheGameAfterEveryStep) {
+  Bingo90& w = Open();
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"the load", [] {}},
+      {"a call", [&] { Call(w); }},
+      {"ten calls", [&] { Call(w, 10); }},
+      {"a switch to the called view", [&] { Click(w.ShowNumCall); }},
+      {"an automatic call", [&] {
+         for (int i = 0; i < 7; ++i) Click(w.SpeedUpButton);  // 2 seconds
+         Click(w.TurnAutoCallerONButton);
+         w.AutoCall.Tick();
+         w.AutoCall.Tick();
+         Click(w.TurnAutoCallerOFFButton);
+       }},
+      {"reset game", [&] { Click(w.ResetGame); }},
+      {"every number called", [&] { Call(w, 90); }},
+      {"a press after the last call", [&] { Call(w); }},
+      {"reset everything", [&] { Click(w.RESETEVERYTHINGBUTTON); }},
+  };
+  int count = 0;
+  for (const Step& step : steps) {
+    step.run();
+    const int before = count;
+    count = w.Game().Count();
+    EXPECT_EQ(Numbers(w.List1), w.Game().Pool()) << step.what;
+    EXPECT_EQ(Numbers(w.List2), w.Game().Called()) << step.what;
+    EXPECT_EQ(w.numcount.Caption, std::to_string(count)) << step.what;
+    EXPECT_EQ(Shown(w.CallCount), std::vector<int>{count}) << step.what;
+    EXPECT_EQ(w.Game().Pool().size() + w.Game().Called().size(), 90u) << step.what;
+    if (count > before) {
+      EXPECT_EQ(w.CurrentNumberLBL.Caption, w.List2.List(count - 1)) << step.what;
+    }
+  }
+  EXPECT_EQ(count, 0);
+}
+
+// Other windows read what the caller shows of its game; only the caller writes it.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<Bingo90&>().List1)>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<Bingo90&>().List2)>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<Bingo90&>().numcount)>>);
 
 // ---- Number board -------------------------------------------------------------------------------------
 

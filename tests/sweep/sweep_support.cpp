@@ -52,6 +52,12 @@ void Check90(caller90::Bingo90& w, std::vector<std::string>& problems) {
       problems.push_back("the 90-ball count picture of " + std::to_string(k) + " is " +
                          (w.CallCount(k).Visible ? "shown" : "hidden") + " with the count at " +
                          w.numcount.Caption.get());
+  // What shows the game shows the game the caller plays.
+  std::vector<std::string> poolTexts, calledTexts;
+  for (int n : w.Game().Pool()) poolTexts.push_back(std::to_string(n));
+  for (int n : w.Game().Called()) calledTexts.push_back(std::to_string(n));
+  if (pool != poolTexts) problems.push_back("the 90-ball pool shown is not the game's pool");
+  if (called != calledTexts) problems.push_back("the 90-ball called list shown is not the game's called list");
   if (w.ShowNumCall.Visible == w.ShowNumunCall.Visible)
     problems.push_back("the 90-ball board view buttons are both shown or both hidden");
   const bool uncalledView = w.ShowNumCall.Visible;
