@@ -80,8 +80,8 @@ void SetUpCustomEntryAndMoveOn(bingo1& w) {
     }
     w.SetupNextGameAsCustom();
   } else if (entry == nullptr || entry->premade == nullptr) {
-    // The list is used up (or its entry is the used-up mark itself). The caller goes back to no pattern with
-    // a fresh board.
+    // The list is used up, or the entry is a saved pattern named "None", which reads as the end of a list. The
+    // caller goes back to no pattern with a fresh board.
     ::ChooseGame->NoPattern_Click();
     w.ReloadJustTheNumberBoard();
   }
