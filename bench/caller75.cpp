@@ -44,7 +44,7 @@ void RepeatCalls(benchmark::State& state, Step step) {
   for (auto _ : state) {
     step();
     state.PauseTiming();
-    if (bingo1->List1.ListCount() == 0) bingo1->RestoreAllNumbersButton_Click();
+    if (bingo1->Game().Pool().empty()) bingo1->RestoreAllNumbersButton_Click();
     forms::testing::ClearSounds();
     state.ResumeTiming();
   }

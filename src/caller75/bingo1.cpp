@@ -101,7 +101,7 @@ void bingo1::Form_Load() {
   // Game-list and view controls.
   GameListBanner.Move(12075, 0);
   GameListBanner.Visible = false;
-  NextGameLBL.Visible = false;
+  NextGameLBL_.Visible = false;
   StartNextGameButton.Visible = false;
   NormalBoardViewButton.Visible = false;
   NormalBoardViewButton.Move(12480, 4965);
@@ -135,7 +135,7 @@ void bingo1::Form_Load() {
   // The uncalled view.
   Label3.Visible = false;
   NumbersUncalledTXT.Text = "Called";
-  numcount.Visible = true;
+  numcount_.Visible = true;
   ShowNumunCall.Visible = false;
   ShowNumCall.Visible = true;
 
@@ -184,7 +184,7 @@ void bingo1::Form_Load() {
   Label6.Caption = "";
   lastnum75.ForEach([](forms::Image& p) { p.Visible = false; });
   lastnumtext.Visible = false;
-  List2.Visible = false;
+  List2_.Visible = false;
   lastnumtext.Text = "";
 
   // A new game: every column in play, the pool the 75 numbers in board order, nothing called, no wild number.
@@ -305,13 +305,13 @@ void bingo1::LastNumberPlacement() {
 void bingo1::HideTools() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &AutoCallSpeedChosen, &BoardOpt2,     &AutoCallStatus, &AutoTimerInterval,  &CountdownTimelbl,
-           &ColorSettingTXT,     &NormalORSimpleTXT, &GameChosenTXT, &List2,           &MuteSoundOption,
-           &lastnumtext,         &DonotcallBtxt, &DonotcallItxt,  &DonotcallNtxt,      &DonotcallGtxt,
-           &DonotcallOtxt,       &NumbersUncalledTXT, &PatternList, &LoadGameNameTXT,  &WildNumTXT,
-           &Command2,            &List1}) {
+           &ColorSettingTXT,     &NormalORSimpleTXT, &GameChosenTXT, &List2_,          &MuteSoundOption,
+           &lastnumtext,         &DonotcallBtxt_, &DonotcallItxt_, &DonotcallNtxt_,    &DonotcallGtxt_,
+           &DonotcallOtxt_,      &NumbersUncalledTXT, &PatternList, &LoadGameNameTXT,  &WildNumTXT,
+           &Command2,            &List1_}) {
     c->Visible = false;
   }
-  List1.Move(15000, 0);
+  List1_.Move(15000, 0);
   HideCurrentNumbers();
   HideLastNumbers();
 }

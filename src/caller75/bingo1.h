@@ -1,16 +1,23 @@
 #pragma once
 // The 75-ball caller window. It plays one bingo::Game75 and shows it on its controls: the pool and the
 // called list in hidden lists, the count, each column's state in a hidden text box and on its buttons, lamps
-// and bar, the wild arming as a badge. The views are held in which of two overlapping pictures is visible.
+// and bar, the wild arming as a badge. It plays one bingo::GameQueue, the game list, and shows it: the queue
+// in a hidden list, the next game under the game-list banner. The views are held in which of two overlapping
+// pictures is visible.
+//
+// The controls that show the game and the game list are this window's alone to write: other windows see them
+// through read-only views of the same names and change the game through the window's operations.
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/pattern_card.h"
 #include "app/resizer/resizer.h"
 #include "bingo/custom_patterns.h"
 #include "bingo/game75.h"
+#include "bingo/game_list.h"
 #include "bingo/numbers.h"
 #include "forms/forms.h"
 
@@ -34,7 +41,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   forms::Image Image3;
   forms::ControlArray<forms::Image> lastnum75{"lastnum75"};
   forms::Label Label3;
-  forms::Image WildNumberIcon;
+  const forms::Image& WildNumberIcon = WildNumberIcon_;
   forms::Image CallANumberButton, Image16, TurnAutoCallerONButton, TurnAutoCallerOFFButton;
   forms::Image ResetGame, StartNextGameButton, Image8;
 
@@ -46,13 +53,14 @@ class bingo1 : public forms::Form, public app::PatternCard {
   forms::Label Label5;
   forms::Image NumberCalledBack;
   forms::ControlArray<forms::Image> CallCount{"CallCount"};
-  forms::Label numcount, Label4;
+  const forms::Label& numcount = numcount_;
+  forms::Label Label4;
   forms::Image AutoCallTimerBack;
   forms::Label countdowninterval;
   forms::ControlArray<forms::Image> countdownnumber{"countdownnumber"};
   forms::Label Label6, Label7;
   forms::Image GameListBanner;
-  forms::Label NextGameLBL;
+  const forms::Label& NextGameLBL = NextGameLBL_;
   forms::Image HelpButton, Image15;
 
   // ---- Board and the side pairs beside its rows ----
@@ -93,13 +101,19 @@ class bingo1 : public forms::Form, public app::PatternCard {
   forms::Image ENChoose, ENChooseCHECK, FRChoose, FRChooseCHECK, SPChoose, SPChooseCHECK, CloseMenuButton;
 
   // ---- State holders, out of sight ----
-  forms::ListBox List1;  // the pool of numbers still to call
-  forms::ListBox List2;  // the numbers called, in call order
-  forms::TextBox DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
+  const forms::ListBox& List1 = List1_;  // the pool of numbers still to call
+  const forms::ListBox& List2 = List2_;  // the numbers called, in call order
+  // Each column's state: "OFF" in play, "ON" out of play, "ONCustom" out of play by the pattern editor.
+  const forms::TextBox& DonotcallBtxt = DonotcallBtxt_;
+  const forms::TextBox& DonotcallItxt = DonotcallItxt_;
+  const forms::TextBox& DonotcallNtxt = DonotcallNtxt_;
+  const forms::TextBox& DonotcallGtxt = DonotcallGtxt_;
+  const forms::TextBox& DonotcallOtxt = DonotcallOtxt_;
   forms::TextBox GameChosenTXT, NormalORSimpleTXT, NumbersUncalledTXT, lastnumtext, AutoCallSpeedChosen;
   forms::TextBox ColorSettingTXT;
   forms::Label AutoTimerInterval, AutoCallStatus, PatternBlinkInterval;
-  forms::ListBox GameList, WildList;
+  const forms::ListBox& GameList = GameList_;  // the game list's entries not yet started, the next game first
+  forms::ListBox WildList;
   forms::TextBox WildNumTXT, LoadGameNameTXT;
   forms::ListBox PatternList;
   forms::ControlArray<forms::Label> CustomBlock{"CustomBlock"};
@@ -118,9 +132,15 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // ---- The game ----
   // The game this caller plays. Every change to it goes through the operations below (and the caller's own
   // buttons), each of which shows the game afterwards: the pool in List1 and the called list in List2 as
-  // number names, the count in numcount, each column's state text ("OFF" in play, out of play the text it was
-  // taken out with), the wild badge, and the lamps of the board view in force.
+  // number names, the count in numcount, each column's state text (as ColumnStateOf says), the wild badge,
+  // and the lamps of the board view in force.
   const bingo::Game75& Game() const { return game_; }
+  // How a column (B 0 .. O 4) stands: in play, out of play, or out of play by the pattern editor, which takes
+  // its columns back into play itself when it closes. Its state text reads "OFF", "ON" and "ONCustom".
+  enum class ColumnState { InPlay, Out, OutForEditor };
+  ColumnState ColumnStateOf(int c) const;
+  // The state text of column c.
+  const forms::TextBox& ColumnStateText(int c) const;
   // A new game: nothing called, every column in play, the pool full in board order (not shuffled yet), the
   // count picture at 0 and the call button working. The wild arming is kept.
   void NewGame();
@@ -220,10 +240,10 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void CallEvenOnlyButton_Click();
   void CallODDOnlyButton_Click();
   void RestoreAllNumbersButton_Click();
-  // Takes column c (B 0 .. O 4) out of the game on every holder, as its exclude buttons do, its state text
-  // reading `outText`; or puts it back into play, its numbers not called back in the pool, as its re-allow
-  // buttons do.
-  void ExcludeColumn(int c, const std::string& outText = "ON");
+  // Takes column c (B 0 .. O 4) out of the game on every holder, as its exclude buttons do, standing `out`
+  // (Out or OutForEditor) from then on; or puts it back into play, its numbers not called back in the pool, as
+  // its re-allow buttons do.
+  void ExcludeColumn(int c, ColumnState out = ColumnState::Out);
   void AllowColumn(int c);
   // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
   // called view.
@@ -264,10 +284,25 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void Image17_Click();
   void ResetGame_Click();
 
+  // ---- The game list ----
+  // The game list this caller plays. Every change to it goes through the operations below, each of which
+  // shows it afterwards: the entries not yet started in GameList, the next game in NextGameLBL, and in
+  // game-list mode the banner, the label and Start Next Game in the places of the about, help and Reset Game
+  // buttons.
+  const bingo::GameQueue& Queue() const { return queue_; }
+  // Takes the game manager's queue: game-list mode on with the first entry next, or off for an empty queue,
+  // which leaves no next game.
+  void TakeGameList(std::vector<bingo::GameListEntry> entries);
+  // The entry started (or dropped) leaves the queue: the one after it is next, or the list is used up.
+  void MoveOnInGameList();
+  // Game-list mode ends.
+  void EndGameListMode();
+
   // ---- Game list (src/gamelist/playback.cpp does the work) ----
   void StartNextGameButton_Click();
   void FindNextGame();
   void CheckToSeeIfNextGameIsPremadeorCUSTOM();
+  // The first entry of the queue becomes the next game, when there is one.
   void StartGameListGame();
   void CheckNextGameForAddOns();
   void ReloadJustTheNumberBoard();
@@ -310,15 +345,27 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void CallWithWildNumber(const bingo::WildCall& call);
   // Shows the game on the window's controls.
   void ShowGame();
+  // Shows the game list on the window's controls.
+  void ShowGameList();
   void SetBarFace(bool options);
 
   void CheckForCalled(int c);
   void KeepParity(bingo::Parity keep);
   std::array<forms::Image*, 75> big_{};
 
+  // The member that holds column c's state text.
+  static forms::TextBox bingo1::*StateTextOf(int c);
+
+  // The controls that show the game and the game list, which only this window writes.
+  forms::ListBox List1_, List2_, GameList_;
+  forms::Label numcount_, NextGameLBL_;
+  forms::TextBox DonotcallBtxt_, DonotcallItxt_, DonotcallNtxt_, DonotcallGtxt_, DonotcallOtxt_;
+  forms::Image WildNumberIcon_;
+
   bingo::Game75 game_;
-  // The state text each column was last taken out of play with: "ON", or the pattern editor's "ONCustom".
-  std::array<std::string, bingo::kColumns> outText_{"ON", "ON", "ON", "ON", "ON"};
+  // The columns the pattern editor took out of play last, of which only those still out count.
+  bingo::ColumnSet outForEditor_;
+  bingo::GameQueue queue_;
   // What the last wild number called.
   bingo::WildCall wildCall_;
 };

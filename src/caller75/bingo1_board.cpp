@@ -22,8 +22,8 @@ void bingo1::NumberBoardShow() {
   for (int i = 0; i <= 74; ++i) boardnum(i).Move(assets::Lamp75(i).left, assets::Lamp75(i).top);
   if (!ShowNumunCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = true; });
   if (!ShowNumCall.Visible) boardnum.ForEach([](forms::Image& lamp) { lamp.Visible = false; });
-  // The lamps follow the state texts: only a column the caller itself left out ("ON") shows as out.
-  for (const Column& c : Columns()) ShowColumn(c.index, (this->*c.state).Text != "ON", kLamps);
+  // The lamps follow the columns' states: only a column the caller itself left out shows as out.
+  for (int c = 0; c < bingo::kColumns; ++c) ShowColumn(c, ColumnStateOf(c) != ColumnState::Out, kLamps);
 }
 
 namespace {
@@ -45,13 +45,9 @@ void bingo1::SearchForCalledNumbers() {
 
 void bingo1::CheckCallCount() {
   CallCount.ForEach([](forms::Image& p) { p.Visible = false; });
-  const std::string& count = numcount.Caption;
-  for (int k = 0; k <= 75; ++k) {
-    if (count == std::to_string(k)) {
-      CallCount(k).Visible = true;
-      Label4.Caption = k == 1 ? "Number Have Been Called." : "Numbers Have Been Called.";
-    }
-  }
+  const int k = game_.Count();
+  CallCount(k).Visible = true;
+  Label4.Caption = k == 1 ? "Number Have Been Called." : "Numbers Have Been Called.";
 }
 
 void bingo1::GetMeLASTNumber() {

@@ -10,15 +10,15 @@ namespace caller75 {
 const std::array<Column, 5>& Columns() {
   using b = bingo1;
   static const std::array<Column, 5> columns = {{
-      {'B', 0, &b::DonotcallBtxt, &b::donotcallBbutton, &b::YesCallBButton, &b::donotcallBbutton2, &b::YesCallBButton2,
+      {'B', 0, &b::donotcallBbutton, &b::YesCallBButton, &b::donotcallBbutton2, &b::YesCallBButton2,
        &b::dontcallbOFF, &b::dontcallbON, &b::NoB},
-      {'I', 1, &b::DonotcallItxt, &b::donotcallibutton, &b::YesCallIButton, &b::donotcallibutton2, &b::YesCalliButton2,
+      {'I', 1, &b::donotcallibutton, &b::YesCallIButton, &b::donotcallibutton2, &b::YesCalliButton2,
        &b::dontcalliOFF, &b::dontcallION, &b::NoI},
-      {'N', 2, &b::DonotcallNtxt, &b::donotcallnbutton, &b::YesCallNButton, &b::donotcallnbutton2, &b::YesCallnButton2,
+      {'N', 2, &b::donotcallnbutton, &b::YesCallNButton, &b::donotcallnbutton2, &b::YesCallnButton2,
        &b::dontcallnOFF, &b::dontcallNON, &b::NoN},
-      {'G', 3, &b::DonotcallGtxt, &b::donotcallgbutton, &b::YesCallGButton, &b::donotcallgbutton2, &b::YesCallgButton2,
+      {'G', 3, &b::donotcallgbutton, &b::YesCallGButton, &b::donotcallgbutton2, &b::YesCallgButton2,
        &b::dontcallgOFF, &b::dontcallGON, &b::NoG},
-      {'O', 4, &b::DonotcallOtxt, &b::donotcallobutton, &b::YesCallOButton, &b::donotcallobutton2, &b::YesCalloButton2,
+      {'O', 4, &b::donotcallobutton, &b::YesCallOButton, &b::donotcallobutton2, &b::YesCalloButton2,
        &b::dontcalloOFF, &b::dontcallOON, &b::NoO},
   }};
   return columns;
@@ -26,11 +26,11 @@ const std::array<Column, 5>& Columns() {
 
 // ---- Excluding a column -------------------------------------------------------------------------------
 
-void bingo1::ExcludeColumn(int c, const std::string& outText) {
+void bingo1::ExcludeColumn(int c, ColumnState out) {
   if (c < 0 || c >= bingo::kColumns) return;
   // The game loses the column's numbers not called; those called stay called.
   game_.ExcludeColumn(c);
-  outText_[static_cast<size_t>(c)] = outText;
+  outForEditor_ = outForEditor_.Set(c, out == ColumnState::OutForEditor);
   // Every holder on this window: both button pairs, the lamps, the bar; the column's cells of the pattern card
   // go dark.
   ShowColumn(c, /*inPlay=*/false);

@@ -65,18 +65,17 @@ void bingo1::Design() {
   imgIn(LangaugeMenu, LangaugeMenu1, "LangaugeMenu1", 0, 0, 3315, 4530);
 
   // ---- State holders, out of sight (right of or below the client area).
-  Add(List1, "List1", 16920, 0, 735, 4155);
-  Add(List2, "List2", 17760, 0, 855, 3960);
-  forms::TextBox* columnTexts[] = {&DonotcallBtxt, &DonotcallItxt, &DonotcallNtxt, &DonotcallGtxt, &DonotcallOtxt};
+  Add(List1_, "List1", 16920, 0, 735, 4155);
+  Add(List2_, "List2", 17760, 0, 855, 3960);
   const char* columnTextNames[] = {"DonotcallBtxt", "DonotcallItxt", "DonotcallNtxt", "DonotcallGtxt", "DonotcallOtxt"};
-  for (int c = 0; c < 5; ++c) Add(*columnTexts[c], columnTextNames[c], 15000, 6120 + 360.0f * c, 1575, 285);
+  for (int c = 0; c < 5; ++c) Add(this->*StateTextOf(c), columnTextNames[c], 15000, 6120 + 360.0f * c, 1575, 285);
   Add(GameChosenTXT, "GameChosenTXT", 16440, 2280, 1455, 375);
   Add(NormalORSimpleTXT, "NormalORSimpleTXT", 120, 9480, 855, 285).Value("normal");
   Add(NumbersUncalledTXT, "NumbersUncalledTXT", 15000, 7800, 1575, 285);
   Add(lastnumtext, "lastnumtext", 15000, 4920, 1215, 375);
   Add(AutoCallSpeedChosen, "AutoCallSpeedChosen", 15000, 8760, 495, 285).Value("0");
   Add(ColorSettingTXT, "ColorSettingTXT", 120, 9120, 855, 285).Value("Text1");
-  Add(GameList, "GameList", 17040, 4800, 1215, 840);
+  Add(GameList_, "GameList", 17040, 4800, 1215, 840);
   Add(WildList, "WildList", 16320, 2880, 615, 1815);
   Add(WildNumTXT, "WildNumTXT", 17040, 6720, 855, 375);
   Add(LoadGameNameTXT, "LoadGameNameTXT", 16200, 8640, 1335, 285).Value("Text1");
@@ -85,7 +84,7 @@ void bingo1::Design() {
   Add(MuteSoundOption, "MuteSoundOption", 15120, 10680, 1095, 495).Text("Mute Sound Option");
 
   // ---- Left column.
-  img(WildNumberIcon, "WildNumberIcon", 0, 2040, 1620, 735);
+  img(WildNumberIcon_, "WildNumberIcon", 0, 2040, 1620, 735);
   forms::Image* bigs[] = {&b1a,  &b2a,  &b3a,  &b4a,  &b5a,  &b6a,  &b7a,  &b8a,  &b9a,  &b10a, &b11a, &b12a, &b13a,
                           &b14a, &b15a, &i16a, &i17a, &i18a, &i19a, &i20a, &i21a, &i22a, &i23a, &i24a, &i25a, &i26a,
                           &i27a, &i28a, &i29a, &i30a, &n31a, &n32a, &n33a, &n34a, &n35a, &n36a, &n37a, &n38a, &n39a,
@@ -125,7 +124,7 @@ void bingo1::Design() {
 
   // ---- Top strip: count, countdown, game list, help and about.
   for (int k = 0; k <= 75; ++k) member(CallCount, k, 7200, k == 18 ? 460 : 480, 465, 420);
-  shown(Add(numcount, "numcount", 7320, 480, 375, 255).Text("75 "), "Arial", 11.25f, forms::kAlignCentre);
+  shown(Add(numcount_, "numcount", 7320, 480, 375, 255).Text("75 "), "Arial", 11.25f, forms::kAlignCentre);
   shown(Add(Label4, "Label4", 6240, 880, 2535, 255).Text("Number Have Been Called."), "Arial", 8.25f,
         forms::kAlignCentre);
   img(NumberCalledBack, "NumberCalledBack", 6200, 0, 2565, 1140);
@@ -143,7 +142,7 @@ void bingo1::Design() {
   Add(Label7, "Label7", 9240, 720, 1335, 255);
 
   // The next game's name, tags and all, shrunk where it is too long for the label.
-  shown(Add(NextGameLBL, "NextGameLBL", 12240, 720, 2295, 375).Text("Label9").ShrinkToFit(), "Arial", 12, forms::kAlignCentre);
+  shown(Add(NextGameLBL_, "NextGameLBL", 12240, 720, 2295, 375).Text("Label9").ShrinkToFit(), "Arial", 12, forms::kAlignCentre);
   img(GameListBanner, "GameListBanner", 12120, 0, 2580, 1140);
   img(HelpButton, "HelpButton", 12480, 700, 1920, 570);
   img(Image15, "Image15", 12480, 80, 1920, 570);

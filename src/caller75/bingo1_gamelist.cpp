@@ -9,7 +9,6 @@ namespace caller75 {
 void bingo1::StartNextGameButton_Click() { gamelist::StartNextGame(*this); }
 void bingo1::FindNextGame() { gamelist::SetUpPremadeEntry(*this); }
 void bingo1::CheckToSeeIfNextGameIsPremadeorCUSTOM() { gamelist::SetUpCustomEntryAndMoveOn(*this); }
-void bingo1::StartGameListGame() { gamelist::ShowFirstQueued(*this); }
 void bingo1::CheckNextGameForAddOns() { gamelist::ApplyWildMark(*this); }
 void bingo1::ReloadJustTheNumberBoard() { gamelist::ReloadJustTheNumberBoard(*this); }
 void bingo1::SetupNextGameAsCustom() { gamelist::SetupNextGameAsCustom(*this); }

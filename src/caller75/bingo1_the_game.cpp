@@ -1,5 +1,8 @@
-// The caller's one game: the operations that change it, which the caller's own buttons and the other windows
-// call, and the one routine that shows it on the window's controls after each of them.
+// The caller's one game and the game list it plays: the operations that change them, which the caller's own
+// buttons and the other windows call, and the routines that show them on the window's controls after each of
+// them. What the holders of the game and of the game list read is written here and nowhere else.
+
+#include <algorithm>
 
 #include "bingo/random_source.h"
 #include "caller75/columns.h"
@@ -8,28 +11,70 @@ namespace caller75 {
 
 namespace {
 
-// Brings a list's items in line with the names of the numbers, writing only the items that differ.
-void ShowNames(forms::ListBox& list, const std::vector<int>& numbers) {
+// Brings a list's items in line with the texts of the values, writing only the items that differ.
+template <class T, class Text>
+void ShowItems(forms::ListBox& list, const std::vector<T>& values, Text text) {
   const size_t shown = list.Items().size();
-  const size_t common = std::min(shown, numbers.size());
+  const size_t common = std::min(shown, values.size());
   for (size_t i = 0; i < common; ++i) {
-    const std::string& name = bingo::NumberName(numbers[i]);
-    if (list.Items()[i] != name) list.SetList(static_cast<int>(i), name);
+    const std::string& item = text(values[i]);
+    if (list.Items()[i] != item) list.SetList(static_cast<int>(i), item);
   }
-  for (size_t i = shown; i > numbers.size(); --i) list.RemoveItem(static_cast<int>(i - 1));
-  for (size_t i = common; i < numbers.size(); ++i) list.AddItem(bingo::NumberName(numbers[i]));
+  for (size_t i = shown; i > values.size(); --i) list.RemoveItem(static_cast<int>(i - 1));
+  for (size_t i = common; i < values.size(); ++i) list.AddItem(text(values[i]));
+}
+
+const std::string& NameOf(int k) { return bingo::NumberName(k); }
+const std::string& TextOf(const bingo::GameListEntry& entry) { return entry.text; }
+
+const char* StateWords(bingo1::ColumnState state) {
+  switch (state) {
+    case bingo1::ColumnState::Out: return "ON";
+    case bingo1::ColumnState::OutForEditor: return "ONCustom";
+    case bingo1::ColumnState::InPlay: break;
+  }
+  return "OFF";
 }
 
 }  // namespace
 
 void bingo1::ShowGame() {
-  ShowNames(List1, game_.Pool());
-  ShowNames(List2, game_.Called());
-  numcount.Caption = std::to_string(game_.Count());
-  for (const Column& c : Columns())
-    (this->*c.state).Text = game_.InPlay(c.index) ? std::string("OFF") : outText_[static_cast<size_t>(c.index)];
-  WildNumberIcon.Visible = game_.WildArmed();
+  ShowItems(List1_, game_.Pool(), NameOf);
+  ShowItems(List2_, game_.Called(), NameOf);
+  numcount_.Caption = std::to_string(game_.Count());
+  for (int c = 0; c < bingo::kColumns; ++c) (this->*StateTextOf(c)).Text = StateWords(ColumnStateOf(c));
+  WildNumberIcon_.Visible = game_.WildArmed();
   RefreshBoard();
+}
+
+void bingo1::ShowGameList() {
+  ShowItems(GameList_, queue_.Entries(), TextOf);
+  NextGameLBL_.Caption = queue_.NextText();
+  const bool on = queue_.On();
+  GameListBanner.Visible = on;
+  NextGameLBL_.Visible = on;
+  StartNextGameButton.Visible = on;
+  Image15.Visible = !on;
+  HelpButton.Visible = !on;
+  // Reset Game lies under Start Next Game: hidden while the list runs, so that a click near their common
+  // edge cannot reach the one the host did not see.
+  ResetGame.Visible = !on;
+}
+
+// ---- What the game's holders say ------------------------------------------------------------------------
+
+bingo1::ColumnState bingo1::ColumnStateOf(int c) const {
+  if (game_.InPlay(c)) return ColumnState::InPlay;
+  return outForEditor_.Has(c) ? ColumnState::OutForEditor : ColumnState::Out;
+}
+
+const forms::TextBox& bingo1::ColumnStateText(int c) const { return this->*StateTextOf(c); }
+
+forms::TextBox bingo1::*bingo1::StateTextOf(int c) {
+  static constexpr forms::TextBox bingo1::*kTexts[] = {&bingo1::DonotcallBtxt_, &bingo1::DonotcallItxt_,
+                                                       &bingo1::DonotcallNtxt_, &bingo1::DonotcallGtxt_,
+                                                       &bingo1::DonotcallOtxt_};
+  return kTexts[std::clamp(c, 0, bingo::kColumns - 1)];
 }
 
 // ---- The operations ---------------------------------------------------------------------------------------
@@ -56,7 +101,7 @@ void bingo1::TakeColumnsOutOfPlay(const bingo::ColumnSet& columns) {
   for (int c = 0; c < bingo::kColumns; ++c) {
     if (!columns.Has(c)) continue;
     game_.ExcludeColumn(c);
-    outText_[static_cast<size_t>(c)] = "ON";
+    outForEditor_ = outForEditor_.Without(c);
   }
   ShowGame();
 }
@@ -69,6 +114,28 @@ void bingo1::TakeColumnsOutOfPool(const bingo::ColumnSet& columns) {
 void bingo1::ArmWild(bool armed) {
   game_.ArmWild(armed);
   ShowGame();
+}
+
+// ---- The game list ----------------------------------------------------------------------------------------
+
+void bingo1::TakeGameList(std::vector<bingo::GameListEntry> entries) {
+  queue_.HandOver(std::move(entries));
+  ShowGameList();
+}
+
+void bingo1::StartGameListGame() {
+  queue_.ShowFirst();
+  ShowGameList();
+}
+
+void bingo1::MoveOnInGameList() {
+  queue_.MoveOn();
+  ShowGameList();
+}
+
+void bingo1::EndGameListMode() {
+  queue_.End();
+  ShowGameList();
 }
 
 }  // namespace caller75

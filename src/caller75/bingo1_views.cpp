@@ -27,10 +27,10 @@ void bingo1::NormalBoardViewButton_Click() {
   RemoveOtherStuffButton.Visible = true;
   PatternBoardBack.Visible = true;
   blankbingocard.Visible = true;
-  // Each column's panel follows its state text; a column held by the custom pattern editor keeps its own.
-  for (const auto& c : Columns()) {
-    const std::string& state = (this->*c.state).Text;
-    if (state == "OFF" || state == "ON") ShowColumn(c.index, state == "OFF", kFirstPair | kLamps);
+  // Each column's panel follows its state; a column held by the custom pattern editor keeps its own.
+  for (int c = 0; c < bingo::kColumns; ++c) {
+    const ColumnState state = ColumnStateOf(c);
+    if (state != ColumnState::OutForEditor) ShowColumn(c, state == ColumnState::InPlay, kFirstPair | kLamps);
   }
   Image17.Visible = true;
 }

@@ -1,12 +1,12 @@
 #include "gamelist/gamemanager.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "bingo/catalogue.h"
 #include "bingo/custom_patterns.h"
 #include "bingo/game_list.h"
 #include "caller75/bingo1.h"
-#include "gamelist/playback.h"
 
 forms::FormRef<gamelist::GameManager> GameManager{"GameManager"};
 
@@ -69,17 +69,11 @@ void GameManager::RemoveFromListButton_Click() {
 }
 
 void GameManager::ActivateGameListMode() {
-  caller75::bingo1& caller = *::bingo1;
-  caller.GameList.Clear();
-  if (YourGameList.ListCount() > 0) {
-    ShowGameListControls(caller, true);
-    for (const std::string& entry : YourGameList.Items()) caller.GameList.AddItem(entry);
-    caller.StartGameListGame();
-  } else {
-    // An empty queue leaves nothing of an earlier list behind: no next game, so no wild mark either.
-    ShowGameListControls(caller, false);
-    caller.NextGameLBL.Caption = "";
-  }
+  // Each entry is read once, here; the caller plays the entries as read. An empty queue leaves nothing of an
+  // earlier list behind: no next game, so no wild mark either.
+  std::vector<bingo::GameListEntry> queue;
+  for (const std::string& entry : YourGameList.Items()) queue.push_back(bingo::ReadGameListEntry(entry));
+  ::bingo1->TakeGameList(std::move(queue));
 }
 
 void GameManager::GoBackButton_Click() {

@@ -16,7 +16,8 @@ using caller75::bingo1;
 
 namespace {
 
-GameListEntry NextEntry(const bingo1& w) { return bingo::ReadGameListEntry(w.NextGameLBL.Caption); }
+// The entry a press sets up: the next game, or none once the list is used up.
+const GameListEntry* NextEntry(const bingo1& w) { return w.Queue().Next(); }
 
 // Reads a queued custom pattern into the caller's working controls: its name, its lines and the word of each
 // cell (none for a cell past the end of the file). A pattern whose file is missing or cannot be read is
@@ -36,46 +37,24 @@ bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
   return true;
 }
 
-// The entry started (or dropped) leaves the queue; the label shows the next one, or "None" after the last.
-void MoveOn(bingo1& w) {
-  if (w.GameList.ListCount() > 0) {
-    w.GameList.RemoveItem(0);
-    w.StartGameListGame();
-  }
-  if (w.GameList.ListCount() == 0) w.NextGameLBL.Caption = bingo::kNoNextGame;
-}
-
 // Once the queue is used up and the caller is on no pattern, the mode ends.
 void EndIfUsedUp(bingo1& w) {
-  if (w.GameList.ListCount() == 0 && w.NextGameLBL.Caption == bingo::kNoNextGame && w.patternbanner(0).Visible) {
+  if (w.Queue().UsedUp() && w.patternbanner(0).Visible) {
     w.Caption = bingo::CallerCaption(bingo::PatternById(0).title);
-    ShowGameListControls(w, false);
+    w.EndGameListMode();
   }
 }
 
 }  // namespace
 
-bool GameListModeOn(const bingo1& w) { return w.NextGameLBL.Visible; }
-
-void ShowGameListControls(bingo1& w, bool on) {
-  w.GameListBanner.Visible = on;
-  w.NextGameLBL.Visible = on;
-  w.StartNextGameButton.Visible = on;
-  w.Image15.Visible = !on;
-  w.HelpButton.Visible = !on;
-  // Reset Game lies under Start Next Game: hidden while the list runs, so that a click near their common
-  // edge cannot reach the one the host did not see.
-  w.ResetGame.Visible = !on;
-}
-
 // ---- One press of Start Next Game -----------------------------------------------------------------------
 
 void StartNextGame(bingo1& w) {
-  const GameListEntry entry = NextEntry(w);
+  const GameListEntry* entry = NextEntry(w);
   // A custom pattern is read before anything changes: one that cannot be played is taken off the list and
   // the game before goes on as it was.
-  if (entry.IsCustom() && !ReadQueuedPattern(w, entry)) {
-    MoveOn(w);
+  if (entry != nullptr && entry->IsCustom() && !ReadQueuedPattern(w, *entry)) {
+    w.MoveOnInGameList();
   } else {
     w.FindNextGame();
     w.CheckToSeeIfNextGameIsPremadeorCUSTOM();
@@ -84,35 +63,35 @@ void StartNextGame(bingo1& w) {
 }
 
 void SetUpPremadeEntry(bingo1& w) {
-  // The chooser's procedure reads the label for "(NR)" itself, so the label still holds the entry here.
-  const GameListEntry entry = NextEntry(w);
-  if (entry.premade != nullptr) ::ChooseGame->ChoosePattern(entry.premade->id);
+  // The chooser's procedure asks the caller's list for "(NR)" itself, so the entry is still the next game here.
+  const GameListEntry* entry = NextEntry(w);
+  if (entry != nullptr && entry->premade != nullptr) ::ChooseGame->ChoosePattern(entry->premade->id);
   w.CheckNextGameForAddOns();
 }
 
 void SetUpCustomEntryAndMoveOn(bingo1& w) {
-  const GameListEntry entry = NextEntry(w);
-  if (entry.IsCustom()) {
+  const GameListEntry* entry = NextEntry(w);
+  if (entry != nullptr && entry->IsCustom()) {
     w.PatternBlinker.Enabled = false;
     w.PatternBlinkInterval.Caption = "0";
-    if (!entry.keepBoard) {
+    if (!entry->keepBoard) {
       ::ChooseGame->NoPattern_Click();
       w.ReloadJustTheNumberBoard();
     }
     w.SetupNextGameAsCustom();
-  } else if (entry.premade == nullptr) {
-    // "None": the list is used up. The caller goes back to no pattern with a fresh board.
+  } else if (entry == nullptr || entry->premade == nullptr) {
+    // The list is used up, or the entry is a saved pattern named "None", which reads as the end of a list. The
+    // caller goes back to no pattern with a fresh board.
     ::ChooseGame->NoPattern_Click();
     w.ReloadJustTheNumberBoard();
   }
-  MoveOn(w);
+  w.MoveOnInGameList();
 }
 
-void ShowFirstQueued(bingo1& w) {
-  if (w.GameList.ListCount() > 0) w.NextGameLBL.Caption = w.GameList.List(0);
+void ApplyWildMark(bingo1& w) {
+  const GameListEntry* entry = NextEntry(w);
+  w.ArmWild(entry != nullptr && entry->wild);
 }
-
-void ApplyWildMark(bingo1& w) { w.ArmWild(NextEntry(w).wild); }
 
 // ---- The board-only reload ------------------------------------------------------------------------------
 

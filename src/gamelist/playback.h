@@ -1,10 +1,10 @@
 #pragma once
-// Playing a game list on the 75-ball caller. The game manager hands the caller a queue of GameListEntry texts
-// (bingo1.GameList, the next game first) and switches game-list mode on: the banner "Game List", the next
-// game in bingo1.NextGameLBL and the Start Next Game button take the places of the about, help and Reset
-// Game buttons. Each press of Start Next Game sets up the entry shown and shows the one after it; once the
-// queue is used up the label reads "None", and the press on "None" puts the caller back on no pattern with a
-// fresh board and ends the mode.
+// Playing a game list on the 75-ball caller. The game manager hands the caller a queue of GameListEntry
+// values (bingo1::Queue(), shown in bingo1.GameList, the next game first) and switches game-list mode on: the
+// banner "Game List", the next game in bingo1.NextGameLBL and the Start Next Game button take the places of
+// the about, help and Reset Game buttons. Each press of Start Next Game sets up the next entry and moves on
+// to the one after it; once the queue is used up the label reads "None", and the press after that puts the
+// caller back on no pattern with a fresh board and ends the mode.
 //
 // The caller's procedures of the same names (bingo1::StartNextGameButton_Click and its kin) are thin entries
 // over these.
@@ -15,11 +15,6 @@ class bingo1;
 
 namespace gamelist {
 
-// Game-list mode is on while the next-game label is on show.
-bool GameListModeOn(const caller75::bingo1& w);
-// Shows the game-list controls in the places of the about, help and Reset Game buttons, or the reverse.
-void ShowGameListControls(caller75::bingo1& w, bool on);
-
 // One press of Start Next Game.
 void StartNextGame(caller75::bingo1& w);
 // A premade entry's pattern, through the chooser; then the entry's wild mark.
@@ -27,9 +22,7 @@ void SetUpPremadeEntry(caller75::bingo1& w);
 // A custom entry (or the used-up mark): a fresh board unless it keeps the board, the custom pattern, and the
 // queue moves on.
 void SetUpCustomEntryAndMoveOn(caller75::bingo1& w);
-// The next-game label shows the first queued entry, when there is one.
-void ShowFirstQueued(caller75::bingo1& w);
-// Wild-number mode is armed exactly when the next-game label's entry carries "(W)".
+// Wild-number mode is armed exactly when the next game's entry carries "(W)".
 void ApplyWildMark(caller75::bingo1& w);
 
 // A fresh game without reloading the caller window: full shuffled pool, nothing called, count 0, every column

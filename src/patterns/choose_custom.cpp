@@ -2,7 +2,7 @@
 // custom-pattern button opens the editor.
 
 #include "bingo/catalogue.h"
-#include "caller75/columns.h"
+#include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
 
@@ -34,7 +34,7 @@ void ChooseGame::CustomGameList_Click() {
   for (const std::string& word : read.words->words) PatternList.AddItem(word);
   for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
   // A fresh game, unless the next game-list entry keeps the board.
-  if (caller.NextGameLBL.Caption->find("(NR)") == std::string::npos) Image3_Click();
+  if (!caller.Queue().ChoiceKeepsBoard()) Image3_Click();
   TranslateBlocks2();
   // The custom banner alone on both windows.
   for (int i = 0; i <= 20; ++i) {
@@ -57,8 +57,9 @@ void ChooseGame::TranslateBlocks2() {
 void ChooseGame::customgamebutton_Click() {
   // A column the caller left out shows so on the editor (loading the editor first, when it is not loaded).
   caller75::bingo1& caller = *::bingo1;
-  for (const caller75::Column& col : caller75::Columns())
-    if ((caller.*col.state).Text == "ON") ::CustomGame->ShowColumnControls(col.index, /*inPlay=*/false);
+  for (int c = 0; c < kColumns; ++c)
+    if (caller.ColumnStateOf(c) == caller75::bingo1::ColumnState::Out)
+      ::CustomGame->ShowColumnControls(c, /*inPlay=*/false);
   // Modeless; the chooser stays usable behind it.
   CustomGame& editor = *::CustomGame;
   editor.Show();

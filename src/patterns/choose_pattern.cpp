@@ -12,15 +12,6 @@ namespace patterns {
 
 using namespace bingo;
 
-namespace {
-
-// A game-list entry marked "(NR)" keeps the pool and the board of the game before it.
-bool NextGameKeepsBoard(const caller75::bingo1& caller) {
-  return caller.NextGameLBL.Caption->find("(NR)") != std::string::npos;
-}
-
-}  // namespace
-
 // ---- The caller reset --------------------------------------------------------------------------------
 
 void ChooseGame::Image3_Click() {
@@ -70,7 +61,7 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   patternsheet::ShowChosenBanner(id);
 
   // A fresh game, unless the next game-list entry keeps the board.
-  const bool keepBoard = NextGameKeepsBoard(caller);
+  const bool keepBoard = caller.Queue().ChoiceKeepsBoard();
   if (keepBoard) {
     caller.ShowCells(CellSet());
   } else {

@@ -12,7 +12,7 @@ void ChooseGame::BingoGameManagerButton_Click() {
   ::GameManager->Show();
   gamelist::GameManager& manager = *::GameManager;
   manager.YourGameList.Clear();
-  for (const std::string& entry : ::bingo1->GameList.Items()) manager.YourGameList.AddItem(entry);
+  for (const bingo::GameListEntry& entry : ::bingo1->Queue().Entries()) manager.YourGameList.AddItem(entry.text);
 }
 
 }  // namespace patterns

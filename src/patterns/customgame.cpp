@@ -3,7 +3,7 @@
 
 #include "patterns/customgame.h"
 
-#include "caller75/columns.h"
+#include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
 
 forms::FormRef<patterns::CustomGame> CustomGame{"CustomGame"};
@@ -54,11 +54,11 @@ void CustomGame::Form_Load() {
   // lamps dark, every holder showing it out), which greys it here too; a column the last editor left out
   // becomes the caller's own exclusion.
   caller75::bingo1& caller = *::bingo1;
-  for (const caller75::Column& col : caller75::Columns()) {
-    if ((caller.*col.state).Text == "OFF") {
-      ShowColumn(col.index, /*inPlay=*/true);
+  for (int c = 0; c < bingo::kColumns; ++c) {
+    if (caller.Game().InPlay(c)) {
+      ShowColumn(c, /*inPlay=*/true);
     } else {
-      caller.ExcludeColumn(col.index);
+      caller.ExcludeColumn(c);
     }
   }
   // The bag of canned patterns starts full, nothing drawn yet, so that the first Randomize! draws.

@@ -1,7 +1,7 @@
 // The editor's column buttons, which take a column out of play and put it back on the caller at once, and
 // Cancel, which leaves the editor.
 
-#include "caller75/columns.h"
+#include "caller75/bingo1.h"
 #include "patterns/customgame.h"
 #include "patterns/deletepatternconfirm.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 // A column taken out of play from the editor is marked as the editor's own until the editor closes. The
 // caller's exclusion does every step on the caller and greys the column here.
-void ExcludeFromEditor(int c) { ::bingo1->ExcludeColumn(c, "ONCustom"); }
+void ExcludeFromEditor(int c) { ::bingo1->ExcludeColumn(c, caller75::bingo1::ColumnState::OutForEditor); }
 // Putting it back is the caller's own re-allow, which brings the column's cells back blue here.
 void AllowFromEditor(int c) { ::bingo1->AllowColumn(c); }
 
@@ -35,8 +35,8 @@ void CustomGame::SettleAndClose() {
   // A column the editor took out of play stays out, as the caller's own exclusion: every holder of the column
   // shows it out and its state reads "ON".
   if (caller75::bingo1* caller = ::bingo1.IfLoadedAs()) {
-    for (const caller75::Column& col : caller75::Columns())
-      if ((caller->*col.state).Text == "ONCustom") caller->ExcludeColumn(col.index);
+    for (int c = 0; c < bingo::kColumns; ++c)
+      if (caller->ColumnStateOf(c) == caller75::bingo1::ColumnState::OutForEditor) caller->ExcludeColumn(c);
   }
   // A confirmation asked from this editor goes with it.
   forms::Unload(::DeletePatternConfirm);

@@ -116,12 +116,12 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
 // ---- Loading the card -----------------------------------------------------------------------------------
 
 void CardTracking::CopyCalledNumberList() {
-  // A caller that is not loaded has called nothing; it is not created for this.
+  // The names of the numbers the caller's game called, in call order. A caller that is not loaded has called
+  // nothing; it is not created for this.
   CalledNumList.Clear();
   const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
   if (caller == nullptr) return;
-  const int n = caller->List2.ListCount();
-  for (int i = 0; i < n; ++i) CalledNumList.AddItem(caller->List2.List(i));
+  for (int k : caller->Game().Called()) CalledNumList.AddItem(bingo::NumberName(k));
 }
 
 bool CardTracking::LoadGeneratedCard() {

@@ -191,7 +191,7 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   orvik_test::Click(W().donotcallnbutton);
   orvik_test::Click(W().donotcallgbutton);
   // A column held by the custom pattern editor, taken out as the editor's own exclude button does it.
-  W().ExcludeColumn(4, "ONCustom");
+  W().ExcludeColumn(4, caller75::bingo1::ColumnState::OutForEditor);
   orvik_test::PressKey(W(), Qt::Key_S);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "simple");
   for (const auto& col : Columns()) {
@@ -216,6 +216,48 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   EXPECT_FALSE(W().donotcallobutton.Visible);
   EXPECT_FALSE(W().YesCallOButton.Visible);
   EXPECT_TRUE(W().Image17.Visible);
+}
+
+TEST_F(ColumnsTest, AColumnStandsAsItsLastWayOutOfPlayAndItsStateTextSaysSo) {
+  using State = caller75::bingo1::ColumnState;
+  const auto byEditor = [](caller75::bingo1& w) { w.ExcludeColumn(2, State::OutForEditor); };
+  const auto byButton = [](caller75::bingo1& w) { orvik_test::Click(w.donotcallnbutton); };
+  // As the editor leaves a column it took out: the caller's own exclusion.
+  const auto settled = [](caller75::bingo1& w) { w.ExcludeColumn(2); };
+  const auto byPattern = [](caller75::bingo1& w) { w.TakeColumnsOutOfPlay(bingo::ColumnSet().With(2)); };
+  const auto allow = [](caller75::bingo1& w) { orvik_test::Click(w.YesCallNButton); };
+  const auto newGame = [](caller75::bingo1& w) { w.NewGame(); };
+  struct Case {
+    const char* what;
+    std::vector<std::function<void(caller75::bingo1&)>> steps;
+    State state;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"never out", {}, State::InPlay, "OFF"},
+      {"its exclude button", {byButton}, State::Out, "ON"},
+      {"the pattern editor", {byEditor}, State::OutForEditor, "ONCustom"},
+      {"a pattern over the editor's", {byEditor, byPattern}, State::Out, "ON"},
+      {"the editor's, settled when the editor closes", {byEditor, settled}, State::Out, "ON"},
+      {"the editor's, allowed again", {byEditor, allow}, State::InPlay, "OFF"},
+      {"the editor's, then a new game", {byEditor, newGame}, State::InPlay, "OFF"},
+      {"the editor's, allowed, then its button", {byEditor, allow, byButton}, State::Out, "ON"},
+      {"the editor's, a new game, then a pattern", {byEditor, newGame, byPattern}, State::Out, "ON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bingo1.Unload();
+    bingo1->Show();
+    for (const auto& step : c.steps) step(W());
+    EXPECT_EQ(W().ColumnStateOf(2), c.state);
+    EXPECT_EQ(W().DonotcallNtxt.Text, c.text);
+    EXPECT_EQ(Columns()[2].StateOf(W()), c.text);
+    EXPECT_EQ(W().Game().InPlay(2), c.state == State::InPlay);
+    // The lamps show out of play only a column the caller itself left out.
+    W().NumberBoardShow();
+    EXPECT_EQ(W().dontcallNON.Visible, c.state == State::Out);
+    for (int other : {0, 1, 3, 4}) EXPECT_EQ(W().ColumnStateOf(other), State::InPlay) << other;
+  }
 }
 
 }  // namespace

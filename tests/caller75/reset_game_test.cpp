@@ -24,7 +24,7 @@ TEST_F(ResetGameTest, EachPremadePatternIsKeptAndTheGameStartsAfresh) {
     const std::set<int> cells = Lit(W());
     const int pool = W().List1.ListCount();
     std::array<std::string, 5> states;
-    for (const auto& c : Columns()) states[c.index] = (W().*c.state).Text;
+    for (const auto& c : Columns()) states[c.index] = c.StateOf(W());
     for (int i = 0; i < 5; ++i) W().CallANumberButton_Click();
     W().FRChoose_Click();
     orvik_test::Click(W().turnmuteon);
@@ -36,7 +36,7 @@ TEST_F(ResetGameTest, EachPremadePatternIsKeptAndTheGameStartsAfresh) {
     EXPECT_EQ(W().List2.ListCount(), 0);
     EXPECT_EQ(W().numcount.Caption, "0");
     EXPECT_EQ(W().List1.ListCount(), pool) << "the pattern's pool, whole again";
-    for (const auto& c : Columns()) EXPECT_EQ((W().*c.state).Text, states[c.index]) << c.letter;
+    for (const auto& c : Columns()) EXPECT_EQ(c.StateOf(W()), states[c.index]) << c.letter;
     EXPECT_EQ(W().Label2.Caption, "English");
     EXPECT_TRUE(W().turnmuteon.Visible);
     EXPECT_TRUE(W().Visible());

@@ -1,6 +1,8 @@
 // The 75-ball caller window: its start-up state, its layering, its resizing, opening and leaving it.
 
 #include <set>
+#include <type_traits>
+#include <utility>
 
 #include "app/welcome.h"
 #include "caller75/bingo1.h"
@@ -10,6 +12,24 @@
 namespace {
 
 using bingo::NumberNames;
+
+// The controls that show the game and the game list are the caller's alone to write: every other window sees
+// them read-only, so a write from outside does not compile.
+template <class Member>
+constexpr bool kReadOnly = std::is_const_v<std::remove_reference_t<Member>>;
+using Caller = caller75::bingo1;
+static_assert(kReadOnly<decltype(std::declval<Caller&>().List1)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().List2)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().numcount)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().DonotcallBtxt)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().DonotcallItxt)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().DonotcallNtxt)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().DonotcallGtxt)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().DonotcallOtxt)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().WildNumberIcon)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().GameList)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().NextGameLBL)>);
+static_assert(kReadOnly<decltype(std::declval<Caller&>().ColumnStateText(0))>);
 
 std::vector<std::string> Pool() { return bingo1->List1.Items(); }
 

@@ -33,8 +33,8 @@ class GameListTest : public CallerTest {
     return M();
   }
 
-  // Queues an entry in the open manager by clicks: its game from the catalogue, then the entry chosen and its
-  // tags pressed, the one standing last first.
+  // Queues an entry in the open manager by clicks: its game from the catalogue, then for each of its tags, the
+  // one standing last first, the entry chosen and the tag pressed.
   void Queue(const std::string& entry) {
     const bingo::GameListEntry read = bingo::ReadGameListEntry(entry);
     const auto& catalogue = M().GameList.Items();
@@ -52,9 +52,10 @@ class GameListTest : public CallerTest {
         rest.erase(0, bingo::kKeepBoardTag.size());
       }
     }
-    if (tags.empty()) return;
-    ClickRow(M().YourGameList, M().YourGameList.ListCount() - 1);
-    for (auto t = tags.rbegin(); t != tags.rend(); ++t) Click(**t);
+    for (auto t = tags.rbegin(); t != tags.rend(); ++t) {
+      ClickRow(M().YourGameList, M().YourGameList.ListCount() - 1);
+      Click(**t);
+    }
   }
 
   // Opens the manager, queues the entries and goes back to the caller.
@@ -66,6 +67,9 @@ class GameListTest : public CallerTest {
   }
 
   void StartNext() { Click(W().StartNextGameButton); }
+
+  // Hands the caller a list of one entry, as Go Back does (the wild mark aside).
+  void HandOver(const std::string& entry) { W().TakeGameList({bingo::ReadGameListEntry(entry)}); }
 
   // Saves a custom pattern file (25 letters r, b, g in CellNumber order) and lists it.
   void SaveCustom(const std::string& name, const std::string& cells) {

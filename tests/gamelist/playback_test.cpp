@@ -136,15 +136,15 @@ TEST_F(PlaybackTest, TheNextGameShowsWholeUnderTheBanner) {
   StartNext();
   ASSERT_TRUE(ModeOn());
   ASSERT_EQ(W().NextGameLBL.Caption, "(NR)(W)Three Candles / Pitch Fork Game");
-  orvik_test::ExpectWholeTextShown(W(), W().NextGameLBL);
+  orvik_test::ExpectWholeTextShown(W(), W().NextGameLBL, [this](const std::string& entry) { HandOver(entry); });
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) {
     for (const char* tags : {"", "(W)", "(NR)", "(W)(NR)", "(NR)(W)"}) {
-      W().NextGameLBL.Caption = tags + std::string(row.gameName);
+      HandOver(tags + std::string(row.gameName));
       orvik_test::ExpectLaidOutWhole(W().NextGameLBL);
     }
   }
   // A custom name too long for any readable size shows as much as fits, ending in "…".
-  W().NextGameLBL.Caption = "(W)(NR)" + orvik_test::kLongestName;
+  HandOver("(W)(NR)" + orvik_test::kLongestName);
   const std::string drawn = W().NextGameLBL.Drawn().text;
   EXPECT_TRUE(drawn.ends_with("\u2026")) << drawn;
   EXPECT_TRUE(W().NextGameLBL.Caption->starts_with(drawn.substr(0, drawn.size() - 3)));
@@ -170,9 +170,8 @@ TEST_F(PlaybackTest, EachStartAppliesTheWildMarkOfItsEntry) {
   ArmWild();
   StartNext();
   EXPECT_FALSE(W().WildNumberIcon.Visible) << "an entry without the mark disarms a mode armed by hand";
-  // A tag the manager would not repeat still reads as the tag, and the game is set up.
-  W().GameList.SetList(0, "(W)(W)Arrow Game");
-  W().NextGameLBL.Caption = "(W)(W)Arrow Game";
+  // A tag put on twice (the entry chosen again in between) still reads as the tag, and the game is set up.
+  ASSERT_EQ(W().NextGameLBL.Caption, "(W)(W)Arrow Game");
   StartNext();
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - Arrow");
   EXPECT_TRUE(W().WildNumberIcon.Visible);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "bingo/game_list.h"
 #include "chooser_fixture.h"
 
 namespace {
@@ -221,13 +222,15 @@ TEST_F(ChoosePatternTest, ChoosingAgainShufflesAFullPoolAnew) {
 // ---- A kept board ---------------------------------------------------------------------------------------
 
 TEST_F(ChoosePatternTest, OnlyAnEntryMarkedNRKeepsTheBoard) {
+  // The next game of a list handed to the caller: the tag counts wherever it stands, also in a saved pattern's
+  // name ("Odd(NR)Name"); "None" is a used-up list whose last entry kept the board.
   struct Case {
     const char* nextGame;
     bool keeps;
   };
   const Case cases[] = {{"(NR)Big X Game", true},  {"(W)(NR)Big X Game", true}, {"(NR)(W)Big X Game", true},
                         {"(W)Big X Game", false},  {"Big X Game", false},       {"None", false},
-                        {"(nr)Big X Game", false}};
+                        {"(nr)Big X Game", false}, {"Odd(NR)Name", true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.nextGame);
     bingo1.Unload();
@@ -237,7 +240,13 @@ TEST_F(ChoosePatternTest, OnlyAnEntryMarkedNRKeepsTheBoard) {
     std::set<std::string> leftWithoutN;
     for (const auto& n : W().List1.Items())
       if (n[0] != 'N') leftWithoutN.insert(n);
-    W().NextGameLBL.Caption = k.nextGame;
+    if (std::string(k.nextGame) == bingo::kNoNextGame) {
+      W().TakeGameList({bingo::ReadGameListEntry("(NR)Big X Game")});
+      W().MoveOnInGameList();
+    } else {
+      W().TakeGameList({bingo::ReadGameListEntry(k.nextGame)});
+    }
+    ASSERT_EQ(W().NextGameLBL.Caption, k.nextGame);
 
     Choose(1);
     EXPECT_EQ(Lit(W()), CellsOf(Patterns()[1].card));
@@ -263,7 +272,7 @@ TEST_F(ChoosePatternTest, AKeptBoardBringsBackTheColumnsTheNewPatternCalls) {
     Choose(2);  // Four Corners: only B and O are called
     CallSome(10);
     const std::vector<std::string> called = W().List2.Items();
-    W().NextGameLBL.Caption = "(NR)Big X Game";
+    W().TakeGameList({bingo::ReadGameListEntry("(NR)Big X Game")});
 
     Choose(1);  // Big X calls I and G as well
     EXPECT_EQ(W().List2.Items(), called);
@@ -276,7 +285,7 @@ TEST_F(ChoosePatternTest, NoPatternOnAKeptBoardKeepsTheColumnsTheLastGameLeftOut
   Choose(2);
   CallSome(5);
   const std::vector<std::string> called = W().List2.Items();
-  W().NextGameLBL.Caption = "(NR)No Pattern Game";
+  W().TakeGameList({bingo::ReadGameListEntry("(NR)No Pattern Game")});
 
   Choose(0);
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - NO PATTERN");

@@ -1,6 +1,7 @@
 // A saved custom pattern chosen from the chooser's list: the caller's caption, cards, columns, pool and
 // banners; a kept board; an empty row; and the chooser's button that opens the editor.
 
+#include "bingo/game_list.h"
 #include "custom_fixture.h"
 #include "support/pattern_files.h"
 
@@ -131,14 +132,15 @@ TEST_F(CustomChooserTest, TheAnimationOfAnEarlierPatternStops) {
 }
 
 TEST_F(CustomChooserTest, MidGameAChoiceStartsAFreshGameUnlessTheNextEntryKeepsTheBoard) {
-  for (const char* next : {"Label9", "(W)A", "(NR)A", "(W)(NR)A", "(NR)(W)A"}) {
+  // "": no game list handed to the caller.
+  for (const char* next : {"", "(W)A", "(NR)A", "(W)(NR)A", "(NR)(W)A"}) {
     SCOPED_TRACE(next);
     bingo1.Unload();
     bingo1->Show();
     patterns::OpenChooserFromCaller();
     Choose(2);  // Four Corners: I, N and G out
     CallSome(7);
-    W().NextGameLBL.Caption = next;
+    if (*next != '\0') W().TakeGameList({bingo::ReadGameListEntry(next)});
     ClickName(C().CustomGameList, "A");
     const bool keeps = std::string(next).find("(NR)") != std::string::npos;
     EXPECT_EQ(W().List2.ListCount(), keeps ? 7 : 0);

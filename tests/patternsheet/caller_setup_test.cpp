@@ -87,7 +87,7 @@ TEST_F(CallerSetUpTest, BothTakeColumnsBAndOOutOfPlayAndWriteTheirCode) {
       EXPECT_TRUE((w.*col.exclude).Visible) << "the button that stops calling it keeps what it held";
       EXPECT_TRUE((w.*col.excludedLamp).Visible);
       EXPECT_FALSE((w.*col.calledLamp).Visible);
-      EXPECT_EQ((w.*col.state).Text, "OFF") << "the state texts are the chooser's to write";
+      EXPECT_EQ(col.StateOf(w), "OFF") << "the state texts are the chooser's to write";
     }
     EXPECT_EQ(w.DonotcallItxt.Text, "ON") << "column I stays out";
     for (int k = 1; k <= 75; ++k) {
@@ -125,7 +125,7 @@ TEST_F(CallerSetUpTest, AllAroundTheFreeLightsItsRingOnBothCardsAndInTheSimpleVi
     EXPECT_FALSE((w.*col.exclude).Visible);
     EXPECT_FALSE((w.*col.excludedLamp).Visible);
     EXPECT_FALSE((w.*col.calledLamp).Visible);
-    EXPECT_EQ((w.*col.state).Text, col.letter == 'B' || col.letter == 'O' ? "ON" : "OFF");
+    EXPECT_EQ(col.StateOf(w), col.letter == 'B' || col.letter == 'O' ? "ON" : "OFF");
   }
 }
 

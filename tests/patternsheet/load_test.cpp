@@ -5,6 +5,7 @@
 #include <map>
 
 #include "bingo/catalogue.h"
+#include "bingo/game_list.h"
 #include "forms/testing.h"
 #include "sheet_fixture.h"
 
@@ -150,7 +151,7 @@ class FirstChoiceTest : public SheetTest {
     if (keepBoard) {
       Click(W().CallANumberButton);
       Click(W().CallANumberButton);
-      W().NextGameLBL.Caption = "(NR)Next Game";
+      W().TakeGameList({bingo::ReadGameListEntry("(NR)Next Game")});
     }
     patterns::OpenChooserFromCaller();
     if (sheetLoaded) { ASSERT_TRUE(PrintPattern->GreyCells(1).Empty()); }

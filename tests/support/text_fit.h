@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "forms/forms.h"
@@ -68,16 +69,18 @@ inline void ExpectLaidOutWhole(const forms::Label& label) {
 
 // `label`, a label placed straight on the window `w`, shows the whole of its caption: laid out whole, and on the
 // window drawn off-screen its ink lies inside the label's rectangle, as wide and as tall as the text laid out.
-inline void ExpectWholeTextShown(forms::Form& w, forms::Label& label) {
+// `show` makes the window show a text in the label, for a label that only its window writes.
+inline void ExpectWholeTextShown(forms::Form& w, const forms::Label& label,
+                                 const std::function<void(const std::string&)>& show) {
   ExpectLaidOutWhole(label);
   const std::string caption = label.Caption;
   SCOPED_TRACE(label.Name + ": \"" + caption + "\"");
   const QRect rect = forms::PixelRect(label.Left, label.Top, label.Width, label.Height);
   const QRectF laid = LaidOut(label, label.Drawn());
   const QImage with = forms::CaptureForm(w).Image().convertToFormat(QImage::Format_RGB32);
-  label.Caption = "";
+  show("");
   const QImage without = forms::CaptureForm(w).Image().convertToFormat(QImage::Format_RGB32);
-  label.Caption = caption;
+  show(caption);
   const Ink ink = InkBetween(with, without, rect);
   EXPECT_GT(ink.inside, 0) << "the text is drawn";
   EXPECT_EQ(ink.outside, 0);
@@ -85,6 +88,10 @@ inline void ExpectWholeTextShown(forms::Form& w, forms::Label& label) {
   // edge would be laid out larger than the label, as checked above.
   EXPECT_GE(ink.box.width(), laid.width() * 0.8);
   EXPECT_LE(ink.box.height(), std::ceil(laid.height()) + 1);
+}
+
+inline void ExpectWholeTextShown(forms::Form& w, forms::Label& label) {
+  ExpectWholeTextShown(w, label, [&label](const std::string& text) { label.Caption = text; });
 }
 
 }  // namespace orvik_test

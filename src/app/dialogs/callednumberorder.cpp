@@ -21,15 +21,14 @@ CalledNumberORDER::CalledNumberORDER() : SmallDialog("CalledNumberORDER") { Desi
 void CalledNumberORDER::Form_Load() {
   HideAll(CallNum);
   List2.Clear();
-  copyListBox(::bingo1->List2, List2);
+  copyListBox();
   SeeHowManyNumbersAreCalled();
   const int shown = std::min(List2.ListCount(), kPlaces);
   for (int i = 0; i < shown; ++i) CallNum(i).Caption = List2.List(i);
 }
 
-void CalledNumberORDER::copyListBox(const forms::ListBox& source, forms::ListBox& destination) {
-  const std::vector<std::string> items = source.Items();  // a copy: the two may be one list
-  for (const std::string& item : items) destination.AddItem(item);
+void CalledNumberORDER::copyListBox() {
+  for (int k : ::bingo1->Game().Called()) List2.AddItem(bingo::NumberName(k));
 }
 
 void CalledNumberORDER::SeeHowManyNumbersAreCalled() {

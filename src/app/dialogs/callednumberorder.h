@@ -19,8 +19,8 @@ class CalledNumberORDER : public SmallDialog {
   forms::ListBox List2;                                  // the window's copy of the called list
   forms::Label TotalCallsLBL;                            // how many entries the copy holds
 
-  // Appends every entry of `source`, in order, to `destination`.
-  void copyListBox(const forms::ListBox& source, forms::ListBox& destination);
+  // Appends the names of the numbers the caller's game called, in call order, to this window's copy.
+  void copyListBox();
   // Counts the copy into TotalCallsLBL and shows one label per call, as many as there is room for.
   void SeeHowManyNumbersAreCalled();
   void GoBackButton_Click();
