@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "forms/picture.h"
 #include "forms/runtime_p.h"
@@ -122,8 +123,18 @@ void BeforeCommit(const std::string& path) {
   if (const auto& hook = runtime::S().beforeCommit) hook(path);
 }
 
+// A temporary name is hidden and carries the program's mark before its random letters, so that no name a host
+// gives a file of their own ("GameList.txt.backup", "GameList.txt~") is ever taken for one.
+constexpr std::string_view kTemporaryMark = ".orvik-write-";
 constexpr char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kTemporarySuffix = 6;
+
+// The temporary name of a file's path without its random letters: "<folder>/.<name>.orvik-write-".
+std::string TemporaryPrefix(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t name = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, name) + "." + path.substr(name) + std::string(kTemporaryMark);
+}
 
 }  // namespace
 
@@ -151,8 +162,9 @@ PendingWrite::PendingWrite(std::string path, const std::string& bytes) : path_(s
   struct stat old {};
   const bool replaces = ::stat(path_.c_str(), &old) == 0;
   int fd = -1;
+  const std::string prefix = TemporaryPrefix(path_);
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    std::string name = path_ + ".";
+    std::string name = prefix;
     for (size_t i = 0; i < kTemporarySuffix; ++i)
       name += kNameLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kNameLetters - 1))];
     fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -231,12 +243,13 @@ WriteResult RemoveFile(const std::string& path) {
 }
 
 std::string FileOfTemporaryName(const std::string& fileName) {
-  if (fileName.size() <= kTemporarySuffix + 1) return {};
-  const size_t dot = fileName.size() - kTemporarySuffix - 1;
-  if (fileName[dot] != '.') return {};
-  for (size_t i = dot + 1; i < fileName.size(); ++i)
-    if (std::strchr(kNameLetters, fileName[i]) == nullptr || fileName[i] == '\0') return {};
-  return fileName.substr(0, dot);
+  const size_t tail = kTemporaryMark.size() + kTemporarySuffix;
+  if (fileName.size() <= tail + 1 || fileName.front() != '.') return {};
+  const size_t mark = fileName.size() - tail;
+  if (fileName.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return {};
+  for (size_t i = mark + kTemporaryMark.size(); i < fileName.size(); ++i)
+    if (fileName[i] == '\0' || std::strchr(kNameLetters, fileName[i]) == nullptr) return {};
+  return fileName.substr(1, mark - 1);
 }
 
 int RemoveLeftTemporaryFiles(const std::string& folder, bool (*ours)(const std::string& fileName)) {

@@ -187,12 +187,12 @@ TEST_F(CopiesTest, AStartingCopyLeavesTheWriteOfACopyAtWorkAlone) {
     for (const std::string& file : {std::string(bingo::kGameListFile), std::string(bingo::kCardRegistryFile)})
       ASSERT_EQ(atWork.Ask("hold-lock " + file).result, "held") << file;
     // Temporary files as a copy at work has them while it holds the lock of their folder.
-    Put("CustomGames/GameList.txt.k3Xq9Z", "being written\r\n");
-    Put("GeneratedCards/123456.txt.Zz09Yy", "being written\r\n");
+    Put("CustomGames/.GameList.txt.orvik-write-k3Xq9Z", "being written\r\n");
+    Put("GeneratedCards/.123456.txt.orvik-write-Zz09Yy", "being written\r\n");
     ProgramCopy starting(Folder(), 2);  // clears what it may as it starts
     ASSERT_TRUE(starting.Ask("commits").answered);
-    EXPECT_EQ(Bytes("CustomGames/GameList.txt.k3Xq9Z"), QByteArray("being written\r\n"));
-    EXPECT_EQ(Bytes("GeneratedCards/123456.txt.Zz09Yy"), QByteArray("being written\r\n"));
+    EXPECT_EQ(Bytes("CustomGames/.GameList.txt.orvik-write-k3Xq9Z"), QByteArray("being written\r\n"));
+    EXPECT_EQ(Bytes("GeneratedCards/.123456.txt.orvik-write-Zz09Yy"), QByteArray("being written\r\n"));
   }
   // Once no copy is at work, the next start clears them.
   ProgramCopy next(Folder(), 3);
