@@ -42,9 +42,10 @@ class ProgramCopy {
   bool Started() const { return started_; }
 
   struct Reply {
-    bool answered = false;  // false: the copy ended (or took too long) before it answered
+    bool answered = false;  // false: the copy ended, is waiting at a message, or took too long, before it answered
     std::string result;
     std::vector<std::string> messages;
+    std::string waitingAt;  // the message the copy keeps open, once told to stop at messages
   };
   // Gives a command without waiting for its answer.
   void Give(const std::string& command) {
@@ -59,6 +60,10 @@ class ProgramCopy {
       while (process_.canReadLine()) {
         const std::string line = process_.readLine().trimmed().toStdString();
         if (line.starts_with("message ")) reply.messages.push_back(line.substr(8));
+        if (line.starts_with("waiting ")) {
+          reply.waitingAt = line.substr(8);
+          return reply;
+        }
         if (line == "done" || line.starts_with("done ")) {
           reply.answered = true;
           reply.result = line.size() > 5 ? line.substr(5) : std::string();

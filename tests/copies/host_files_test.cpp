@@ -84,7 +84,8 @@ TEST_F(HostFilesTest, AHostsCopiesOutliveAStartAndSavesWhileTheProgramsLeftTempo
     }
   }
   const auto expectCopiesKept = [&](const std::string& after) {
-    for (const std::string& copy : copies) EXPECT_EQ(Bytes(copy).toStdString(), HostBytes(copy)) << copy << ", after " << after;
+    for (const std::string& copy : copies)
+      EXPECT_EQ(Bytes(copy).toStdString(), HostBytes(copy)) << copy << ", after " << after;
   };
 
   ProgramCopy copy(Folder(), 22);
