@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -50,18 +51,51 @@ bool FileExists(const std::string& path) { return QFileInfo(QString::fromStdStri
 bool DirExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
 bool MakeDir(const std::string& path) { return QDir().mkpath(QString::fromStdString(path)); }
 
-std::optional<std::string> ReadAllText(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  return FromFileBytes(f.readAll()).toStdString();
+FileRead ReadFileText(const std::string& path, size_t maxBytes) {
+  FileRead read;
+  // Opened without waiting, should a pipe stand at the name: only a plain file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    read.error = std::strerror(errno);
+    return read;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    read.error = "Something other than a plain file stands at " + path + ".";
+    ::close(fd);
+    return read;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Read to the end, whatever size the file showed: it may have grown since, and some file systems show none.
+  const size_t taken = maxBytes == static_cast<size_t>(-1) ? maxBytes : maxBytes + 1;
+  std::string bytes;
+  char chunk[64 * 1024];
+  while (bytes.size() < taken) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, taken - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      read.error = std::strerror(errno);
+      ::close(fd);
+      return read;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (bytes.size() > maxBytes) {
+    read.tooLarge = true;
+    read.error = "The file " + path + " is larger than any file of its kind.";
+    return read;
+  }
+  read.text = FromFileBytes(QByteArray::fromStdString(bytes)).toStdString();
+  return read;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  auto text = ReadAllText(path);
-  if (!text) return std::nullopt;
+std::optional<std::string> ReadAllText(const std::string& path) { return ReadFileText(path).text; }
+
+std::vector<std::string> SplitLines(const std::string& t) {
   std::vector<std::string> lines;
   std::string cur;
-  const std::string& t = *text;
   for (size_t i = 0; i < t.size(); ++i) {
     char c = t[i];
     if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
@@ -77,6 +111,12 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   }
   if (!cur.empty()) lines.push_back(cur);
   return lines;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  auto text = ReadAllText(path);
+  if (!text) return std::nullopt;
+  return SplitLines(*text);
 }
 
 namespace {

@@ -19,11 +19,22 @@ bool DirExists(const std::string& path);
 // Makes a folder (and its parents); true when it exists afterwards.
 bool MakeDir(const std::string& path);
 
-// Reads a whole text file; nothing when it cannot be read.
+// A whole plain file as read, one byte a character (Latin-1).
+struct FileRead {
+  std::optional<std::string> text;  // nothing when the file could not be read whole
+  bool tooLarge = false;            // it holds more bytes than the reader would take
+  std::string error;                // why it could not be read whole
+};
+// Reads a whole plain file of at most `maxBytes` bytes. No more than `maxBytes` and one byte are read, whatever
+// size the file shows; a longer file gives nothing. A read that fails part-way gives nothing, never the part
+// read before the failure.
+FileRead ReadFileText(const std::string& path, size_t maxBytes = static_cast<size_t>(-1));
+// Reads a whole text file; nothing when it cannot be read whole.
 std::optional<std::string> ReadAllText(const std::string& path);
-// Reads a text file and splits it into lines on CR LF (a lone LF or a lone CR, as other systems write, also
-// ends a line); the text after the last line end, if any, is the last line. Nothing when the file cannot be
-// read.
+// Splits text into lines on CR LF (a lone LF or a lone CR, as other systems write, also ends a line); the text
+// after the last line end, if any, is the last line.
+std::vector<std::string> SplitLines(const std::string& text);
+// Reads a text file and splits it into lines. Nothing when the file cannot be read whole.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 
 // The outcome of a write: ok, or the reason it failed.

@@ -22,9 +22,14 @@ namespace copies_test {
 // One copy of the program, in a folder, its generator seeded.
 class ProgramCopy {
  public:
-  ProgramCopy(const std::string& folder, int seed) {
-    process_.setProgram(ORVIK_COPY_PROGRAM);
-    process_.setArguments({QString::fromStdString(folder), QString::number(seed)});
+  // `through`: a program the copy is started by, and its arguments before the copy's own command line.
+  ProgramCopy(const std::string& folder, int seed, const std::vector<std::string>& through = {}) {
+    QStringList arguments;
+    for (size_t i = 1; i < through.size(); ++i) arguments << QString::fromStdString(through[i]);
+    if (!through.empty()) arguments << ORVIK_COPY_PROGRAM;
+    arguments << QString::fromStdString(folder) << QString::number(seed);
+    process_.setProgram(through.empty() ? QString(ORVIK_COPY_PROGRAM) : QString::fromStdString(through.front()));
+    process_.setArguments(arguments);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
     process_.start();

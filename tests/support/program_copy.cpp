@@ -7,6 +7,7 @@
 //   save <name>          the pattern editor saves its grid under the name; result: the editor's list, "|"-joined
 //   save-many <prefix> <n>  saves <prefix>1 to <prefix>n, one after the other
 //   delete <name>        the editor deletes the pattern of that name, chosen in its list and confirmed
+//   list                 the pattern chooser's list of saved patterns, "|"-joined (the chooser opened if it is not)
 //   generate             the card sheet generates and saves a sheet; result: its six card numbers
 //   generate-many <n>    generates n sheets, one after the other
 //   exit-sheet           the card sheet's Exit
@@ -125,6 +126,10 @@ std::string Run(const std::string& command, const std::string& argument) {
     return last;
   }
   if (command == "delete") return Delete(argument);
+  if (command == "list") {
+    if (!::ChooseGame.Loaded() || !::ChooseGame->Visible()) patterns::OpenChooserFromCaller();
+    return Joined(::ChooseGame->CustomGameList.Items());
+  }
   if (command == "generate") return Generate();
   if (command == "exit-sheet") {
     if (::PrintPatternV5.Loaded()) Click(::PrintPatternV5->ExitButton);
