@@ -199,20 +199,20 @@ forms::WriteResult DeleteCustomPattern(const std::string& name) {
 GameListRead ReadGameListFile() {
   const std::string path = forms::ProgramPath(kGameListFile);
   if (!QFileInfo::exists(QString::fromStdString(path))) return {};
-  auto lines = ReadLineFile(kGameListFile);
-  if (!lines) {
-    const bool large = QFileInfo(QString::fromStdString(path)).size() > kLineFileMaxBytes;
+  LineFileRead read = ReadLineFileOrReason(kGameListFile);
+  if (!read.lines) {
     return {{}, "The list of saved patterns, " + path +
-                    (large ? ", is larger than any list this program writes (over 4 MB), so it is taken as damaged "
-                             "and no saved pattern is listed."
-                           : ", cannot be read, so no saved pattern is listed.")};
+                    (read.tooLarge ? ", is larger than any list this program writes (over 4 MB), so it is taken as "
+                                     "damaged and no saved pattern is listed."
+                                   : ", cannot be read, so no saved pattern is listed.")};
   }
-  if (lines->size() > kMaxGameListLines) {
+  std::vector<std::string>& lines = *read.lines;
+  if (lines.size() > kMaxGameListLines) {
     return {{}, "The list of saved patterns, " + path + ", holds more lines than any list this program writes (over " +
                     CountText(kMaxGameListLines) +
                     "), so it is taken as damaged and no saved pattern is listed."};
   }
-  return {std::move(*lines), {}};
+  return {std::move(lines), {}};
 }
 
 std::vector<std::string> ReadGameList() { return ReadGameListFile().names; }

@@ -5,9 +5,10 @@
 namespace bingo {
 
 // Removes such files from the folder of saved patterns and the folder of generated cards, run as the program
-// starts. Only the temporary names of files the program writes there are removed, and only under each folder's
-// lock, so that the write of another copy at work in the same folder is never touched; a folder whose lock is
-// held just now is left for the next start.
+// starts. Only plain files under the program's own marked temporary names (forms::FileOfTemporaryName), made for
+// files the program writes there, are removed: a host's copy such as "GameList.txt.backup" stays. That is done
+// only under each folder's lock, so that the write of another copy at work in the same folder is never touched;
+// a folder whose lock is held just now is left for the next start.
 void RemoveLeftTemporaryFiles();
 
 }  // namespace bingo

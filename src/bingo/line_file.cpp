@@ -1,14 +1,15 @@
 #include "bingo/line_file.h"
 
-#include <QFileInfo>
-
 namespace bingo {
 
+LineFileRead ReadLineFileOrReason(const std::string& relative) {
+  const forms::FileRead read = forms::ReadFileText(forms::ProgramPath(relative), kLineFileMaxBytes);
+  if (!read.text) return {std::nullopt, read.tooLarge};
+  return {forms::SplitLines(*read.text), false};
+}
+
 std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative) {
-  const std::string path = forms::ProgramPath(relative);
-  const QFileInfo info(QString::fromStdString(path));
-  if (!info.isFile() || info.size() > kLineFileMaxBytes) return std::nullopt;
-  return forms::ReadLines(path);
+  return ReadLineFileOrReason(relative).lines;
 }
 
 forms::WriteResult WriteLineFile(const std::string& relative, const std::vector<std::string>& lines) {

@@ -13,14 +13,21 @@ namespace bingo {
 
 // The lines of a file of the program's folder (`relative` as "CustomGames/GameList.txt"): split at every
 // CR LF (a lone LF or a lone CR ends a line too); the empty piece after the last line end is no line, and
-// text after the last line end is a last line of its own. Nothing when the file cannot be read.
+// text after the last line end is a last line of its own. Nothing when the file cannot be read whole: when it
+// is missing or no plain file, when a read fails part-way, or when it is larger than kLineFileMaxBytes.
 std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative);
+// The same, and whether a file that gave nothing was too large.
+struct LineFileRead {
+  std::optional<std::vector<std::string>> lines;
+  bool tooLarge = false;
+};
+LineFileRead ReadLineFileOrReason(const std::string& relative);
 
 // Writes the lines, each followed by CR LF, whole or not at all.
 forms::WriteResult WriteLineFile(const std::string& relative, const std::vector<std::string>& lines);
 
 // A file larger than this is not read as a line file: none of the program's own files comes near it, so
-// such a file is damaged and is treated as one that cannot be read.
+// such a file is damaged and is treated as one that cannot be read. No more than this and one byte is read.
 inline constexpr long long kLineFileMaxBytes = 4 * 1024 * 1024;
 
 }  // namespace bingo

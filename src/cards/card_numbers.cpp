@@ -44,24 +44,42 @@ void PrintPatternV5::Command1_Click() {
   if (Busy()) return;  // a sheet is being saved already
   SheetBusy busy(*this);
   // Another copy of the program in the same folder waits while this one draws the sheet's numbers and saves
-  // them, and the numbers are drawn against the registry as it now stands on disk, that copy's numbers included.
-  const forms::FileLock lock = bingo::LockCardRegistry();
-  if (!lock.Held()) {
-    forms::MsgBox("No new cards were made: the list of card numbers already given, " + RegistryPath() +
-                      ", is in use.\r\n\r\n" + lock.Problem(),
-                  forms::kOkOnly | forms::kWarningSign);
-    return;
+  // them with their cards, and the numbers are drawn against the registry as it now stands on disk, that copy's
+  // numbers included. What the host is told, or shown, waits until the lock is given back: the other copy never
+  // waits on this one's message.
+  std::string problem;
+  bool full = false;
+  bool cardsWritten = false;  // the cards' files were written, up to the first failure if any
+  std::optional<SaveFailure> failure;
+  {
+    const forms::FileLock lock = bingo::LockCardRegistry();
+    if (!lock.Held()) {
+      problem = "No new cards were made: the list of card numbers already given, " + RegistryPath() +
+                ", is in use.\r\n\r\n" + lock.Problem();
+    } else {
+      std::string unreadable;  // told when the numbers are saved
+      TakeInRegistry(unreadable);
+      full = lst.ListCount() > bingo::kRegistryGenerateLimit;
+      if (!full) {
+        GenerateCardButton_Click();
+        // The numbers are recorded before any card file names them; without the record no card is saved.
+        const std::string notRegistered = RegisterNumbers();
+        if (notRegistered.empty()) {
+          failure = SaveCards();
+          cardsWritten = true;
+        } else {
+          problem = NotRegisteredMessage(notRegistered, /*cardsFollow=*/true);
+        }
+      }
+    }
   }
-  std::string unreadable;  // told when the numbers are saved
-  TakeInRegistry(unreadable);
-  if (lst.ListCount() > bingo::kRegistryGenerateLimit) {
+  if (!problem.empty()) {
+    forms::MsgBox(problem, forms::kOkOnly | forms::kWarningSign);
+  } else if (full) {
     ::MaxNumExceedWarn->Show();
-    return;
+  } else if (cardsWritten) {
+    TellCardsSaved(failure);
   }
-  GenerateCardButton_Click();
-  // The numbers are recorded before any card file names them; without the record no card is saved.
-  if (!SaveGeneratedCardNumbers()) return;
-  Command2_Click();
 }
 
 void PrintPatternV5::GenerateCardButton2_Click() { Command1_Click(); }
@@ -115,25 +133,29 @@ bool PrintPatternV5::TakeInRegistry(std::string& problem) {
   return true;
 }
 
-bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
+std::string PrintPatternV5::RegisterNumbers() {
   // The registry is read again first: the numbers another copy of the program gave meanwhile are written back
   // with this copy's own.
   const forms::FileLock lock = bingo::LockCardRegistry();
+  if (!lock.Held()) return lock.Problem();
   std::string problem;
-  if (!lock.Held()) {
-    problem = lock.Problem();
-  } else if (TakeInRegistry(problem)) {
-    const forms::WriteResult written = bingo::WriteCardRegistry(lst.Items());
-    if (written) {
-      registrySynced_ = lst.Items().size();
-      return true;
-    }
-    problem = written.error;
-  }
-  forms::MsgBox("The list of card numbers already given could not be saved to " + RegistryPath() + ".\r\n\r\n" +
-                    Sentence(problem) +
-                    (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : ""),
-                forms::kOkOnly | forms::kWarningSign);
+  if (!TakeInRegistry(problem)) return problem;
+  const forms::WriteResult written = bingo::WriteCardRegistry(lst.Items());
+  if (!written) return written.error;
+  registrySynced_ = lst.Items().size();
+  return {};
+}
+
+std::string PrintPatternV5::NotRegisteredMessage(const std::string& problem, bool cardsFollow) {
+  return "The list of card numbers already given could not be saved to " + RegistryPath() + ".\r\n\r\n" +
+         Sentence(problem) + (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : "");
+}
+
+bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
+  // The lock is given back before the host is told.
+  const std::string problem = RegisterNumbers();
+  if (problem.empty()) return true;
+  forms::MsgBox(NotRegisteredMessage(problem, cardsFollow), forms::kOkOnly | forms::kWarningSign);
   return false;
 }
 

@@ -21,16 +21,22 @@ constexpr int kPathNotFound = 76;
 
 void PrintPatternV5::Command2_Click() { RecordCardsAsNewTextfile(); }
 
-void PrintPatternV5::RecordCardsAsNewTextfile() {
+void PrintPatternV5::RecordCardsAsNewTextfile() { TellCardsSaved(SaveCards()); }
+
+std::optional<PrintPatternV5::SaveFailure> PrintPatternV5::SaveCards() {
   // Card 1 first; the first failure ends the save.
-  for (int k = 1; k <= CardCount(); ++k) {
-    if (std::optional<SaveFailure> failure = SaveCard(k)) {
-      forms::MsgBox("Error Number: " + std::to_string(failure->number) + "\r\nError Description: " +
-                    failure->description);
-      return;
-    }
-  }
+  for (int k = 1; k <= CardCount(); ++k)
+    if (std::optional<SaveFailure> failure = SaveCard(k)) return failure;
   sheetSaved_ = true;
+  return std::nullopt;
+}
+
+void PrintPatternV5::TellCardsSaved(const std::optional<SaveFailure>& failure) {
+  if (failure) {
+    forms::MsgBox("Error Number: " + std::to_string(failure->number) + "\r\nError Description: " +
+                  failure->description);
+    return;
+  }
   // Every file is written and closed by now: there is nothing left to close.
   forms::DoEvents();
 }

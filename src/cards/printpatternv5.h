@@ -177,6 +177,16 @@ class PrintPatternV5 : public forms::Form {
     std::string description;
   };
   std::optional<SaveFailure> SaveCard(int card);
+  // Writes the sheet's card files, card 1 first, ending at the first failure, which it gives; nothing is told.
+  std::optional<SaveFailure> SaveCards();
+  // Tells the host how the card save went (the first failure), or lets waiting events run once it went well.
+  // Never run while a lock is held: the host may take their time over a message.
+  void TellCardsSaved(const std::optional<SaveFailure>& failure);
+  // Rewrites the registry file from the list as SaveGeneratedCardNumbers does, under the registry's lock, telling
+  // nothing; why it could not be written, or nothing when it was.
+  std::string RegisterNumbers();
+  // What the host is told when the registry could not be written, and why.
+  static std::string NotRegisteredMessage(const std::string& problem, bool cardsFollow);
   // Puts the buttons out of use, or back.
   void EnableButtons(bool enabled);
   // The registry list becomes the registry file as it now is, followed by the numbers this window registered

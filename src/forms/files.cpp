@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "forms/picture.h"
 #include "forms/runtime_p.h"
@@ -49,18 +51,51 @@ bool FileExists(const std::string& path) { return QFileInfo(QString::fromStdStri
 bool DirExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
 bool MakeDir(const std::string& path) { return QDir().mkpath(QString::fromStdString(path)); }
 
-std::optional<std::string> ReadAllText(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  return FromFileBytes(f.readAll()).toStdString();
+FileRead ReadFileText(const std::string& path, size_t maxBytes) {
+  FileRead read;
+  // Opened without waiting, should a pipe stand at the name: only a plain file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    read.error = std::strerror(errno);
+    return read;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    read.error = "Something other than a plain file stands at " + path + ".";
+    ::close(fd);
+    return read;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Read to the end, whatever size the file showed: it may have grown since, and some file systems show none.
+  const size_t taken = maxBytes == static_cast<size_t>(-1) ? maxBytes : maxBytes + 1;
+  std::string bytes;
+  char chunk[64 * 1024];
+  while (bytes.size() < taken) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, taken - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      read.error = std::strerror(errno);
+      ::close(fd);
+      return read;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (bytes.size() > maxBytes) {
+    read.tooLarge = true;
+    read.error = "The file " + path + " is larger than any file of its kind.";
+    return read;
+  }
+  read.text = FromFileBytes(QByteArray::fromStdString(bytes)).toStdString();
+  return read;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  auto text = ReadAllText(path);
-  if (!text) return std::nullopt;
+std::optional<std::string> ReadAllText(const std::string& path) { return ReadFileText(path).text; }
+
+std::vector<std::string> SplitLines(const std::string& t) {
   std::vector<std::string> lines;
   std::string cur;
-  const std::string& t = *text;
   for (size_t i = 0; i < t.size(); ++i) {
     char c = t[i];
     if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
@@ -76,6 +111,12 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   }
   if (!cur.empty()) lines.push_back(cur);
   return lines;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  auto text = ReadAllText(path);
+  if (!text) return std::nullopt;
+  return SplitLines(*text);
 }
 
 namespace {
@@ -122,8 +163,18 @@ void BeforeCommit(const std::string& path) {
   if (const auto& hook = runtime::S().beforeCommit) hook(path);
 }
 
+// A temporary name is hidden and carries the program's mark before its random letters, so that no name a host
+// gives a file of their own ("GameList.txt.backup", "GameList.txt~") is ever taken for one.
+constexpr std::string_view kTemporaryMark = ".orvik-write-";
 constexpr char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kTemporarySuffix = 6;
+
+// The temporary name of a file's path without its random letters: "<folder>/.<name>.orvik-write-".
+std::string TemporaryPrefix(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t name = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, name) + "." + path.substr(name) + std::string(kTemporaryMark);
+}
 
 }  // namespace
 
@@ -151,8 +202,9 @@ PendingWrite::PendingWrite(std::string path, const std::string& bytes) : path_(s
   struct stat old {};
   const bool replaces = ::stat(path_.c_str(), &old) == 0;
   int fd = -1;
+  const std::string prefix = TemporaryPrefix(path_);
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    std::string name = path_ + ".";
+    std::string name = prefix;
     for (size_t i = 0; i < kTemporarySuffix; ++i)
       name += kNameLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kNameLetters - 1))];
     fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -231,12 +283,13 @@ WriteResult RemoveFile(const std::string& path) {
 }
 
 std::string FileOfTemporaryName(const std::string& fileName) {
-  if (fileName.size() <= kTemporarySuffix + 1) return {};
-  const size_t dot = fileName.size() - kTemporarySuffix - 1;
-  if (fileName[dot] != '.') return {};
-  for (size_t i = dot + 1; i < fileName.size(); ++i)
-    if (std::strchr(kNameLetters, fileName[i]) == nullptr || fileName[i] == '\0') return {};
-  return fileName.substr(0, dot);
+  const size_t tail = kTemporaryMark.size() + kTemporarySuffix;
+  if (fileName.size() <= tail + 1 || fileName.front() != '.') return {};
+  const size_t mark = fileName.size() - tail;
+  if (fileName.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return {};
+  for (size_t i = mark + kTemporaryMark.size(); i < fileName.size(); ++i)
+    if (fileName[i] == '\0' || std::strchr(kNameLetters, fileName[i]) == nullptr) return {};
+  return fileName.substr(1, mark - 1);
 }
 
 int RemoveLeftTemporaryFiles(const std::string& folder, bool (*ours)(const std::string& fileName)) {

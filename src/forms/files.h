@@ -19,11 +19,22 @@ bool DirExists(const std::string& path);
 // Makes a folder (and its parents); true when it exists afterwards.
 bool MakeDir(const std::string& path);
 
-// Reads a whole text file; nothing when it cannot be read.
+// A whole plain file as read, one byte a character (Latin-1).
+struct FileRead {
+  std::optional<std::string> text;  // nothing when the file could not be read whole
+  bool tooLarge = false;            // it holds more bytes than the reader would take
+  std::string error;                // why it could not be read whole
+};
+// Reads a whole plain file of at most `maxBytes` bytes. No more than `maxBytes` and one byte are read, whatever
+// size the file shows; a longer file gives nothing. A read that fails part-way gives nothing, never the part
+// read before the failure.
+FileRead ReadFileText(const std::string& path, size_t maxBytes = static_cast<size_t>(-1));
+// Reads a whole text file; nothing when it cannot be read whole.
 std::optional<std::string> ReadAllText(const std::string& path);
-// Reads a text file and splits it into lines on CR LF (a lone LF or a lone CR, as other systems write, also
-// ends a line); the text after the last line end, if any, is the last line. Nothing when the file cannot be
-// read.
+// Splits text into lines on CR LF (a lone LF or a lone CR, as other systems write, also ends a line); the text
+// after the last line end, if any, is the last line.
+std::vector<std::string> SplitLines(const std::string& text);
+// Reads a text file and splits it into lines. Nothing when the file cannot be read whole.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 
 // The outcome of a write: ok, or the reason it failed.
@@ -33,7 +44,8 @@ struct WriteResult {
   explicit operator bool() const { return ok; }
 };
 
-// A file written beside its place under a temporary name ("<name>.XXXXXX", six letters or digits), every byte
+// A file written beside its place under a temporary name, hidden and marked as the program's own
+// (".<name>.orvik-write-" and six letters or digits: ".GameList.txt.orvik-write-k3Xq9Z"), every byte
 // checked and flushed to the disk, then put in its place by Commit, which renames it over the old file. Until
 // then the old file is untouched; a pending write dropped without Commit removes its temporary file. Nothing is
 // written through a symbolic link: a link, a folder or anything else but a plain file at the file's name is
@@ -72,11 +84,12 @@ WriteResult WriteTextAtomic(const std::string& path, const std::string& text);
 WriteResult RemoveFile(const std::string& path);
 
 // The name of the file a temporary file of a PendingWrite was written for ("GameList.txt" for
-// "GameList.txt.k3Xq9Z"); empty when the name is no such temporary name.
+// ".GameList.txt.orvik-write-k3Xq9Z"); empty when the name is no such temporary name.
 std::string FileOfTemporaryName(const std::string& fileName);
-// Removes the temporary files a write left behind in a folder (one ended before its commit), for the files that
-// `ours` names. The caller holds the lock under which that folder's files are written, so no write of another
-// copy of the program is under way there. Returns how many were removed.
+// Removes the temporary files a write left behind in a folder (one ended before its commit): plain files with a
+// temporary name, for the files that `ours` names. No other file is touched. The caller holds the lock under
+// which that folder's files are written, so no write of another copy of the program is under way there. Returns
+// how many were removed.
 int RemoveLeftTemporaryFiles(const std::string& folder, bool (*ours)(const std::string& fileName));
 
 // A lock beside a file ("<file>.lock"), taken while a copy of the program reads the file, changes it and writes

@@ -35,6 +35,8 @@ struct State {
   std::vector<std::string> urls;
   std::vector<testing::MessageBoxShown> messageBoxes;
   std::deque<Answer> messageBoxAnswers;
+  // Runs while a message box is shown, before it is answered.
+  std::function<void(const testing::MessageBoxShown&)> whileMessageBox;
 
   // Printing in tests: "" real printer; otherwise a PDF path, "<none>" or "<fail>".
   std::string printTarget;

@@ -208,6 +208,10 @@ Answer MsgBox(const std::string& prompt, int buttons, const std::string& title) 
   int kind = buttons & 7;
   if (S().testing) {
     S().messageBoxes.push_back({prompt, buttons, t});
+    if (const auto hook = S().whileMessageBox) {
+      const testing::MessageBoxShown shown = S().messageBoxes.back();
+      hook(shown);
+    }
     if (!S().messageBoxAnswers.empty()) {
       const Answer a = S().messageBoxAnswers.front();
       S().messageBoxAnswers.pop_front();

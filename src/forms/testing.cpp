@@ -27,6 +27,7 @@ void ResetWorld(const std::string& programFolder) {
   s.urls.clear();
   s.messageBoxes.clear();
   s.messageBoxAnswers.clear();
+  s.whileMessageBox = nullptr;
   s.printTarget = "<none>";
   s.printJobs = 0;
   s.paperWidthMm = 210;
@@ -66,6 +67,9 @@ const std::vector<std::string>& OpenedUrls() { return S().urls; }
 const std::vector<MessageBoxShown>& MessageBoxes() { return S().messageBoxes; }
 void ScriptMessageBoxAnswers(const std::vector<Answer>& answers) {
   for (Answer a : answers) S().messageBoxAnswers.push_back(a);
+}
+void WhileMessageBoxShown(std::function<void(const MessageBoxShown& box)> hook) {
+  S().whileMessageBox = std::move(hook);
 }
 
 void PrintToPdf(const std::string& path, double paperWidthMm, double paperHeightMm) {

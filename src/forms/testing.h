@@ -53,6 +53,9 @@ struct MessageBoxShown {
 };
 const std::vector<MessageBoxShown>& MessageBoxes();
 void ScriptMessageBoxAnswers(const std::vector<Answer>& answers);
+// Runs as each message box is shown, before it is answered: a test of a helper program may keep the box open
+// there, as a host who has not yet pressed OK does. Until the next ResetWorld.
+void WhileMessageBoxShown(std::function<void(const MessageBoxShown& box)> hook);
 
 // Printing: to a PDF file on paper of the size given (A4 by default; the printer cannot mark a quarter of an
 // inch all round), or as if no printer were installed, or as if the job failed.

@@ -22,9 +22,14 @@ namespace copies_test {
 // One copy of the program, in a folder, its generator seeded.
 class ProgramCopy {
  public:
-  ProgramCopy(const std::string& folder, int seed) {
-    process_.setProgram(ORVIK_COPY_PROGRAM);
-    process_.setArguments({QString::fromStdString(folder), QString::number(seed)});
+  // `through`: a program the copy is started by, and its arguments before the copy's own command line.
+  ProgramCopy(const std::string& folder, int seed, const std::vector<std::string>& through = {}) {
+    QStringList arguments;
+    for (size_t i = 1; i < through.size(); ++i) arguments << QString::fromStdString(through[i]);
+    if (!through.empty()) arguments << ORVIK_COPY_PROGRAM;
+    arguments << QString::fromStdString(folder) << QString::number(seed);
+    process_.setProgram(through.empty() ? QString(ORVIK_COPY_PROGRAM) : QString::fromStdString(through.front()));
+    process_.setArguments(arguments);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
     process_.start();
@@ -42,9 +47,10 @@ class ProgramCopy {
   bool Started() const { return started_; }
 
   struct Reply {
-    bool answered = false;  // false: the copy ended (or took too long) before it answered
+    bool answered = false;  // false: the copy ended, is waiting at a message, or took too long, before it answered
     std::string result;
     std::vector<std::string> messages;
+    std::string waitingAt;  // the message the copy keeps open, once told to stop at messages
   };
   // Gives a command without waiting for its answer.
   void Give(const std::string& command) {
@@ -59,6 +65,10 @@ class ProgramCopy {
       while (process_.canReadLine()) {
         const std::string line = process_.readLine().trimmed().toStdString();
         if (line.starts_with("message ")) reply.messages.push_back(line.substr(8));
+        if (line.starts_with("waiting ")) {
+          reply.waitingAt = line.substr(8);
+          return reply;
+        }
         if (line == "done" || line.starts_with("done ")) {
           reply.answered = true;
           reply.result = line.size() > 5 ? line.substr(5) : std::string();

@@ -93,7 +93,8 @@ TEST_F(CopiesTest, ACopyKilledAtAnyCommitOfASessionLeavesNothingUnreachableAndSt
       ASSERT_TRUE(copy.Ask("commits").answered);
       for (const std::string& p : Problems(folder)) ADD_FAILURE() << p;
       for (const char* sub : {bingo::kCustomFolder, bingo::kCardsFolder}) {
-        for (const QString& entry : QDir(QString::fromStdString(folder + "/" + sub)).entryList(QDir::Files)) {
+        const QDir dir(QString::fromStdString(folder + "/" + sub));
+        for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
           EXPECT_FALSE(entry.endsWith(".lock")) << entry.toStdString() << " is left";
           EXPECT_TRUE(forms::FileOfTemporaryName(entry.toStdString()).empty()) << entry.toStdString() << " is left";
         }

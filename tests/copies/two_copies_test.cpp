@@ -178,6 +178,69 @@ TEST_F(CopiesTest, ACopyThatFindsTheOtherSavingTooLongTellsTheHostAndChangesNoth
   EXPECT_TRUE(sheet.SheetSaved());
 }
 
+TEST_F(CopiesTest, ACopyWhoseHostHasNotAnsweredAMessageHoldsNoLockFromTheOther) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> first;  // what the copy that stops does first
+    std::string stopping;            // the command that stops at a message
+    std::string message;             // the start of the message it keeps open
+    int registered;                  // numbers registered before
+  };
+  const Case cases[] = {
+      {"a new sheet whose numbers cannot be saved", {"file-size-limit 1024"}, "generate",
+       "The list of card numbers already given could not be saved", 200},
+      {"the card sheet's Exit, which cannot save the numbers", {"generate", "file-size-limit 1024"}, "exit-sheet",
+       "The list of card numbers already given could not be saved", 200},
+      {"another window's message, while a sheet just saved lets events run", {"generate"},
+       "message-then-generate A word from another window", "A word from another window", 0},
+      {"a pattern that cannot be saved", {"file-size-limit 64"}, "save Alpha",
+       "The pattern \"Alpha\" could not be saved", 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = "case" + std::to_string(++n);
+    forms::MakeDir(PathIn(folder + "/" + bingo::kCustomFolder));
+    forms::MakeDir(PathIn(folder + "/" + bingo::kCardsFolder));
+    std::vector<std::string> registered;
+    for (int i = 0; i < c.registered; ++i) registered.push_back(std::to_string(200000 + 7 * i));
+    if (!registered.empty()) {
+      ASSERT_TRUE(forms::WriteLinesAtomic(PathIn(folder + "/" + bingo::kCardRegistryFile), registered));
+    }
+
+    ProgramCopy waiting(PathIn(folder), 31), other(PathIn(folder), 32);
+    ASSERT_TRUE(waiting.Started() && other.Started());
+    for (const std::string& command : c.first) ASSERT_TRUE(waiting.Ask(command).answered) << command;
+    waiting.Give("stop-at-messages");
+    ASSERT_TRUE(waiting.Answer().answered);
+    waiting.Give(c.stopping);
+    const ProgramCopy::Reply stopped = waiting.Answer();
+    ASSERT_FALSE(stopped.answered) << stopped.result;
+    ASSERT_TRUE(stopped.waitingAt.starts_with(c.message)) << stopped.waitingAt;
+
+    // While the host has not pressed OK there, the other copy saves a pattern and a sheet at once: it finds no
+    // lock held, as it would tell the host otherwise.
+    ASSERT_TRUE(other.Ask("lock-wait 0").answered);
+    const ProgramCopy::Reply saved = other.Ask("save Beta");
+    EXPECT_EQ(saved.result, "Beta");
+    for (const std::string& m : saved.messages) ADD_FAILURE() << m;
+    const ProgramCopy::Reply generated = other.Ask("generate");
+    const std::vector<std::string> numbers = SavedNumbers(generated);
+    EXPECT_EQ(numbers.size(), 6u) << generated.result;
+    for (const std::string& m : generated.messages) ADD_FAILURE() << m;
+
+    waiting.Give("ok");
+    EXPECT_TRUE(waiting.Answer().answered);
+    const std::vector<std::string> registry = forms::ReadLines(PathIn(folder + "/" + bingo::kCardRegistryFile))
+                                                  .value_or(std::vector<std::string>{});
+    for (const std::string& number : registered)
+      EXPECT_EQ(std::count(registry.begin(), registry.end(), number), 1) << number;
+    for (const std::string& number : numbers)
+      EXPECT_EQ(std::count(registry.begin(), registry.end(), number), 1) << number;
+    ExpectEveryCardRegisteredOnce(registry, FilesIn(folder + "/" + bingo::kCardsFolder));
+  }
+}
+
 TEST_F(CopiesTest, AStartingCopyLeavesTheWriteOfACopyAtWorkAlone) {
   forms::MakeDir(PathIn(bingo::kCustomFolder));
   forms::MakeDir(PathIn(bingo::kCardsFolder));
@@ -187,12 +250,12 @@ TEST_F(CopiesTest, AStartingCopyLeavesTheWriteOfACopyAtWorkAlone) {
     for (const std::string& file : {std::string(bingo::kGameListFile), std::string(bingo::kCardRegistryFile)})
       ASSERT_EQ(atWork.Ask("hold-lock " + file).result, "held") << file;
     // Temporary files as a copy at work has them while it holds the lock of their folder.
-    Put("CustomGames/GameList.txt.k3Xq9Z", "being written\r\n");
-    Put("GeneratedCards/123456.txt.Zz09Yy", "being written\r\n");
+    Put("CustomGames/.GameList.txt.orvik-write-k3Xq9Z", "being written\r\n");
+    Put("GeneratedCards/.123456.txt.orvik-write-Zz09Yy", "being written\r\n");
     ProgramCopy starting(Folder(), 2);  // clears what it may as it starts
     ASSERT_TRUE(starting.Ask("commits").answered);
-    EXPECT_EQ(Bytes("CustomGames/GameList.txt.k3Xq9Z"), QByteArray("being written\r\n"));
-    EXPECT_EQ(Bytes("GeneratedCards/123456.txt.Zz09Yy"), QByteArray("being written\r\n"));
+    EXPECT_EQ(Bytes("CustomGames/.GameList.txt.orvik-write-k3Xq9Z"), QByteArray("being written\r\n"));
+    EXPECT_EQ(Bytes("GeneratedCards/.123456.txt.orvik-write-Zz09Yy"), QByteArray("being written\r\n"));
   }
   // Once no copy is at work, the next start clears them.
   ProgramCopy next(Folder(), 3);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What saves cut short left behind, cleared by the real program as it starts: the temporary files of its own
-# writes in the folders of saved patterns and generated cards go, every other file stays as it was.
+# writes in the folders of saved patterns and generated cards (hidden, with the program's mark) go, every other
+# file stays as it was, the copies a host made of the program's files among them.
 # Usage: left_files.sh <program> <folder for screenshots>
 set -euo pipefail
 
@@ -14,13 +15,16 @@ copy_program "$FOLDER"
 printf 'Kept\r\n' >"$FOLDER/CustomGames/GameList.txt"
 for _ in $(seq 1 25); do printf 'blue\r\n'; done >"$FOLDER/CustomGames/Kept.txt"
 printf '123456\r\n' >"$FOLDER/GeneratedCards/CardNumbersAlreadyGenerated.txt"
-printf 'a note\r\n' >"$FOLDER/GeneratedCards/notes.txt.AbCdEf"
-LEFT=("CustomGames/GameList.txt.Ab12Cd" "CustomGames/Kept.txt.zz99ZZ"
-  "GeneratedCards/CardNumbersAlreadyGenerated.txt.x1y2z3" "GeneratedCards/123456.txt.AbCdEf")
+printf 'a note\r\n' >"$FOLDER/GeneratedCards/.notes.txt.orvik-write-AbCdEf"
+HOSTS=("CustomGames/GameList.txt.backup" "CustomGames/Kept.txt.2024v1" "CustomGames/GameList.txt.Ab12Cd"
+  "GeneratedCards/CardNumbersAlreadyGenerated.txt.before" "GeneratedCards/123456.txt.backup")
+for f in "${HOSTS[@]}"; do printf 'a copy of mine\r\n' >"$FOLDER/$f"; done
+LEFT=("CustomGames/.GameList.txt.orvik-write-Ab12Cd" "CustomGames/.Kept.txt.orvik-write-zz99ZZ"
+  "GeneratedCards/.CardNumbersAlreadyGenerated.txt.orvik-write-x1y2z3" "GeneratedCards/.123456.txt.orvik-write-AbCdEf")
 for f in "${LEFT[@]}"; do printf 'cut short\r\n' >"$FOLDER/$f"; done
 kept_sums() {
   (cd "$FOLDER" && md5sum CustomGames/GameList.txt CustomGames/Kept.txt GeneratedCards/CardNumbersAlreadyGenerated.txt \
-    GeneratedCards/notes.txt.AbCdEf)
+    GeneratedCards/.notes.txt.orvik-write-AbCdEf "${HOSTS[@]}")
 }
 before=$(kept_sums)
 

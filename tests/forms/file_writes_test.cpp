@@ -179,13 +179,37 @@ TEST_F(FileWritesTest, AFileWrittenAgainKeepsItsPermissions) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST(TemporaryNames, OnlyAWrittenFilesNameWithSixLettersOrDigitsIsATemporaryName) {
+TEST(TemporaryNames, OnlyAHiddenNameWithTheProgramsMarkAndSixLettersOrDigitsIsATemporaryName) {
   const std::pair<std::string, std::string> cases[] = {
-      {"GameList.txt.k3Xq9Z", "GameList.txt"}, {"123456.txt.AAAAAA", "123456.txt"}, {"a.b.c.000000", "a.b.c"},
-      {"GameList.txt", ""},        {"GameList.txt.k3Xq9", ""}, {"GameList.txt.k3Xq9Zz", ""},
-      {"GameList.txt.k3-q9Z", ""}, {".k3Xq9Z", ""},             {"GameList.txt.lock", ""},
+      {".GameList.txt.orvik-write-k3Xq9Z", "GameList.txt"},
+      {".123456.txt.orvik-write-AAAAAA", "123456.txt"},
+      {".a.b.c.orvik-write-000000", "a.b.c"},
+      {"..hidden.txt.orvik-write-000000", ".hidden.txt"},
+      {"GameList.txt", ""},
+      {"GameList.txt.orvik-write-k3Xq9Z", ""},    // not hidden
+      {".GameList.txt.orvik-write-k3Xq9", ""},    // five letters
+      {".GameList.txt.orvik-write-k3Xq9Zz", ""},  // seven
+      {".GameList.txt.orvik-write-k3-q9Z", ""},
+      {".orvik-write-k3Xq9Z", ""},                // no file
+      {".GameList.txt.orvik-writek3Xq9Z", ""},
+      {".GameList.txt.k3Xq9Z", ""},               // no mark: what a host may name a copy
+      {"GameList.txt.k3Xq9Z", ""},
+      {"GameList.txt.backup", ""},
+      {"GameList.txt.lock", ""},
   };
   for (const auto& [name, file] : cases) EXPECT_EQ(forms::FileOfTemporaryName(name), file) << name;
+}
+
+TEST_F(FileWritesTest, AWriteMakesItsTemporaryFileUnderAMarkedHiddenName) {
+  Put("GameList.txt", "old\r\n");
+  forms::PendingWrite pending = forms::PendingWrite::OfLines(PathIn("GameList.txt"), {"new"});
+  ASSERT_TRUE(pending.Written());
+  const std::set<std::string> left = TemporaryFilesIn(Folder());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(forms::FileOfTemporaryName(*left.begin()), "GameList.txt") << *left.begin();
+  EXPECT_EQ(Entries(), (std::set<std::string>{"GameList.txt", *left.begin()})) << "no other file is made";
+  ASSERT_TRUE(pending.Commit());
+  EXPECT_EQ(Entries(), std::set<std::string>{"GameList.txt"});
 }
 
 }  // namespace

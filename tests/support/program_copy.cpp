@@ -7,6 +7,7 @@
 //   save <name>          the pattern editor saves its grid under the name; result: the editor's list, "|"-joined
 //   save-many <prefix> <n>  saves <prefix>1 to <prefix>n, one after the other
 //   delete <name>        the editor deletes the pattern of that name, chosen in its list and confirmed
+//   list                 the pattern chooser's list of saved patterns, "|"-joined (the chooser opened if it is not)
 //   generate             the card sheet generates and saves a sheet; result: its six card numbers
 //   generate-many <n>    generates n sheets, one after the other
 //   exit-sheet           the card sheet's Exit
@@ -15,7 +16,15 @@
 //   release              gives back every lock held
 //   kill-at <n>          the process is killed (SIGKILL) just before its n-th file commit from now on
 //   commits              result: how many files were put in place or removed so far
+//   stop-at-messages     from now on each message box keeps the copy waiting, as a host who has not pressed OK:
+//                        it writes "waiting <text>" and goes on once it reads a line "ok"
+//   message-then-generate <text>  an event waiting to be run shows a message of that text (as another window may),
+//                        then the card sheet generates and saves a sheet, as "generate"
+//   file-size-limit <n>  no file this copy writes may grow past n bytes (a write past it fails)
+//   lock-wait <ms>       how long taking a file lock waits for another copy (0: the lock is taken only when free)
 //   quit
+
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <csignal>
@@ -98,6 +107,12 @@ std::string Generate() {
   return SheetNumbers();
 }
 
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = '|';
+  return text;
+}
+
 std::string Run(const std::string& command, const std::string& argument) {
   if (command == "save") return Save(argument);
   if (command == "save-many" || command == "generate-many") {
@@ -111,6 +126,10 @@ std::string Run(const std::string& command, const std::string& argument) {
     return last;
   }
   if (command == "delete") return Delete(argument);
+  if (command == "list") {
+    if (!::ChooseGame.Loaded() || !::ChooseGame->Visible()) patterns::OpenChooserFromCaller();
+    return Joined(::ChooseGame->CustomGameList.Items());
+  }
   if (command == "generate") return Generate();
   if (command == "exit-sheet") {
     if (::PrintPatternV5.Loaded()) Click(::PrintPatternV5->ExitButton);
@@ -135,13 +154,31 @@ std::string Run(const std::string& command, const std::string& argument) {
     return {};
   }
   if (command == "commits") return std::to_string(commits);
+  if (command == "stop-at-messages") {
+    forms::testing::WhileMessageBoxShown([](const forms::testing::MessageBoxShown& box) {
+      std::cout << "waiting " << OneLine(box.prompt) << std::endl;
+      std::string answer;
+      while (std::getline(std::cin, answer) && answer != "ok") {
+      }
+    });
+    return {};
+  }
+  if (command == "message-then-generate") {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [argument] { forms::MsgBox(argument); }, Qt::QueuedConnection);
+    return Generate();
+  }
+  if (command == "file-size-limit") {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::stoul(argument);
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "the limit could not be set";
+  }
+  if (command == "lock-wait") {
+    forms::testing::SetLockWait(std::stoi(argument));
+    return {};
+  }
   return "unknown command " + command;
-}
-
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = '|';
-  return text;
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// A list the program reads and writes back whose read fails part-way, as on a damaged disk: the copy of the
+// program writes nothing (never the list shortened to what was read before the failure), and tells the host
+// that the list cannot be read. Each copy runs with the list's folder served by a file system of the test's own
+// (support/read_faults.h), which fails the list's reads from a given byte on.
+
+#include <QProcess>
+
+#include "bingo/card_files.h"
+#include "copies_fixture.h"
+
+namespace copies_test {
+namespace {
+
+class ReadErrorsTest : public CopiesTest {
+ protected:
+  // Whether this machine lets a test serve a folder through a file system of its own.
+  bool CanServe(const std::string& folder) {
+    forms::MakeDir(PathIn(folder));
+    return QProcess::execute(ORVIK_READ_FAULTS_PROGRAM, {"--probe", QString::fromStdString(PathIn(folder))}) == 0;
+  }
+  // A copy in the program folder `program` whose reads of `file` fail from byte `good` on, while something
+  // stands at `switchPath` ("-": always).
+  std::unique_ptr<ProgramCopy> CopyWithFault(const std::string& program, const std::string& file, int good,
+                                             const std::string& switchPath) {
+    const std::string folder = file.substr(0, file.rfind('/'));
+    return std::make_unique<ProgramCopy>(
+        PathIn(program), 41,
+        std::vector<std::string>{ORVIK_READ_FAULTS_PROGRAM, PathIn(program + "/" + folder),
+                                 file.substr(file.rfind('/') + 1), std::to_string(good), switchPath});
+  }
+  static bool Told(const ProgramCopy::Reply& reply, const std::string& part) {
+    return std::any_of(reply.messages.begin(), reply.messages.end(),
+                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
+  }
+  static std::string All(const ProgramCopy::Reply& reply) {
+    std::string all;
+    for (const std::string& m : reply.messages) all += "\n  " + m;
+    return all.empty() ? " none" : all;
+  }
+};
+
+TEST_F(ReadErrorsTest, ARegistryWhoseReadFailsPartWayIsWrittenBackNeitherByGenerateNorByExit) {
+  if (!CanServe("probe")) GTEST_SKIP() << "this machine lets no test serve a file system of its own";
+  const std::string kRegistered = "The list of card numbers already given could not be saved";
+  for (const char* command : {"generate", "exit-sheet"}) {
+    SCOPED_TRACE(command);
+    const std::string program = std::string("program-") + command;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 2000; ++i) numbers.push_back(std::to_string(300000 + 11 * i));
+    forms::MakeDir(PathIn(program + "/" + bingo::kCardsFolder));
+    ASSERT_TRUE(forms::WriteLinesAtomic(PathIn(program + "/" + bingo::kCardRegistryFile), numbers));
+    // The registry's reads fail half-way through, once the card sheet is open with a sheet saved.
+    const std::string failing = PathIn(program + "-reads-fail");
+    const auto copy = CopyWithFault(program, bingo::kCardRegistryFile, 8000, failing);
+    ASSERT_TRUE(copy->Started());
+    ASSERT_EQ(SavedNumbers(copy->Ask("generate")).size(), 6u);
+    const QByteArray registry = Bytes(program + "/" + bingo::kCardRegistryFile);
+    ASSERT_EQ(registry.count('\n'), 2012) << "the sheet opened with six numbers and saved six more";
+    const std::set<std::string> cards = FilesIn(program + "/" + bingo::kCardsFolder);
+    const std::string commits = copy->Ask("commits").result;
+
+    Put(program + "-reads-fail", "on");
+    const ProgramCopy::Reply reply = copy->Ask(command);
+    ASSERT_TRUE(reply.answered);
+    EXPECT_TRUE(Told(reply, kRegistered) && Told(reply, "cannot be read")) << All(reply);
+    const QByteArray after = Bytes(program + "/" + bingo::kCardRegistryFile);
+    EXPECT_TRUE(after == registry) << "the registry is not as it was: " << after.count('\n') << " lines, of 2012";
+    EXPECT_EQ(FilesIn(program + "/" + bingo::kCardsFolder), cards) << "no card file and no temporary file is made";
+    EXPECT_EQ(copy->Ask("commits").result, commits) << "nothing is written";
+  }
+}
+
+TEST_F(ReadErrorsTest, APatternListWhoseReadFailsPartWayListsNothingAndTakesNoSave) {
+  if (!CanServe("probe")) GTEST_SKIP() << "this machine lets no test serve a file system of its own";
+  std::vector<std::string> names;
+  for (int i = 1; i <= 2000; ++i) names.push_back("Pattern " + std::to_string(i));
+  const std::string list = std::string("program/") + bingo::kGameListFile;
+  forms::MakeDir(PathIn(std::string("program/") + bingo::kCustomFolder));
+  ASSERT_TRUE(forms::WriteLinesAtomic(PathIn(list), names));
+  const QByteArray before = Bytes(list);
+  const auto copy = CopyWithFault("program", bingo::kGameListFile, 10000, "-");
+  ASSERT_TRUE(copy->Started());
+
+  const ProgramCopy::Reply listed = copy->Ask("list");
+  EXPECT_EQ(listed.result, "") << "no saved pattern is listed";
+  EXPECT_TRUE(Told(listed, "cannot be read, so no saved pattern is listed")) << All(listed);
+  const ProgramCopy::Reply saved = copy->Ask("save Alpha");
+  EXPECT_EQ(saved.result, "");
+  EXPECT_TRUE(Told(saved, "The pattern \"Alpha\" could not be saved") && Told(saved, "cannot be read"))
+      << All(saved);
+  const QByteArray after = Bytes(list);
+  EXPECT_TRUE(after == before) << "the list is not as it was: " << after.count('\n') << " lines, of 2000";
+  EXPECT_EQ(FilesIn(std::string("program/") + bingo::kCustomFolder), std::set<std::string>{"GameList.txt"});
+  EXPECT_EQ(copy->Ask("commits").result, "0") << "nothing is written";
+}
+
+}  // namespace
+}  // namespace copies_test
