@@ -4,7 +4,7 @@
 
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
-#include "forms/quoted.h"
+#include "bingo/quoted.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -129,7 +129,7 @@ PatternName CheckStoreName(const std::string& typed) {
   } else if (s.front() == '.') {
     n.problem = "A pattern name cannot start with a dot.";
   } else if (s == "GameList" || s == "None") {
-    n.problem = forms::Quoted(s) + " is a name the program keeps for itself. Please choose another name.";
+    n.problem = Quoted(s) + " is a name the program keeps for itself. Please choose another name.";
   } else if (std::any_of(chars.begin(), chars.end(), IsControl)) {
     n.problem = "A pattern name cannot hold control characters.";
   } else {
@@ -152,10 +152,10 @@ PatternName CheckPatternName(const std::string& typed) {
   // A game list and the card sheet would take a premade game's name for that game. (A pattern saved under one
   // before is still read and deleted as itself.)
   if (FindByGameName(n.name) != nullptr)
-    n.problem = forms::Quoted(n.name) + " is the name of a premade game. Please choose another name.";
+    n.problem = Quoted(n.name) + " is the name of a premade game. Please choose another name.";
   // In a folder that ignores letter case (a memory stick), "gamelist" would be written over the list file.
   if (QString::fromStdString(n.name).compare("GameList", Qt::CaseInsensitive) == 0)
-    n.problem = forms::Quoted(n.name) + " is a name the program keeps for itself. Please choose another name.";
+    n.problem = Quoted(n.name) + " is a name the program keeps for itself. Please choose another name.";
   return n;
 }
 
@@ -170,12 +170,12 @@ bool IsStoredPatternName(const std::string& name) {
 
 PatternFileRead ReadCustomPattern(const std::string& name) {
   if (!IsStoredPatternName(name)) {
-    return {std::nullopt, forms::Quoted(name) + " is not the name of a saved pattern."};
+    return {std::nullopt, Quoted(name) + " is not the name of a saved pattern."};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
   if (!lines) {
-    return {std::nullopt, "The pattern " + forms::Quoted(name) + " could not be read: the file " +
-                              forms::ProgramPath(kCustomFolder) + "/" + forms::CutShort(name + ".txt") +
+    return {std::nullopt, "The pattern " + Quoted(name) + " could not be read: the file " +
+                              forms::ProgramPath(kCustomFolder) + "/" + CutShort(name + ".txt") +
                               " is missing or cannot be read."};
   }
   PatternFileWords read;
@@ -189,7 +189,7 @@ forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatte
 }
 
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsStoredPatternName(name)) return {false, forms::Quoted(name) + " is not the name of a saved pattern."};
+  if (!IsStoredPatternName(name)) return {false, Quoted(name) + " is not the name of a saved pattern."};
   const std::string path = forms::ProgramPath(CustomPatternFile(name));
   forms::WriteResult removed = forms::RemoveFile(path);
   if (!removed) removed.error = "The file " + path + " could not be deleted: " + removed.error;
@@ -256,7 +256,7 @@ StoreChange Unchanged(forms::WriteResult why) { return {std::move(why), false, {
 
 StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words) {
   if (!IsStoredPatternName(name))
-    return Unchanged({false, forms::Quoted(name) + " is not a name a pattern can be saved under."});
+    return Unchanged({false, Quoted(name) + " is not a name a pattern can be saved under."});
   forms::MakeDir(forms::ProgramPath(kCustomFolder));
   const forms::FileLock lock(forms::ProgramPath(kGameListFile));
   if (!lock.Held()) return Unchanged({false, lock.Problem()});

@@ -1,6 +1,6 @@
-#include "forms/quoted.h"
+#include "bingo/quoted.h"
 
-namespace forms {
+namespace bingo {
 
 std::string CutShort(const std::string& text) {
   std::string shown;
@@ -16,4 +16,4 @@ std::string CutShort(const std::string& text) {
 
 std::string Quoted(const std::string& text) { return "\"" + CutShort(text) + "\""; }
 
-}  // namespace forms
+}  // namespace bingo

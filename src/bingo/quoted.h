@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace forms {
+namespace bingo {
 
 // At most this many characters of a text are quoted.
 inline constexpr size_t kQuotedCharacters = 60;
@@ -15,4 +15,4 @@ std::string CutShort(const std::string& text);
 // Line breaks and other control characters show as blanks, so the quote stays on one line.
 std::string Quoted(const std::string& text);
 
-}  // namespace forms
+}  // namespace bingo
