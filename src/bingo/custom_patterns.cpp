@@ -112,10 +112,11 @@ std::string CountText(size_t n) {
   return QLocale(QLocale::English).toString(static_cast<qulonglong>(n)).toStdString();
 }
 
-// What is wrong with a typed name as a plain file name inside the store. Characters are counted as characters,
-// not as the bytes that hold them, and blanks of any kind (no-break spaces too) are trimmed.
+// What is wrong with a typed name as a plain file name inside the store. A letter typed as a letter and a
+// separate accent is taken as the one accented letter it looks like; characters are counted as characters, not
+// as the bytes that hold them, and blanks of any kind (no-break spaces too) are trimmed.
 PatternName CheckStoreName(const std::string& typed) {
-  const QString trimmed = QString::fromStdString(typed).trimmed();
+  const QString trimmed = QString::fromStdString(typed).normalized(QString::NormalizationForm_C).trimmed();
   const std::u32string chars = trimmed.toStdU32String();
   PatternName n;
   n.name = trimmed.toStdString();
@@ -137,8 +138,8 @@ PatternName CheckStoreName(const std::string& typed) {
     // "?", a name with no pattern file.
     const auto beyond = std::find_if(chars.begin(), chars.end(), [](char32_t ch) { return ch > 0xFF; });
     if (beyond != chars.end()) {
-      n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
-                  QString::fromStdU32String(std::u32string(1, *beyond)).toStdString() + "\").";
+      n.problem = "A pattern name can hold only the letters of Western European languages (no " +
+                  QuotedCharacter(*beyond) + ").";
     }
   }
   return n;

@@ -80,12 +80,13 @@ struct PatternWordsRead {
 };
 PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
 
-// A name a host typed for a new pattern, trimmed of blanks of any kind at both ends, and what is wrong with it
-// (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at most 100
-// characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list file's
-// one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
+// A name a host typed for a new pattern, composed to the one-character forms of what it shows (an "e" typed
+// with a separate accent is the one letter "é"), trimmed of blanks of any kind at both ends, and what is wrong
+// with it (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at
+// most 100 characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list
+// file's one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
 // "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
-// game instead).
+// game instead). A message that names a refused character it cannot show gives its code (U+0301).
 struct PatternName {
   std::string name;
   std::string problem;

@@ -50,6 +50,12 @@ class CustomStoreTest : public CustomTest {
     std::sort(files.begin(), files.end());
     return files;
   }
+  // A list file's bytes: its lines one byte a character, each ended by CR LF.
+  static QByteArray ListBytes(const std::vector<std::string>& lines) {
+    QByteArray bytes;
+    for (const std::string& line : lines) bytes += QString::fromStdString(line).toLatin1() + "\r\n";
+    return bytes;
+  }
   void ConfirmDelete(bool yes) {
     Click(E().DeletePatternButton);
     ASSERT_TRUE(DeletePatternConfirm.Loaded());
@@ -349,6 +355,63 @@ TEST_F(CustomStoreTest, ALongNameFromTheListIsQuotedCutShort) {
   // The name, listed, is chosen as it stands; its file cannot exist (no file name is that long).
   EXPECT_EQ(Messages()[0], "The pattern \"" + name.substr(0, 60) + "...\" could not be read: the file " +
                                PathIn("CustomGames") + "/" + name.substr(0, 60) + "... is missing or cannot be read.");
+}
+
+// ---- Names typed with accents and marks -------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, ATypedNameIsComposedBeforeItIsJudgedAndARefusedMarkIsNamedByItsCode) {
+  const std::string refused = "A pattern name can hold only the letters of Western European languages (no ";
+  struct Case {
+    std::string typed;
+    std::string saved;  // empty: refused with the message
+    std::string message;
+  };
+  const Case cases[] = {
+      // A letter and a separate accent are the one accented letter they show.
+      {"e\u0301cole", "\u00E9cole", ""},
+      {"E\u0300te\u0301", "\u00C8t\u00E9", ""},
+      {"A\u030Angstro\u0308m", "\u00C5ngstr\u00F6m", ""},
+      {"\u212Brhus", "\u00C5rhus", ""},  // the angstrom sign is the letter Å
+      {"e\u0301te\u0301", "\u00E9t\u00E9", ""},  // the name listed already: saved again under it
+      // What stays a mark or shows nothing on its own is named by its code; a visible letter in quotes.
+      {"x\u0301", "", refused + "U+0301)."},
+      {"\u0301", "", refused + "U+0301)."},
+      {"Lucky\u200F 7", "", refused + "U+200F)."},
+      {"\u202Eevil", "", refused + "U+202E)."},
+      {"Big\u3000X", "", refused + "U+3000)."},
+      {"Euro \u20AC", "", refused + "\"\u20AC\")."},
+  };
+  Put("CustomGames/GameList.txt", ListBytes({"\u00E9t\u00E9"}));
+  Put("CustomGames/\u00E9t\u00E9.txt", PatternBytes(Words({1})));
+  std::vector<std::string> listed = {"\u00E9t\u00E9"};
+  OpenEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    ClickCells({5});
+    Save(c.typed);
+    if (c.saved.empty()) {
+      ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+      EXPECT_EQ(Messages().back(), c.message);
+      ClickCells({5});
+    } else {
+      EXPECT_EQ(forms::testing::MessageBoxes().size(), shown) << Messages().back();
+      EXPECT_EQ(Bytes("CustomGames/" + c.saved + ".txt"), PatternBytes(Words({5})));
+      if (std::find(listed.begin(), listed.end(), c.saved) == listed.end()) listed.push_back(c.saved);
+    }
+    EXPECT_EQ(Bytes("CustomGames/GameList.txt"), ListBytes(listed));
+    EXPECT_EQ(E().CustomGameList.Items(), listed);
+  }
+  // Each pattern file under its composed name, and no other.
+  std::vector<std::string> files;
+  for (const std::string& name : listed) files.push_back(name + ".txt");
+  files.push_back("GameList.txt");
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> inStore;
+  for (const QString& f : QDir(QString::fromStdString(PathIn("CustomGames"))).entryList({"*.txt"}, QDir::Files))
+    inStore.push_back(f.toStdString());
+  std::sort(inStore.begin(), inStore.end());
+  EXPECT_EQ(inStore, files);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------------
