@@ -163,10 +163,21 @@ PatternName CheckPatternName(const std::string& typed) {
 std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
 
 bool IsStoredPatternName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name == "GameList") return false;
+  if (name.empty() || name.size() > kMaxStoredNameBytes) return false;
+  if (name == "." || name == ".." || name == "GameList") return false;
   if (name.find_first_of("/\\") != std::string::npos) return false;
   const std::u32string chars = QString::fromStdString(name).toStdU32String();
-  return std::none_of(chars.begin(), chars.end(), IsControl);
+  return std::none_of(chars.begin(), chars.end(), [](char32_t ch) { return IsControl(ch) || ch > 0xFF; });
+}
+
+std::string ListedEntry(const std::string& line) {
+  if (line.size() <= kMaxStoredNameBytes) return line;
+  // Only the start of the line is decoded, however long it is.
+  const size_t startBytes = std::min(line.size(), 4 * kListedCharacters);  // a character takes 4 bytes at most
+  const QString start = QString::fromUtf8(line.data(), static_cast<qsizetype>(startBytes));
+  std::u32string shown = start.toStdU32String().substr(0, kListedCharacters - 1);
+  shown += kCutShortMark;
+  return QString::fromStdU32String(shown).toStdString();
 }
 
 PatternFileRead ReadCustomPattern(const std::string& name) {

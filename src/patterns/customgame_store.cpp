@@ -121,7 +121,7 @@ void CustomGame::CopyGamesFromCustomToChooseGame() { ::ChooseGame->SetupTheAlrea
 
 void CustomGame::ShowSavedNames(const std::vector<std::string>& names) {
   CustomGameList.Clear();
-  for (const std::string& entry : names) CustomGameList.AddItem(entry);
+  for (const std::string& line : names) CustomGameList.AddItem(bingo::ListedEntry(line));
 }
 
 // ---- Deleting ---------------------------------------------------------------------------------------------
