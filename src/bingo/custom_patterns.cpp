@@ -4,7 +4,7 @@
 
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
-#include "forms/quoted.h"
+#include "bingo/quoted.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -112,10 +112,11 @@ std::string CountText(size_t n) {
   return QLocale(QLocale::English).toString(static_cast<qulonglong>(n)).toStdString();
 }
 
-// What is wrong with a typed name as a plain file name inside the store. Characters are counted as characters,
-// not as the bytes that hold them, and blanks of any kind (no-break spaces too) are trimmed.
+// What is wrong with a typed name as a plain file name inside the store. A letter typed as a letter and a
+// separate accent is taken as the one accented letter it looks like; characters are counted as characters, not
+// as the bytes that hold them, and blanks of any kind (no-break spaces too) are trimmed.
 PatternName CheckStoreName(const std::string& typed) {
-  const QString trimmed = QString::fromStdString(typed).trimmed();
+  const QString trimmed = QString::fromStdString(typed).normalized(QString::NormalizationForm_C).trimmed();
   const std::u32string chars = trimmed.toStdU32String();
   PatternName n;
   n.name = trimmed.toStdString();
@@ -129,7 +130,7 @@ PatternName CheckStoreName(const std::string& typed) {
   } else if (s.front() == '.') {
     n.problem = "A pattern name cannot start with a dot.";
   } else if (s == "GameList" || s == "None") {
-    n.problem = forms::Quoted(s) + " is a name the program keeps for itself. Please choose another name.";
+    n.problem = Quoted(s) + " is a name the program keeps for itself. Please choose another name.";
   } else if (std::any_of(chars.begin(), chars.end(), IsControl)) {
     n.problem = "A pattern name cannot hold control characters.";
   } else {
@@ -137,8 +138,8 @@ PatternName CheckStoreName(const std::string& typed) {
     // "?", a name with no pattern file.
     const auto beyond = std::find_if(chars.begin(), chars.end(), [](char32_t ch) { return ch > 0xFF; });
     if (beyond != chars.end()) {
-      n.problem = "A pattern name can hold only the letters of Western European languages (no \"" +
-                  QString::fromStdU32String(std::u32string(1, *beyond)).toStdString() + "\").";
+      n.problem = "A pattern name can hold only the letters of Western European languages (no " +
+                  QuotedCharacter(*beyond) + ").";
     }
   }
   return n;
@@ -152,30 +153,41 @@ PatternName CheckPatternName(const std::string& typed) {
   // A game list and the card sheet would take a premade game's name for that game. (A pattern saved under one
   // before is still read and deleted as itself.)
   if (FindByGameName(n.name) != nullptr)
-    n.problem = forms::Quoted(n.name) + " is the name of a premade game. Please choose another name.";
+    n.problem = Quoted(n.name) + " is the name of a premade game. Please choose another name.";
   // In a folder that ignores letter case (a memory stick), "gamelist" would be written over the list file.
   if (QString::fromStdString(n.name).compare("GameList", Qt::CaseInsensitive) == 0)
-    n.problem = forms::Quoted(n.name) + " is a name the program keeps for itself. Please choose another name.";
+    n.problem = Quoted(n.name) + " is a name the program keeps for itself. Please choose another name.";
   return n;
 }
 
 std::string CustomPatternFile(const std::string& name) { return std::string(kCustomFolder) + "/" + name + ".txt"; }
 
 bool IsStoredPatternName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name == "GameList") return false;
+  if (name.empty() || name.size() > kMaxStoredNameBytes) return false;
+  if (name == "." || name == ".." || name == "GameList") return false;
   if (name.find_first_of("/\\") != std::string::npos) return false;
   const std::u32string chars = QString::fromStdString(name).toStdU32String();
-  return std::none_of(chars.begin(), chars.end(), IsControl);
+  return std::none_of(chars.begin(), chars.end(), [](char32_t ch) { return IsControl(ch) || ch > 0xFF; });
+}
+
+std::string ListedEntry(const std::string& line) {
+  if (line.size() <= kMaxStoredNameBytes) return line;
+  // Only the start of the line is decoded, however long it is.
+  const size_t startBytes = std::min(line.size(), 4 * kListedCharacters);  // a character takes 4 bytes at most
+  const QString start = QString::fromUtf8(line.data(), static_cast<qsizetype>(startBytes));
+  std::u32string shown = start.toStdU32String().substr(0, kListedCharacters - 1);
+  shown += kCutShortMark;
+  return QString::fromStdU32String(shown).toStdString();
 }
 
 PatternFileRead ReadCustomPattern(const std::string& name) {
   if (!IsStoredPatternName(name)) {
-    return {std::nullopt, forms::Quoted(name) + " is not the name of a saved pattern."};
+    return {std::nullopt, Quoted(name) + " is not the name of a saved pattern."};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
   if (!lines) {
-    return {std::nullopt, "The pattern " + forms::Quoted(name) + " could not be read: the file " +
-                              forms::ProgramPath(kCustomFolder) + "/" + forms::CutShort(name + ".txt") +
+    return {std::nullopt, "The pattern " + Quoted(name) + " could not be read: the file " +
+                              forms::ProgramPath(kCustomFolder) + "/" + CutShort(name + ".txt") +
                               " is missing or cannot be read."};
   }
   PatternFileWords read;
@@ -189,7 +201,7 @@ forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatte
 }
 
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsStoredPatternName(name)) return {false, forms::Quoted(name) + " is not the name of a saved pattern."};
+  if (!IsStoredPatternName(name)) return {false, Quoted(name) + " is not the name of a saved pattern."};
   const std::string path = forms::ProgramPath(CustomPatternFile(name));
   forms::WriteResult removed = forms::RemoveFile(path);
   if (!removed) removed.error = "The file " + path + " could not be deleted: " + removed.error;
@@ -256,7 +268,7 @@ StoreChange Unchanged(forms::WriteResult why) { return {std::move(why), false, {
 
 StoreChange SaveListedPattern(const std::string& name, const CustomPatternWords& words) {
   if (!IsStoredPatternName(name))
-    return Unchanged({false, forms::Quoted(name) + " is not a name a pattern can be saved under."});
+    return Unchanged({false, Quoted(name) + " is not a name a pattern can be saved under."});
   forms::MakeDir(forms::ProgramPath(kCustomFolder));
   const forms::FileLock lock(forms::ProgramPath(kGameListFile));
   if (!lock.Held()) return Unchanged({false, lock.Problem()});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bingo/cells.h"
+#include "bingo/quoted.h"
 #include "forms/files.h"
 
 namespace bingo {
@@ -80,12 +81,13 @@ struct PatternWordsRead {
 };
 PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
 
-// A name a host typed for a new pattern, trimmed of blanks of any kind at both ends, and what is wrong with it
-// (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at most 100
-// characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list file's
-// one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
+// A name a host typed for a new pattern, composed to the one-character forms of what it shows (an "e" typed
+// with a separate accent is the one letter "é"), trimmed of blanks of any kind at both ends, and what is wrong
+// with it (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at
+// most 100 characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list
+// file's one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
 // "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
-// game instead).
+// game instead). A message that names a refused character it cannot show gives its code (U+0301).
 struct PatternName {
   std::string name;
   std::string problem;
@@ -94,10 +96,22 @@ struct PatternName {
 PatternName CheckPatternName(const std::string& typed);
 inline constexpr size_t kMaxPatternNameLength = 100;
 
-// Whether a name already in the list of saved patterns names a pattern file inside the store as it stands: no
-// path separator, not "." or "..", no control character, and not the list file's own name. A pattern saved
-// before the rules for new names (with a blank at its end, a bracket, a dot in front, a long name) has one.
+// The longest name a pattern file can have: "<name>.txt" within the 255 bytes of a file name.
+inline constexpr size_t kMaxStoredNameBytes = 255 - 4;
+
+// Whether a name already in the list of saved patterns names a pattern file inside the store as it stands: not
+// too long for a file name, no path separator, not "." or "..", no control character, no character the list
+// file cannot hold (it holds one byte a character), and not the list file's own name. A pattern saved before the
+// rules for new names (with a blank at its end, a bracket, a dot in front, a long name) has one.
 bool IsStoredPatternName(const std::string& name);
+
+// A line of the list file as the windows list it. A line too long to be a file name names no pattern: it is
+// listed cut to its first characters and the mark "…", a character no line of the list file holds, so that the
+// entry is never taken for a name either (IsStoredPatternName refuses it). Every other line is listed as it is.
+// The list file keeps the line as it stands.
+inline constexpr size_t kListedCharacters = kQuotedCharacters;  // the mark included: a message quotes it whole
+inline constexpr char32_t kCutShortMark = U'\u2026';
+std::string ListedEntry(const std::string& line);
 
 // The pattern file of a name, relative to the program's folder.
 std::string CustomPatternFile(const std::string& name);

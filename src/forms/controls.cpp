@@ -1,13 +1,18 @@
 #include "forms/controls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 #include <utility>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "forms/art_paint_p.h"
@@ -428,6 +433,57 @@ class SelectingList : public QListWidget {
   int rowAtPress_ = -1;
 };
 
+// Every row of a list is one line of text in the list's font, as high as any other. The list lays out one row
+// for all of them, not each of its rows (a text layout each: thousands of rows would take seconds), and gives
+// every row the width of its widest item, found from the advance of each character, so that the widest item
+// can still be scrolled into view as a whole.
+class RowsOfOneLine final : public QStyledItemDelegate {
+ public:
+  explicit RowsOfOneLine(QListWidget* list) : QStyledItemDelegate(list), list_(list) {
+    const QAbstractItemModel* model = list->model();
+    const auto stale = [this] { widest_ = -1; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(model, &QAbstractItemModel::dataChanged, this, stale);
+    connect(model, &QAbstractItemModel::modelReset, this, stale);
+    connect(model, &QAbstractItemModel::layoutChanged, this, stale);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    // A row of one character gives the height and the margins around the text.
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    row.text = QStringLiteral("0");
+    const QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
+    const QSize one = style->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), row.widget);
+    return {one.width() - row.fontMetrics.horizontalAdvance(row.text) + Widest(row.font), one.height()};
+  }
+
+ private:
+  int Widest(const QFont& font) const {
+    if (widest_ >= 0 && font == font_) return widest_;
+    const QFontMetricsF metrics(font);
+    std::unordered_map<char32_t, qreal> advances;
+    qreal widest = 0;
+    for (int i = 0; i < list_->count(); ++i) {
+      qreal width = 0;
+      for (const char32_t ch : list_->item(i)->text().toUcs4()) {
+        auto [at, added] = advances.try_emplace(ch, 0);
+        if (added) at->second = metrics.horizontalAdvance(QString::fromUcs4(&ch, 1));
+        width += at->second;
+      }
+      widest = std::max(widest, width);
+    }
+    widest_ = static_cast<int>(std::ceil(widest));
+    font_ = font;
+    return widest_;
+  }
+
+  QListWidget* list_;
+  mutable int widest_ = -1;
+  mutable QFont font_;
+};
+
 }  // namespace
 
 void ListBox::CreateWidget() {
@@ -439,6 +495,9 @@ void ListBox::CreateWidget() {
       runtime::RunHandler(f);
     }
   });
+  auto* list = static_cast<QListWidget*>(widget_);
+  list->setUniformItemSizes(true);
+  list->setItemDelegate(new RowsOfOneLine(list));
 }
 
 void ListBox::Sync() {

@@ -5,8 +5,8 @@
 
 #include "bingo/custom_patterns.h"
 #include "bingo/game_list.h"
+#include "bingo/quoted.h"
 #include "caller75/columns.h"
-#include "forms/quoted.h"
 #include "patterns/choosegame.h"
 
 namespace gamelist {
@@ -25,7 +25,7 @@ const GameListEntry* NextEntry(const bingo1& w) { return w.Queue().Next(); }
 bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
   const bingo::PatternFileRead read = bingo::ReadCustomPattern(entry.name);
   if (!read.words) {
-    forms::MsgBox("The game " + forms::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
+    forms::MsgBox("The game " + bingo::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
                   "off the list.\n\n" + read.problem,
                   forms::kOkOnly | forms::kWarningSign, "Game List");
     return false;

@@ -40,7 +40,7 @@ void ChooseGame::SetupTheAlreadySavedGames() {
   // where every window that lists the saved patterns is reached from.
   CustomGameList.Clear();
   const bingo::GameListRead read = bingo::ReadGameListFile();
-  for (const std::string& name : read.names) CustomGameList.AddItem(name);
+  for (const std::string& line : read.names) CustomGameList.AddItem(bingo::ListedEntry(line));
   if (!read.Ok()) forms::MsgBox(read.problem, forms::kOkOnly | forms::kWarningSign);
 }
 

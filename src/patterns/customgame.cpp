@@ -132,7 +132,7 @@ void CustomGame::SetupTheAlreadySavedGames() {
   CustomGameNameTXT.Text = "";
   CustomGameList.Clear();
   // Without the folder or the list file nothing is saved yet: the list is empty.
-  for (const std::string& name : bingo::ReadGameList()) CustomGameList.AddItem(name);
+  for (const std::string& line : bingo::ReadGameList()) CustomGameList.AddItem(bingo::ListedEntry(line));
 }
 
 void CustomGame::GetRidOfBlankLines() {

@@ -112,7 +112,7 @@ class CustomGame : public forms::Form {
   void SettleAndClose();
   // Puts the ten canned patterns back into the bag, "1" to "10".
   void FillBag();
-  // The saved-pattern list shows these names, as the list file holds them after a save or a deletion.
+  // The saved-pattern list shows these lines of the list file, as it holds them after a save or a deletion.
   void ShowSavedNames(const std::vector<std::string>& names);
   std::array<forms::Image*, bingo::kCells> blue_{};
 };

@@ -6,7 +6,7 @@
 
 #include "app/dialogs/notices.h"
 #include "bingo/numbers.h"
-#include "forms/quoted.h"
+#include "bingo/quoted.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
 #include "patterns/deletepatternconfirm.h"
@@ -99,7 +99,7 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
     words.Set(k, bingo::ParseCellWord(CustomBlock(k - 1).Caption).value_or(bingo::CellWord::Blue));
   const bingo::StoreChange saved = bingo::SaveListedPattern(name.name, words);
   if (!saved.result) {
-    forms::MsgBox("The pattern " + forms::Quoted(name.name) + " could not be saved.\r\n\r\n" + saved.result.error,
+    forms::MsgBox("The pattern " + bingo::Quoted(name.name) + " could not be saved.\r\n\r\n" + saved.result.error,
                   forms::kOkOnly | forms::kWarningSign);
     return;
   }
@@ -121,7 +121,7 @@ void CustomGame::CopyGamesFromCustomToChooseGame() { ::ChooseGame->SetupTheAlrea
 
 void CustomGame::ShowSavedNames(const std::vector<std::string>& names) {
   CustomGameList.Clear();
-  for (const std::string& entry : names) CustomGameList.AddItem(entry);
+  for (const std::string& line : names) CustomGameList.AddItem(bingo::ListedEntry(line));
 }
 
 // ---- Deleting ---------------------------------------------------------------------------------------------
@@ -137,7 +137,7 @@ bool CustomGame::DeletePattern() {
   if (confirm == nullptr) return false;
   const std::string name = confirm->GamePatternLBL.Caption;
   if (!Listed(CustomGameList, name)) {
-    forms::MsgBox(forms::Quoted(name) + " is not in the list of saved patterns: nothing was deleted.",
+    forms::MsgBox(bingo::Quoted(name) + " is not in the list of saved patterns: nothing was deleted.",
                   forms::kOkOnly | forms::kWarningSign);
     return false;
   }
@@ -145,12 +145,12 @@ bool CustomGame::DeletePattern() {
   // Its own file, and no other, then every entry of the name in the list file.
   const bingo::StoreChange deleted = bingo::DeleteListedPattern(name);
   if (!deleted.patternDeleted) {
-    forms::MsgBox("The pattern " + forms::Quoted(name) + " could not be deleted.\r\n\r\n" + deleted.result.error,
+    forms::MsgBox("The pattern " + bingo::Quoted(name) + " could not be deleted.\r\n\r\n" + deleted.result.error,
                   forms::kOkOnly | forms::kWarningSign);
     return false;
   }
   if (!deleted.result) {
-    forms::MsgBox("The pattern " + forms::Quoted(name) + " is deleted, but the list of saved patterns could not be "
+    forms::MsgBox("The pattern " + bingo::Quoted(name) + " is deleted, but the list of saved patterns could not be "
                   "written.\r\n\r\n" + deleted.result.error,
                   forms::kOkOnly | forms::kWarningSign);
   }

@@ -6,8 +6,8 @@
 #include "bingo/catalogue.h"
 #include "bingo/line_file.h"
 #include "bingo/numbers.h"
+#include "bingo/quoted.h"
 #include "caller75/bingo1.h"
-#include "forms/quoted.h"
 #include "tracker/cardtracking.h"
 
 namespace tracker {
@@ -132,7 +132,7 @@ bool CardTracking::LoadGeneratedCard() {
   // Text that could lead out of the cards folder names no card in it: nothing is opened for it.
   if (!bingo::StaysInCardsFolder(typed) || !forms::FileExists(path)) {
     // The typed text is shown cut short: a page pasted into the box would make a box taller than the screen.
-    forms::MsgBox("File " + forms::ProgramPath(bingo::kCardsFolder) + "/" + forms::CutShort(typed + ".txt") +
+    forms::MsgBox("File " + forms::ProgramPath(bingo::kCardsFolder) + "/" + bingo::CutShort(typed + ".txt") +
                   " does not exist");
     return false;
   }

@@ -95,6 +95,10 @@ TEST_F(StoreTest, APatternSavedUnderAnOlderNameIsReadAndDeletedAsItStands) {
   bingo::CustomPatternWords w;
   w.Set(7, CellWord::Red);
   // Names a host could save before today's rules for new names, and the list file naming them.
+  std::string longest(251, 'l');  // "<name>.txt" in the 255 bytes of a file name
+  std::string longestAccented;     // as long, in letters of two bytes
+  for (int i = 0; i < 125; ++i) longestAccented += "\xC3\xA9";
+  longestAccented += "a";
   const std::vector<std::string> older = {"Bob (2)", "Foo ", " Bar", ".dot", "None", std::string(101, 'a'),
                                           "C:colon", "Caf\xC3\xA9 (W)"};
   for (const std::string& name : older) {
@@ -107,14 +111,29 @@ TEST_F(StoreTest, APatternSavedUnderAnOlderNameIsReadAndDeletedAsItStands) {
     EXPECT_TRUE(bingo::DeleteCustomPattern(name));
     EXPECT_EQ(Bytes(bingo::CustomPatternFile(name)), QByteArray("<missing>"));
   }
-  // A name that leads out of the store, or to the list file, names no pattern.
+  // The longest names a pattern file can have, its file put there by hand, are read and deleted as they stand.
+  for (const std::string& name : {longest, longestAccented}) {
+    EXPECT_TRUE(bingo::IsStoredPatternName(name));
+    Put(bingo::CustomPatternFile(name), "blue\r\nred\r\n");
+    const auto read = bingo::ReadCustomPattern(name);
+    ASSERT_TRUE(read.words.has_value()) << read.problem;
+    EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("2"));
+    EXPECT_TRUE(bingo::DeleteCustomPattern(name));
+    EXPECT_EQ(Bytes(bingo::CustomPatternFile(name)), QByteArray("<missing>"));
+  }
+  // A name that leads out of the store, or to the list file, names no pattern; nor does one too long for a file
+  // name, or one with a character the list file cannot hold (as a list entry cut short ends, "…").
   Put("CustomGames/GameList.txt", "GameList\r\n");
+  Put("CustomGames/Cut\u2026.txt", "red\r\n");
   for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", "GameList",
-                                                         "tab\there", std::string("C1\xC2\x85here")}) {
+                                                         "tab\there", std::string("C1\xC2\x85here"),
+                                                         longest + "l", longestAccented + "a", "Cut\u2026"}) {
     EXPECT_FALSE(bingo::IsStoredPatternName(name)) << name;
+    EXPECT_FALSE(bingo::ReadCustomPattern(name).words.has_value()) << name;
     EXPECT_FALSE(bingo::DeleteCustomPattern(name)) << name;
   }
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("GameList\r\n"));
+  EXPECT_EQ(Bytes("CustomGames/Cut\u2026.txt"), QByteArray("red\r\n"));
 }
 
 TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <thread>
 
@@ -232,6 +233,33 @@ class Labels : public forms::Form {
   forms::Label Fitting, Plain;
 };
 forms::FormRef<Labels> LabelsWindow{"Labels"};
+
+TEST_F(ControlsTest, EveryRowOfAListIsOneLineHighAndTheWidestItemScrollsWhollyIntoView) {
+  Stack& s = *StackWindow;
+  QCoreApplication::processEvents();
+  auto* widget = qobject_cast<QListWidget*>(s.List.Widget());
+  ASSERT_NE(widget, nullptr);
+  const int rowHeight = widget->visualItemRect(widget->item(0)).height();
+  ASSERT_GT(rowHeight, 0);
+  // The widest item stands in the middle; the last has more characters but narrower ones.
+  const std::string widest = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW \u00C9T\u00C9 WWWWWWWWWWWW";
+  const std::string narrow(120, 'i');
+  for (const std::vector<std::string>& items :
+       {std::vector<std::string>{"Apple", widest, "", narrow}, std::vector<std::string>{widest, "Fig"}}) {
+    s.List.Clear();
+    for (const std::string& item : items) s.List.AddItem(item);
+    QCoreApplication::processEvents();
+    widget->doItemsLayout();
+    ASSERT_EQ(widget->count(), static_cast<int>(items.size()));
+    for (int row = 0; row < widget->count(); ++row)
+      EXPECT_EQ(widget->visualItemRect(widget->item(row)).height(), rowHeight) << row;
+    // Scrolled to its end, the list shows the whole of the widest text.
+    const int textWidth = QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(widest));
+    ASSERT_GT(textWidth, widget->viewport()->width());
+    EXPECT_GE(widget->horizontalScrollBar()->maximum() + widget->viewport()->width(), textWidth);
+    EXPECT_LE(widget->horizontalScrollBar()->maximum() + widget->viewport()->width(), textWidth + rowHeight);
+  }
+}
 
 TEST_F(ControlsTest, ALabelShrinksItsTextToShowAllOfItAndCutsVisiblyOnlyBelowTheSmallestSize) {
   Labels& w = *LabelsWindow;

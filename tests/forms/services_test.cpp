@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "forms/application.h"
-#include "forms/quoted.h"
 #include "forms/runtime_p.h"
 #include "support/world.h"
 
@@ -113,23 +112,6 @@ TEST_F(ServicesTest, AFailedAtomicWriteLeavesTheOldFileWhole) {
   // And into a folder that does not exist: no file appears.
   EXPECT_FALSE(forms::WriteLinesAtomic(PathIn("nowhere/file.txt"), {"x"}).ok);
   EXPECT_FALSE(forms::FileExists(PathIn("nowhere/file.txt")));
-}
-
-TEST(QuotedText, AQuoteIsCutAtSixtyCharactersOnOneLine) {
-  const std::string sixty(60, 'x');
-  const std::string accented = "\xC3\xA9";  // one character, two bytes
-  std::string accents;
-  for (int i = 0; i < 61; ++i) accents += accented;
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "\"\""},
-      {"Lucky 7", "\"Lucky 7\""},
-      {sixty, "\"" + sixty + "\""},
-      {sixty + "y", "\"" + sixty + "...\""},
-      {std::string(1024 * 1024, '7'), "\"" + std::string(60, '7') + "...\""},
-      {accents, "\"" + accents.substr(0, 120) + "...\""},  // cut between characters, never inside one
-      {"two\r\nlines\tand a tab", "\"two  lines and a tab\""},
-  };
-  for (const auto& [text, quoted] : cases) EXPECT_EQ(forms::Quoted(text), quoted) << text.substr(0, 80);
 }
 
 TEST_F(ServicesTest, ProgramPathsLieInTheProgramFolder) {

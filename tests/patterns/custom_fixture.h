@@ -3,6 +3,8 @@
 // host's hands on it: clicks on the grid and on list rows, a name typed into the name box. Beside them, what
 // lands on disk, and whether the caller's pool and board still tell one story.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -37,14 +39,25 @@ class CustomTest : public ChooserTest {
     for (int k : cells) ClickCell(k);
   }
 
-  // The name box emptied and the name typed into it.
+  // The name box emptied and the name typed into it: a key for each character a keyboard or an input method
+  // types (a separate accent too), pasted where no key types it (a direction mark, a control character).
   void TypeName(const std::string& name) {
     QWidget* box = E().CustomGameNameTXT.Widget();
     ASSERT_NE(box, nullptr);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromStdString(name));
+    for (const char32_t ch : QString::fromStdString(name).toStdU32String()) {
+      const QString text = QString::fromUcs4(&ch, 1);
+      if (ch >= 0x20 && ch < 0x7F) {
+        QTest::keyClicks(box, text);
+      } else if (QChar::isPrint(ch)) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+      } else {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      }
+    }
   }
   void Save(const std::string& name) {
     TypeName(name);

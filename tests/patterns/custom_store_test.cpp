@@ -50,6 +50,17 @@ class CustomStoreTest : public CustomTest {
     std::sort(files.begin(), files.end());
     return files;
   }
+  // A list file's bytes: its lines one byte a character, each ended by CR LF.
+  static QByteArray ListBytes(const std::vector<std::string>& lines) {
+    QByteArray bytes;
+    for (const std::string& line : lines) bytes += QString::fromStdString(line).toLatin1() + "\r\n";
+    return bytes;
+  }
+  static std::string Times(const std::string& text, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += text;
+    return s;
+  }
   void ConfirmDelete(bool yes) {
     Click(E().DeletePatternButton);
     ASSERT_TRUE(DeletePatternConfirm.Loaded());
@@ -340,15 +351,144 @@ TEST_F(CustomStoreTest, ALongBlankRiddledListOpensTheEditorWithEveryNameInOrder)
   EXPECT_EQ(E().CustomGameList.Items(), names);
 }
 
-TEST_F(CustomStoreTest, ALongNameFromTheListIsQuotedCutShort) {
-  const std::string name = "Pattern " + std::string(300, 'x');
-  Put("CustomGames/GameList.txt", QByteArray::fromStdString(name) + "\r\n");
-  C().SetupTheAlreadySavedGames();
-  ClickName(C().CustomGameList, name);
-  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
-  // The name, listed, is chosen as it stands; its file cannot exist (no file name is that long).
-  EXPECT_EQ(Messages()[0], "The pattern \"" + name.substr(0, 60) + "...\" could not be read: the file " +
-                               PathIn("CustomGames") + "/" + name.substr(0, 60) + "... is missing or cannot be read.");
+// ---- Lines too long to be a file name --------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, ALineTooLongForAFileNameIsListedCutShortAndChoosingItSaysItIsNoPattern) {
+  // "<name>.txt" holds at most 255 bytes; "é" is one byte in the list file and two in a file name.
+  const std::string e = "\xC3\xA9";
+  const std::string fourMb = "Pattern " + std::string(static_cast<size_t>(bingo::kLineFileMaxBytes) - 64, 'x');
+  struct Case {
+    const char* what;
+    std::string line;
+    std::string shown;  // empty: listed whole, and a pattern
+  };
+  const Case cases[] = {
+      {"the longest name a file can have", std::string(251, 'a'), ""},
+      {"as long, in letters of two bytes", Times(e, 125) + "a", ""},
+      {"one byte longer", std::string(252, 'b'), std::string(59, 'b') + "\u2026"},
+      {"one byte longer, in letters of two bytes", Times(e, 126), Times(e, 59) + "\u2026"},
+      {"a line of 4 MB", fourMb, "Pattern " + std::string(51, 'x') + "\u2026"},
+  };
+  Choose(2);
+  CallSome(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool whole = c.shown.empty();
+    const std::string entry = whole ? c.line : c.shown;
+    const QByteArray list = ListBytes({"Keep", c.line, "Other"});
+    Put("CustomGames/GameList.txt", list);
+    // A pattern file named as the line, or, for a line cut short, as the entry shown: that is no saved pattern.
+    Put("CustomGames/" + entry + ".txt", PatternBytes(Words({7, 8})));
+    ChooseGame.Unload();
+    patterns::OpenChooserFromCaller();
+    OpenEditor();
+    EXPECT_EQ(C().CustomGameList.Items(), (std::vector<std::string>{"Keep", entry, "Other"}));
+    EXPECT_EQ(E().CustomGameList.Items(), (std::vector<std::string>{"Keep", entry, "Other"}));
+    if (whole) {
+      ClickName(E().CustomGameList, entry);
+      EXPECT_EQ(Red(), (Cells{7, 8}));
+      ClickName(C().CustomGameList, entry);
+      EXPECT_EQ(Lit(W()), (Cells{7, 8}));
+      EXPECT_TRUE(Messages().empty()) << Messages().back();
+    } else {
+      // Chosen in either list, it is reported as no saved pattern, quoted as the list shows it, and nothing
+      // changes; deleting it deletes nothing.
+      const std::string message = "\"" + entry + "\" is not the name of a saved pattern.";
+      const Snapshot before = Take();
+      const size_t shown = Messages().size();
+      ClickName(C().CustomGameList, entry);
+      ClickName(E().CustomGameList, entry);
+      ConfirmDelete(true);
+      ASSERT_EQ(Messages().size(), shown + 3);
+      EXPECT_EQ(Messages()[shown], message);
+      EXPECT_EQ(Messages()[shown + 1], message);
+      EXPECT_NE(Messages()[shown + 2].find("could not be deleted"), std::string::npos) << Messages()[shown + 2];
+      EXPECT_TRUE(Take() == before);
+      EXPECT_EQ(Bytes("CustomGames/" + entry + ".txt"), PatternBytes(Words({7, 8})));
+    }
+    EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
+    CustomGame.Unload();
+  }
+}
+
+TEST_F(CustomStoreTest, SavingAndDeletingBesideALineOfFourMegabytesKeepItByteForByte) {
+  const std::string e = "\xC3\xA9";
+  const std::string longLine = "Long " + e + std::string(static_cast<size_t>(bingo::kLineFileMaxBytes) - 64, 'z') + e;
+  const std::string shown = "Long " + e + std::string(53, 'z') + "\u2026";
+  Put("CustomGames/GameList.txt", ListBytes({"A", longLine, "", "B"}));
+  Put("CustomGames/A.txt", PatternBytes(Words({1})));
+  Put("CustomGames/B.txt", PatternBytes(Words({2})));
+  OpenEditor();
+  ClickCells({4});
+  Save("New");
+  // The blank line goes, as ever; the long line is written back as it was read.
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), ListBytes({"A", longLine, "B", "New"}));
+  EXPECT_EQ(E().CustomGameList.Items(), (std::vector<std::string>{"A", shown, "B", "New"}));
+  EXPECT_EQ(C().CustomGameList.Items(), (std::vector<std::string>{"A", shown, "B", "New"}));
+  ClickName(E().CustomGameList, "A");
+  ConfirmDelete(true);
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), ListBytes({longLine, "B", "New"}));
+  EXPECT_EQ(E().CustomGameList.Items(), (std::vector<std::string>{shown, "B", "New"}));
+  EXPECT_EQ(C().CustomGameList.Items(), (std::vector<std::string>{shown, "B", "New"}));
+  EXPECT_FALSE(Exists("CustomGames/A.txt"));
+  EXPECT_TRUE(forms::testing::MessageBoxes().empty()) << Messages().back();
+}
+
+// ---- Names typed with accents and marks -------------------------------------------------------------------
+
+TEST_F(CustomStoreTest, ATypedNameIsComposedBeforeItIsJudgedAndARefusedMarkIsNamedByItsCode) {
+  const std::string refused = "A pattern name can hold only the letters of Western European languages (no ";
+  struct Case {
+    std::string typed;
+    std::string saved;  // empty: refused with the message
+    std::string message;
+  };
+  const Case cases[] = {
+      // A letter and a separate accent are the one accented letter they show.
+      {"e\u0301cole", "\u00E9cole", ""},
+      {"E\u0300te\u0301", "\u00C8t\u00E9", ""},
+      {"A\u030Angstro\u0308m", "\u00C5ngstr\u00F6m", ""},
+      {"\u212Brhus", "\u00C5rhus", ""},  // the angstrom sign is the letter Å
+      {"e\u0301te\u0301", "\u00E9t\u00E9", ""},  // the name listed already: saved again under it
+      // What stays a mark or shows nothing on its own is named by its code; a visible letter in quotes.
+      {"x\u0301", "", refused + "U+0301)."},
+      {"\u0301", "", refused + "U+0301)."},
+      {"Lucky\u200F 7", "", refused + "U+200F)."},
+      {"\u202Eevil", "", refused + "U+202E)."},
+      {"Big\u3000X", "", refused + "U+3000)."},
+      {"Euro \u20AC", "", refused + "\"\u20AC\")."},
+  };
+  Put("CustomGames/GameList.txt", ListBytes({"\u00E9t\u00E9"}));
+  Put("CustomGames/\u00E9t\u00E9.txt", PatternBytes(Words({1})));
+  std::vector<std::string> listed = {"\u00E9t\u00E9"};
+  OpenEditor();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    ClickCells({5});
+    Save(c.typed);
+    if (c.saved.empty()) {
+      ASSERT_EQ(forms::testing::MessageBoxes().size(), shown + 1);
+      EXPECT_EQ(Messages().back(), c.message);
+      ClickCells({5});
+    } else {
+      EXPECT_EQ(forms::testing::MessageBoxes().size(), shown) << Messages().back();
+      EXPECT_EQ(Bytes("CustomGames/" + c.saved + ".txt"), PatternBytes(Words({5})));
+      if (std::find(listed.begin(), listed.end(), c.saved) == listed.end()) listed.push_back(c.saved);
+    }
+    EXPECT_EQ(Bytes("CustomGames/GameList.txt"), ListBytes(listed));
+    EXPECT_EQ(E().CustomGameList.Items(), listed);
+  }
+  // Each pattern file under its composed name, and no other.
+  std::vector<std::string> files;
+  for (const std::string& name : listed) files.push_back(name + ".txt");
+  files.push_back("GameList.txt");
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> inStore;
+  for (const QString& f : QDir(QString::fromStdString(PathIn("CustomGames"))).entryList({"*.txt"}, QDir::Files))
+    inStore.push_back(f.toStdString());
+  std::sort(inStore.begin(), inStore.end());
+  EXPECT_EQ(inStore, files);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------------

@@ -168,9 +168,11 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     if (hostile.text.find_first_of("\r\n") != std::string::npos) continue;     // two lines of the list
     SCOPED_TRACE(hostile.label);
     StartHostileCase();
-    // What a list file can hold: the name read back as the program reads the file.
+    // What a list file can hold: the name read back as the program reads the file, and the entry the chooser
+    // and the editor show for it (cut short when it is too long to be a file name).
     WriteList({"Keep", hostile.text});
     const std::string listed = forms::ReadLines(program_ + "/" + bingo::kGameListFile)->at(1);
+    const std::string entry = bingo::ListedEntry(listed);
     const auto before = AllFiles();
 
     // The chooser: chosen, it is reported and the game stays as it was.
@@ -180,7 +182,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     patterns::ChooseGame& chooser = *::ChooseGame;
     const std::string caption = ::bingo1->Caption;
     size_t shown = Messages();
-    orvik_test::ClickRow(chooser.CustomGameList, RowOf(chooser.CustomGameList, listed));
+    orvik_test::ClickRow(chooser.CustomGameList, RowOf(chooser.CustomGameList, entry));
     EXPECT_EQ(Messages(), shown + 1);
     EXPECT_EQ(::bingo1->Caption, caption);
 
@@ -203,18 +205,18 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     Click(manager.GoBackButton);
     forms::testing::FlushUnloaded();
     // A premade game's name plays that game, and "None" is the end of a list: the caller goes back to no pattern.
-    const bingo::GameListEntry entry = bingo::ReadGameListEntry("(W)" + listed);
+    const bingo::GameListEntry queued = bingo::ReadGameListEntry("(W)" + listed);
     shown = Messages();
     Click(::bingo1->StartNextGameButton);
-    if (entry.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }
+    if (queued.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }
 
     // The editor: chosen, it is reported. Deleted, it either leaves the list, only the list file being rewritten,
     // or a name no pattern can have is refused with a message; no other file goes or changes.
     patterns::OpenChooserFromCaller();
     Click(chooser.customgamebutton);
     patterns::CustomGame& editor = *::CustomGame;
-    const int row = RowOf(editor.CustomGameList, listed);
-    ASSERT_GE(row, 0) << "the editor does not list \"" << listed << "\"";
+    const int row = RowOf(editor.CustomGameList, entry);
+    ASSERT_GE(row, 0) << "the editor does not list \"" << entry << "\"";
     shown = Messages();
     orvik_test::ClickRow(editor.CustomGameList, row);
     EXPECT_EQ(Messages(), shown + 1);
@@ -224,7 +226,7 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     forms::testing::FlushUnloaded();
     const std::vector<std::string> changed = ChangedOutside(before, AllFiles(), Rel("GeneratedCards/"));
     if (Messages() > shown) {
-      EXPECT_EQ(::CustomGame->CustomGameList.Items(), (std::vector<std::string>{"Keep", listed}));
+      EXPECT_EQ(::CustomGame->CustomGameList.Items(), (std::vector<std::string>{"Keep", entry}));
       EXPECT_EQ(changed, std::vector<std::string>{}) << "a refused deletion changes no file";
     } else {
       EXPECT_EQ(::CustomGame->CustomGameList.Items(), std::vector<std::string>{"Keep"});

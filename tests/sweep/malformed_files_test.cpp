@@ -161,9 +161,13 @@ TEST_F(MalformedFiles, TheListOfSavedPatternsIsListedAsItReadsAndEveryNameThatIs
     const auto before = FilesIn(bingo::kCustomFolder);
     const std::vector<std::string> names = NonEmpty(DocumentedLines(b.bytes).value_or(std::vector<std::string>{}));
 
+    // The chooser and the editor list a line too long to be a file name cut short.
+    std::vector<std::string> entries;
+    for (const std::string& name : names) entries.push_back(bingo::ListedEntry(name));
+
     OpenCallerAndChooser(2);
     patterns::ChooseGame& chooser = *::ChooseGame;
-    EXPECT_EQ(ListedAfter(chooser.CustomGameList, 0), names);
+    EXPECT_EQ(ListedAfter(chooser.CustomGameList, 0), entries);
     // Each name chosen: the saved pattern is played, any other name is refused with a message and the game
     // stays as it was.
     for (int row = 0; row < std::min(chooser.CustomGameList.ListCount(), 6); ++row) {
@@ -181,7 +185,7 @@ TEST_F(MalformedFiles, TheListOfSavedPatternsIsListedAsItReadsAndEveryNameThatIs
       }
     }
     Click(chooser.customgamebutton);
-    EXPECT_EQ(ListedAfter(::CustomGame->CustomGameList, 0), names);
+    EXPECT_EQ(ListedAfter(::CustomGame->CustomGameList, 0), entries);
     Click(::CustomGame->Image9);  // Cancel
     Click(chooser.BingoGameManagerButton);
     EXPECT_EQ(ListedAfter(::GameManager->GameList, bingo::kPremadePatterns), names);
