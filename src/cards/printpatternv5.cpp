@@ -67,7 +67,8 @@ void PrintPatternV5::Form_Load() {
   NameGameLabel.Move(200, 120);
   // The twenty premade games, then the saved custom patterns.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
-  for (const std::string& name : bingo::ReadGameList()) GameList.AddItem(name);
+  // A line too long to name a file is listed cut short.
+  for (const std::string& name : bingo::ReadGameList()) GameList.AddItem(bingo::ListedEntry(name));
   // A first sheet, with card numbers but no card files.
   GenerateCardButton_Click();
   GameList.SetListIndex(0);

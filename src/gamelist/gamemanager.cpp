@@ -37,9 +37,9 @@ void GameManager::Form_Load() {
   // The twenty premade games, position k naming PatternId k.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
   // The saved custom patterns in the order they were saved. Without the folder or the list file there are
-  // none; an empty line names no pattern and is left out.
+  // none; an empty line names no pattern and is left out, and one too long to name a file is listed cut short.
   for (const std::string& name : bingo::ReadGameList())
-    if (!name.empty()) GameList.AddItem(name);
+    if (!name.empty()) GameList.AddItem(bingo::ListedEntry(name));
 }
 
 void GameManager::GameList_Click() {

@@ -1,5 +1,6 @@
 // Shading the sheet: a premade game chosen in the sheet's list, the grey, and a custom pattern.
 
+#include "bingo/line_file.h"
 #include "card_sheet_fixture.h"
 #include "patterns/customgame.h"
 #include "support/pattern_files.h"
@@ -230,6 +231,25 @@ TEST_F(CustomSheetTest, AMissingPatternFileIsReportedAndLeavesTheSheetUnshaded) 
   }
   EXPECT_EQ(w.NameGameLabel.Caption, "Missing");
   EXPECT_TRUE(w.CustomLBLBack.Visible);
+}
+
+TEST_F(CustomSheetTest, ALineOfTheListTooLongToNameAFileIsListedCutShortAndShadesNothing) {
+  // The list file as large as the program reads it, almost all of it one line, which no file can be named by.
+  const std::string longLine = "Long " + std::string(static_cast<size_t>(bingo::kLineFileMaxBytes) - 64, 'z');
+  const std::string shown = "Long " + std::string(54, 'z') + "\u2026";
+  // Not even a file named as the entry shown is taken for it.
+  Put("CustomGames/" + shown + ".txt", PatternFile(bingo::CellSet::Parse("1-5")));
+  PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::Parse("1-5"))}, {longLine, QByteArray()}});
+  const auto& items = w.GameList.Items();
+  EXPECT_EQ(std::vector<std::string>(items.end() - 2, items.end()), (std::vector<std::string>{"Good", shown}));
+  ChooseInList(w, "Good");
+  const size_t boxes = Boxes().size();
+  ChooseInList(w, shown);
+  ASSERT_EQ(Boxes().size(), boxes + 1);
+  EXPECT_EQ(Boxes().back().prompt,
+            "\"" + shown + "\" is not the name of a saved pattern.\r\n\r\nThe cards are shown without a pattern.");
+  ExpectShading(w, bingo::CellSet());
+  EXPECT_EQ(w.NameGameLabel.Caption, shown);
 }
 
 TEST_F(CustomSheetTest, AnEditedPatternFileIsShadedAsItComesOnlyAnExactRedLeavingItsCellWhite) {

@@ -1,6 +1,9 @@
 // The game manager: its catalogue, queueing and tagging games, emptying the queue, and handing it to the
 // caller with Go Back.
 
+#include <fstream>
+#include <optional>
+
 #include "assets/artwork.h"
 #include "gamelist_fixture.h"
 #include "support/text_fit.h"
@@ -30,20 +33,25 @@ TEST_F(ManagerTest, TheHintShowsWholeOnItsStrip) {
 
 TEST_F(ManagerTest, TheCatalogueHoldsThePremadeGamesThenTheSavedPatterns) {
   struct Case {
-    const char* listFile;  // nullptr: no folder at all
+    std::optional<std::string> listFile;  // none: no folder at all
     std::vector<std::string> custom;
   };
+  // A line too long to name a file ("<name>.txt" holds at most 255 bytes) is listed cut short, as it names no
+  // pattern.
+  const std::string tooLong = std::string(252, 'q');
   const Case cases[] = {
-      {nullptr, {}},
+      {std::nullopt, {}},
       {"", {}},
       {"Goalposts\r\nLucky Seven\r\n", {"Goalposts", "Lucky Seven"}},
       {"Goalposts\r\n\r\nLucky Seven\r\n", {"Goalposts", "Lucky Seven"}},
+      {"Goalposts\r\n" + tooLong + "\r\nLucky Seven\r\n",
+       {"Goalposts", std::string(59, 'q') + "\u2026", "Lucky Seven"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.listFile == nullptr ? "no folder" : c.listFile);
-    if (c.listFile != nullptr) {
+    SCOPED_TRACE(c.listFile ? c.listFile->substr(0, 40) : "no folder");
+    if (c.listFile) {
       forms::MakeDir(PathIn("CustomGames"));
-      std::ofstream(PathIn("CustomGames/GameList.txt"), std::ios::binary) << c.listFile;
+      std::ofstream(PathIn("CustomGames/GameList.txt"), std::ios::binary) << *c.listFile;
     }
     OpenManager();
     const auto& catalogue = M().GameList.Items();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/dialogs/startover.h"
+#include "bingo/line_file.h"
 #include "gamelist_fixture.h"
 #include "support/shown.h"
 #include "support/pattern_files.h"
@@ -245,6 +246,24 @@ TEST_F(PlaybackTest, AnEntryNamesItsGameWhole) {
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
   EXPECT_NE(forms::testing::MessageBoxes().back().prompt.find("\"Goal)posts\""), std::string::npos);
   EXPECT_EQ(W().NextGameLBL.Caption, "Big X Game");
+}
+
+TEST_F(PlaybackTest, ALineOfTheListTooLongToNameAFileIsQueuedCutShortAndPlaysAsNoPattern) {
+  // A list file of the largest size the program reads, almost all of it one line.
+  const std::string longLine = "Long " + std::string(static_cast<size_t>(bingo::kLineFileMaxBytes) - 64, 'z');
+  SaveCustom("Goalposts", "rrrrr" "bbbbb" "bbbbb" "bbbbb" "rrrrr");
+  WriteFile("CustomGames/GameList.txt", {"Goalposts", longLine});
+  const std::string shown = "Long " + std::string(54, 'z') + "\u2026";
+  PlayList({shown, "Goalposts"});
+  EXPECT_EQ(W().NextGameLBL.Caption, shown);
+  StartNext();
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
+  const std::string& told = forms::testing::MessageBoxes().back().prompt;
+  EXPECT_TRUE(told.ends_with("\"" + shown + "\" is not the name of a saved pattern.")) << told;
+  EXPECT_EQ(W().NextGameLBL.Caption, "Goalposts");
+  StartNext();
+  EXPECT_EQ(W().LoadGameNameTXT.Text, "Goalposts");
+  EXPECT_EQ(OutColumns(), "");
 }
 
 TEST_F(PlaybackTest, ACustomPatternTakesItsGreyColumnsFullyOutOfPlay) {
