@@ -168,8 +168,8 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     if (hostile.text.find_first_of("\r\n") != std::string::npos) continue;     // two lines of the list
     SCOPED_TRACE(hostile.label);
     StartHostileCase();
-    // What a list file can hold: the name read back as the program reads the file, and the entry the chooser
-    // and the editor show for it (cut short when it is too long to be a file name).
+    // What a list file can hold: the name read back as the program reads the file, and the entry every list of
+    // saved patterns shows for it (cut short when it is too long to be a file name).
     WriteList({"Keep", hostile.text});
     const std::string listed = forms::ReadLines(program_ + "/" + bingo::kGameListFile)->at(1);
     const std::string entry = bingo::ListedEntry(listed);
@@ -190,8 +190,8 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     Click(chooser.Image23);
     cards::PrintPatternV5& sheet = *::PrintPatternV5;
     shown = Messages();
-    orvik_test::ClickRow(sheet.GameList, RowOf(sheet.GameList, listed, bingo::kPremadePatterns));
-    if (bingo::FindByGameName(listed) == nullptr) { EXPECT_EQ(Messages(), shown + 1); }
+    orvik_test::ClickRow(sheet.GameList, RowOf(sheet.GameList, entry, bingo::kPremadePatterns));
+    if (bingo::FindByGameName(entry) == nullptr) { EXPECT_EQ(Messages(), shown + 1); }
     Click(sheet.ExitButton);
     forms::testing::FlushUnloaded();
 
@@ -199,13 +199,13 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     patterns::OpenChooserFromCaller();
     Click(chooser.BingoGameManagerButton);
     gamelist::GameManager& manager = *::GameManager;
-    orvik_test::ClickRow(manager.GameList, RowOf(manager.GameList, listed, bingo::kPremadePatterns));
+    orvik_test::ClickRow(manager.GameList, RowOf(manager.GameList, entry, bingo::kPremadePatterns));
     orvik_test::ClickRow(manager.YourGameList, 0);
     Click(manager.StartwithWildNumberButton);
     Click(manager.GoBackButton);
     forms::testing::FlushUnloaded();
     // A premade game's name plays that game, and "None" is the end of a list: the caller goes back to no pattern.
-    const bingo::GameListEntry queued = bingo::ReadGameListEntry("(W)" + listed);
+    const bingo::GameListEntry queued = bingo::ReadGameListEntry("(W)" + entry);
     shown = Messages();
     Click(::bingo1->StartNextGameButton);
     if (queued.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }

@@ -161,7 +161,7 @@ TEST_F(MalformedFiles, TheListOfSavedPatternsIsListedAsItReadsAndEveryNameThatIs
     const auto before = FilesIn(bingo::kCustomFolder);
     const std::vector<std::string> names = NonEmpty(DocumentedLines(b.bytes).value_or(std::vector<std::string>{}));
 
-    // The chooser and the editor list a line too long to be a file name cut short.
+    // Every list of saved patterns lists a line too long to be a file name cut short.
     std::vector<std::string> entries;
     for (const std::string& name : names) entries.push_back(bingo::ListedEntry(name));
 
@@ -188,10 +188,10 @@ TEST_F(MalformedFiles, TheListOfSavedPatternsIsListedAsItReadsAndEveryNameThatIs
     EXPECT_EQ(ListedAfter(::CustomGame->CustomGameList, 0), entries);
     Click(::CustomGame->Image9);  // Cancel
     Click(chooser.BingoGameManagerButton);
-    EXPECT_EQ(ListedAfter(::GameManager->GameList, bingo::kPremadePatterns), names);
+    EXPECT_EQ(ListedAfter(::GameManager->GameList, bingo::kPremadePatterns), entries);
     Click(::GameManager->GoBackButton);
     Click(chooser.Image23);
-    EXPECT_EQ(ListedAfter(::PrintPatternV5->GameList, bingo::kPremadePatterns), names);
+    EXPECT_EQ(ListedAfter(::PrintPatternV5->GameList, bingo::kPremadePatterns), entries);
 
     ExpectNoFault();
     EXPECT_TRUE(FilesIn(bingo::kCustomFolder) == before) << "reading the list changes no file";
