@@ -11,19 +11,6 @@ namespace caller75 {
 
 namespace {
 
-// Brings a list's items in line with the texts of the values, writing only the items that differ.
-template <class T, class Text>
-void ShowItems(forms::ListBox& list, const std::vector<T>& values, Text text) {
-  const size_t shown = list.Items().size();
-  const size_t common = std::min(shown, values.size());
-  for (size_t i = 0; i < common; ++i) {
-    const std::string& item = text(values[i]);
-    if (list.Items()[i] != item) list.SetList(static_cast<int>(i), item);
-  }
-  for (size_t i = shown; i > values.size(); --i) list.RemoveItem(static_cast<int>(i - 1));
-  for (size_t i = common; i < values.size(); ++i) list.AddItem(text(values[i]));
-}
-
 const std::string& NameOf(int k) { return bingo::NumberName(k); }
 const std::string& TextOf(const bingo::GameListEntry& entry) { return entry.text; }
 
@@ -39,8 +26,8 @@ const char* StateWords(bingo1::ColumnState state) {
 }  // namespace
 
 void bingo1::ShowGame() {
-  ShowItems(List1_, game_.Pool(), NameOf);
-  ShowItems(List2_, game_.Called(), NameOf);
+  forms::ShowItems(List1_, game_.Pool(), NameOf);
+  forms::ShowItems(List2_, game_.Called(), NameOf);
   numcount_.Caption = std::to_string(game_.Count());
   for (int c = 0; c < bingo::kColumns; ++c) (this->*StateTextOf(c)).Text = StateWords(ColumnStateOf(c));
   WildNumberIcon_.Visible = game_.WildArmed();
@@ -48,7 +35,7 @@ void bingo1::ShowGame() {
 }
 
 void bingo1::ShowGameList() {
-  ShowItems(GameList_, queue_.Entries(), TextOf);
+  forms::ShowItems(GameList_, queue_.Entries(), TextOf);
   NextGameLBL_.Caption = queue_.NextText();
   const bool on = queue_.On();
   GameListBanner.Visible = on;

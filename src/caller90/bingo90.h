@@ -184,12 +184,10 @@ class Bingo90 : public forms::Form {
   void ShowGame();
 
   bingo::Game90 game_;
-  // What shows the game (the load places and hides them; only ShowGame writes what they hold), and the
-  // numbers its two lists show.
+  // What shows the game (the load places and hides them; only ShowGame writes what they hold).
   forms::ListBox calledList_;
   forms::ListBox poolList_;
   forms::Label countLabel_;
-  std::vector<int> shownPool_, shownCalled_;
 };
 
 }  // namespace caller90

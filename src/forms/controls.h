@@ -313,6 +313,20 @@ class ListBox : public Control {
   bool syncPosted_ = false;
 };
 
+// Brings a list's items in line with the texts of `values` (`text` gives a value's text), writing only the items
+// that differ, so that a list shown again after a small change costs little.
+template <class T, class Text>
+void ShowItems(ListBox& list, const std::vector<T>& values, Text text) {
+  const size_t shown = list.Items().size();
+  const size_t common = shown < values.size() ? shown : values.size();
+  for (size_t i = 0; i < common; ++i) {
+    const std::string& item = text(values[i]);
+    if (list.Items()[i] != item) list.SetList(static_cast<int>(i), item);
+  }
+  for (size_t i = shown; i > values.size(); --i) list.RemoveItem(static_cast<int>(i - 1));
+  for (size_t i = common; i < values.size(); ++i) list.AddItem(text(values[i]));
+}
+
 class CommandButton : public Control {
  public:
   Prop<std::string> Caption{this};

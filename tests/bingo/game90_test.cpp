@@ -5,22 +5,17 @@
 
 #include <algorithm>
 #include <deque>
-#include <numeric>
 #include <random>
 
 #include "bingo/game90.h"
+#include "support/one_to_ninety.h"
 #include "support/scripted_random.h"
 
 namespace {
 
+using orvik_test::OneToNinety;
 using bingo::Game90;
 using orvik_test::ScriptedRandom;
-
-std::vector<int> OneToNinety() {
-  std::vector<int> v(90);
-  std::iota(v.begin(), v.end(), 1);
-  return v;
-}
 
 std::vector<int> Sorted(std::vector<int> v) {
   std::sort(v.begin(), v.end());

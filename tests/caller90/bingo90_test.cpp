@@ -3,27 +3,22 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <type_traits>
 
 #include "app/dialogs/notices.h"
 #include "caller90_fixture.h"
 #include "forms/widgets_p.h"
+#include "support/one_to_ninety.h"
 
 namespace {
 
+using orvik_test::OneToNinety;
 using caller90::Bingo90;
 using caller90_test::Caller90Test;
 using caller90_test::LitNumbers;
 using caller90_test::Numbers;
 using caller90_test::Shown;
 using orvik_test::Click;
-
-std::vector<int> OneToNinety() {
-  std::vector<int> v(90);
-  std::iota(v.begin(), v.end(), 1);
-  return v;
-}
 
 std::string Voice(const std::string& relative) { return forms::ProgramPath(relative); }
 
