@@ -172,10 +172,7 @@ bool IsStoredPatternName(const std::string& name) {
 
 std::string ListedEntry(const std::string& line) {
   if (line.size() <= kMaxStoredNameBytes) return line;
-  // Only the start of the line is decoded, however long it is.
-  const size_t startBytes = std::min(line.size(), 4 * kListedCharacters);  // a character takes 4 bytes at most
-  const QString start = QString::fromUtf8(line.data(), static_cast<qsizetype>(startBytes));
-  std::u32string shown = start.toStdU32String().substr(0, kListedCharacters - 1);
+  std::u32string shown = LeadingCharacters(line, kListedCharacters - 1);
   shown += kCutShortMark;
   return QString::fromStdU32String(shown).toStdString();
 }

@@ -36,17 +36,23 @@ bool ShowsNothingOfItsOwn(char32_t ch) {
 
 }  // namespace
 
-std::string CutShort(const std::string& text) {
-  // Only the bytes of the characters quoted (and of one more, to know whether there are more) are decoded,
-  // however long the text: a character of UTF-8 text starts at every byte that does not continue one.
+std::u32string LeadingCharacters(const std::string& text, size_t count, bool* more) {
+  // A character of UTF-8 text starts at every byte that does not continue one.
   size_t end = 0;
   size_t characters = 0;
-  while (end < text.size() && characters <= kQuotedCharacters) {
+  while (end < text.size() && characters < count) {
     ++end;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     ++characters;
   }
-  const std::u32string chars = QString::fromUtf8(text.data(), static_cast<qsizetype>(end)).toStdU32String();
+  if (more != nullptr) *more = end < text.size();
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(end)).toStdU32String().substr(0, count);
+}
+
+std::string CutShort(const std::string& text) {
+  // The characters quoted and one more, to know whether there are more.
+  bool more = false;
+  const std::u32string chars = LeadingCharacters(text, kQuotedCharacters + 1, &more);
   std::string shown;
   bool base = false;  // a character shown as itself comes last, for a combining mark to sit on
   for (size_t i = 0; i < chars.size(); ++i) {
@@ -63,7 +69,7 @@ std::string CutShort(const std::string& text) {
       base = true;
     }
   }
-  return end < text.size() ? shown + "..." : shown;
+  return more ? shown + "..." : shown;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + CutShort(text) + "\""; }

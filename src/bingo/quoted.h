@@ -11,6 +11,10 @@ namespace bingo {
 // At most this many characters of a text are quoted.
 inline constexpr size_t kQuotedCharacters = 60;
 
+// The first `count` characters of UTF-8 text, only their bytes decoded however long the text is; `more`, when
+// given, tells whether the text goes on after them.
+std::u32string LeadingCharacters(const std::string& text, size_t count, bool* more = nullptr);
+
 // The text cut to kQuotedCharacters characters and ended by "..." when it is longer, on one line: line breaks,
 // tabs and other control characters show as blanks; a format character (a direction mark, a zero-width space,
 // a soft hyphen) shows by its code, and so does a combining mark with no character shown before it to sit on.
