@@ -43,43 +43,42 @@ int PrintPatternV5::GetNewCardNumber(forms::ListBox& registry) {
 void PrintPatternV5::Command1_Click() {
   if (Busy()) return;  // a sheet is being saved already
   SheetBusy busy(*this);
+  const SheetMade made = MakeAndSaveSheet();
+  // The lock is given back by now: the other copy never waits on this one's message.
+  if (!made.problem.empty()) {
+    forms::MsgBox(made.problem, forms::kOkOnly | forms::kWarningSign);
+  } else if (made.full) {
+    ::MaxNumExceedWarn->Show();
+  } else if (made.cardsWritten) {
+    TellCardsSaved(made.failure);
+  }
+}
+
+PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
   // Another copy of the program in the same folder waits while this one draws the sheet's numbers and saves
   // them with their cards, and the numbers are drawn against the registry as it now stands on disk, that copy's
-  // numbers included. What the host is told, or shown, waits until the lock is given back: the other copy never
-  // waits on this one's message.
-  std::string problem;
-  bool full = false;
-  bool cardsWritten = false;  // the cards' files were written, up to the first failure if any
-  std::optional<SaveFailure> failure;
-  {
-    const forms::FileLock lock = bingo::LockCardRegistry();
-    if (!lock.Held()) {
-      problem = "No new cards were made: the list of card numbers already given, " + RegistryPath() +
-                ", is in use.\r\n\r\n" + lock.Problem();
-    } else {
-      std::string unreadable;  // told when the numbers are saved
-      TakeInRegistry(unreadable);
-      full = lst.ListCount() > bingo::kRegistryGenerateLimit;
-      if (!full) {
-        GenerateCardButton_Click();
-        // The numbers are recorded before any card file names them; without the record no card is saved.
-        const std::string notRegistered = RegisterNumbers();
-        if (notRegistered.empty()) {
-          failure = SaveCards();
-          cardsWritten = true;
-        } else {
-          problem = NotRegisteredMessage(notRegistered, /*cardsFollow=*/true);
-        }
-      }
-    }
+  // numbers included.
+  SheetMade made;
+  const forms::FileLock lock = bingo::LockCardRegistry();
+  if (!lock.Held()) {
+    made.problem = "No new cards were made: the list of card numbers already given, " + RegistryPath() +
+                   ", is in use.\r\n\r\n" + lock.Problem();
+    return made;
   }
-  if (!problem.empty()) {
-    forms::MsgBox(problem, forms::kOkOnly | forms::kWarningSign);
-  } else if (full) {
-    ::MaxNumExceedWarn->Show();
-  } else if (cardsWritten) {
-    TellCardsSaved(failure);
+  std::string unreadable;  // told when the numbers are saved
+  TakeInRegistry(unreadable);
+  made.full = lst.ListCount() > bingo::kRegistryGenerateLimit;
+  if (made.full) return made;
+  GenerateCardButton_Click();
+  // The numbers are recorded before any card file names them; without the record no card is saved.
+  const std::string notRegistered = RegisterNumbers();
+  if (!notRegistered.empty()) {
+    made.problem = NotRegisteredMessage(notRegistered, /*cardsFollow=*/true);
+    return made;
   }
+  made.failure = SaveCards();
+  made.cardsWritten = true;
+  return made;
 }
 
 void PrintPatternV5::GenerateCardButton2_Click() { Command1_Click(); }

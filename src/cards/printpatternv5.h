@@ -177,6 +177,17 @@ class PrintPatternV5 : public forms::Form {
     std::string description;
   };
   std::optional<SaveFailure> SaveCard(int card);
+  // What making a sheet came to, told to the host once the registry's lock is given back: a problem that
+  // stopped it, a registry too full for more cards, or the card files written (up to the first failure).
+  struct SheetMade {
+    std::string problem;
+    bool full = false;
+    bool cardsWritten = false;
+    std::optional<SaveFailure> failure;
+  };
+  // Draws a new sheet's numbers against the registry as it stands on disk, registers them and writes the card
+  // files, all under the registry's lock, telling nothing.
+  SheetMade MakeAndSaveSheet();
   // Writes the sheet's card files, card 1 first, ending at the first failure, which it gives; nothing is told.
   std::optional<SaveFailure> SaveCards();
   // Tells the host how the card save went (the first failure), or lets waiting events run once it went well.
