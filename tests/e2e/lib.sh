@@ -18,23 +18,33 @@ begin() {
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program and the X server said, to tell a fault of the program from one of the machine.
+  local log
+  for log in "$OUT/app.log" "$OUT/xvfb.log"; do
+    if [ -s "$log" ]; then
+      echo "--- the end of $log:" >&2
+      tail -n 20 "$log" >&2
+    fi
+  done
   exit 1
 }
 
 start_x() {
   for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
       XVFB_PID=$!
-      for _ in $(seq 1 50); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
+      # The socket shows before the server answers (on a fresh machine it first compiles its keymap), and a
+      # server that then fails leaves the display to nobody: wait until a client is answered on it.
+      for _ in $(seq 1 150); do
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+          E2E_DISPLAY=":$n"
+          export DISPLAY="$E2E_DISPLAY"
+          return 0
+        fi
         sleep 0.1
       done
-      if [ -e "/tmp/.X11-unix/X$n" ]; then
-        E2E_DISPLAY=":$n"
-        export DISPLAY="$E2E_DISPLAY"
-        return 0
-      fi
       kill "$XVFB_PID" 2>/dev/null || true
     fi
   done
@@ -77,6 +87,11 @@ find_window() {
   for _ in $(seq 1 100); do
     id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    # A program that has ended shows no more windows: say so rather than wait.
+    if [ -n "$APP_PID" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
+      echo "the program ended before the window \"$caption\" appeared" >&2
+      return 1
+    fi
     sleep 0.1
   done
   return 1

@@ -29,9 +29,9 @@ for c in 0 1 2 3 4; do
     if [ "$c" -eq 2 ] && [ "$r" -eq 3 ]; then printf 'Free\n'; else printf '%s\n' $((15 * c + r)); fi
   done
 done >"$FOLDER/GeneratedCards/123456.txt"
-# The sums of every file in the output folder but the program, the screenshots, the log and the lists of sums.
+# The sums of every file in the output folder but the program, the screenshots, the logs and the lists of sums.
 sums() {
-  (cd "$OUT" && find . -path ./program/orvik-bingo -prune -o -type f ! -name '*.png' ! -name 'app.log' \
+  (cd "$OUT" && find . -path ./program/orvik-bingo -prune -o -type f ! -name '*.png' ! -path ./app.log ! -path ./xvfb.log \
     ! -name 'before.txt' ! -name 'after.txt' -print0 | sort -z | xargs -0 md5sum)
 }
 before="$OUT/before.txt"
