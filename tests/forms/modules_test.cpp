@@ -77,11 +77,12 @@ TEST_F(ModulesTest, WithoutItsModuleAPrintSaysWhyAndPrintsNothing) {
   struct Case {
     const char* what;
     std::vector<std::string> files;
-    const char* why;  // in the message
+    std::string why;  // in the message
   };
   const Case cases[] = {
       {"missing", {}, "orvik-print.so is missing from the program's folder"},
-      {"not a library", {"orvik-print.so"}, "/not a library/orvik-print.so"},
+      {"not a library", {"orvik-print.so"}, "orvik-print.so in the program's folder (" + PathIn("not a library") +
+                                                ") is not a module: the file is not a library."},
   };
   for (const Case& c : cases) {
     forms::testing::ResetWorld(Folder());
