@@ -3,12 +3,14 @@
 // the first time they are needed: the libraries they use, and the many more those pull in, then cost nothing
 // when the program starts. This is what the layer and the modules agree on. Private to the layer.
 //
-// A module is used only from the program's own folder and only when it comes from the same build as the
-// program: each exports the stamp of its build beside its entry point, and one whose stamp differs, or that has
-// none, is refused as if it were missing.
+// A module is used only from its one file in the program's own folder, and only when it comes from the same
+// build as the program: each carries its build's mark in a note of its file, which the program reads from the
+// file's bytes before any of the module is loaded. A file without the program's mark is never loaded, so
+// nothing of it runs: not its constructors, nor those of the libraries it links.
 
 #include <QPageLayout>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,24 +53,25 @@ class PrintModule {
   ~PrintModule() = default;
 };
 
-// The name under which a module exports its build's stamp, a text ended by a zero.
-inline constexpr char kStampSymbol[] = "OrvikModuleStamp";
+// The note a module carries its build's mark in: an ELF note of this owner and type, whose descriptor is the
+// mark (kBuildMark of the build's own header) with its ending zero.
+inline constexpr char kMarkOwner[] = "Orvik";
+inline constexpr std::uint32_t kMarkType = 1;
 
 // The folders a module is looked for in: the program's own (the executable's), or those a test named.
 std::vector<std::string> Folders();
 
-// A module, loaded from the first of `folders` that holds it and kept for the rest of the run; null where it
-// cannot be loaded or is of another build, with `problem` saying why in words for the host. Safe on any thread:
-// a load under way on another thread is waited for.
+// A module, loaded from the first of `folders` that holds a file of its name and kept for the rest of the run;
+// null where that file is no module of this build or cannot be loaded, with `problem` saying why in words for
+// the host. In each folder exactly one path is looked at, the module's name there, and no other place. Safe on
+// any thread: a load under way on another thread is waited for.
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem);
 PrintModule* Print(const std::vector<std::string>& folders, std::string* problem);
 
 }  // namespace forms::modules
 
-// What each module exports: its one object, which lives as long as the process, and its build's stamp
-// (kStampSymbol).
+// What each module exports: its one object, which lives as long as the process.
 extern "C" {
 forms::modules::SoundModule* OrvikSoundModule();
 forms::modules::PrintModule* OrvikPrintModule();
-extern const char OrvikModuleStamp[];
 }

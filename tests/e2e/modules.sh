@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# The real program where its sound and print modules cannot be used: a copy in a folder without them, and copies
-# beside modules of other builds (built with another stamp, and without one). Each copy runs under strace, with
-# the modules built beside the original program still there: the first call tells the host that calls are not
-# heard, a print that printing is not available, no module is left loaded, and no module file is opened but in
-# the copy's own folder. The messages are read off the screen.
-# Usage: modules.sh <program> <folder for screenshots> <modules of another build> <modules without a stamp>
+# The real program where its sound and print modules cannot be used: a copy in a folder without them; copies
+# beside modules of other builds (built with another mark, without one, and with another mark and a constructor
+# that leaves a file beside the module if it ever runs); copies with modules of its own build in the subfolders
+# some loaders look in first (haswell/, glibc-hwcaps/x86-64-v3/), with nothing or modules of another build at
+# the modules' names; and a copy with a FIFO and a folder at the modules' names. Each copy runs under strace,
+# with the modules built beside the original program still there: the first call tells the host that calls
+# are not heard, a print that printing is not available, each saying why, no module is left loaded, no
+# constructor ran, and no path of a module is looked at but the module's one name in the copy's own folder. The
+# messages are read off the screen.
+# Usage: modules.sh <program> <folder for screenshots> <modules of another build> <modules without a mark>
+#                   <modules of another build with a constructor>
 set -euo pipefail
 
 source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
 begin "$1" "$2"
 OTHER_BUILD="$3"
 UNSTAMPED="$4"
+CONSTRUCTOR="$5"
 
 CHOOSER="Choose A Game From The Options Below - Click On It To Set The Game  Up."
 SHEET="Card Generator  - Card Printer - 75 Number Version"
@@ -54,24 +60,52 @@ expect_in() {
   grep -qF -- "$(tr -d ' ' <<<"$part")" <<<"$text" || fail "$what: the message does not say \"$part\": $text"
 }
 
-# One copy: the program alone in a folder, with the modules of the folder given (if any) beside it.
+# The reason the host is told after a module's name, for what stands at that name in the folder given.
+reason() {
+  case "$2" in
+    missing) echo " is missing from the program's folder ($1)." ;;
+    another-build) echo " in the program's folder ($1) comes from another build of the program." ;;
+    fifo) echo " in the program's folder ($1) is a FIFO (a named pipe), not a module." ;;
+    folder) echo " in the program's folder ($1) is a folder, not a module." ;;
+    *) fail "no reason known for $2" ;;
+  esac
+}
+
+# What a copy's folder (the last argument) holds beside the program: the modules of the folder given, none, this
+# build's modules in subfolders (and the modules of the folder given, if any, at their names), a FIFO and a
+# folder at the modules' names.
+modules_from() { cp "$1/orvik-sound.so" "$1/orvik-print.so" "$2/"; }
+no_modules() { :; }
+in_subfolders() {
+  local folder="${!#}" sub
+  for sub in haswell glibc-hwcaps/x86-64-v3; do
+    mkdir -p "$folder/$sub"
+    cp "$(dirname "$PROGRAM")/orvik-sound.so" "$(dirname "$PROGRAM")/orvik-print.so" "$folder/$sub/"
+  done
+  [ $# -eq 1 ] || modules_from "$@"
+}
+not_files() {
+  mkfifo "$1/orvik-sound.so"
+  mkdir "$1/orvik-print.so"
+}
+
+# One copy: the program alone in a folder, with what the command after the reasons the host is told for the
+# sound and the print module puts beside it (the command is given the folder last).
 run_copy() {
-  local name="$1" modules="$2" folder trace program_pid text why
+  local name="$1" sound_is="$2" print_is="$3" folder trace program_pid text sound_why print_why looked
+  shift 3
   folder="$OUT/$name"
-  trace="$OUT/$name-opens.txt"
+  trace="$OUT/$name-paths.txt"
   rm -rf "$folder"
   mkdir -p "$folder"
   cp "$PROGRAM" "$folder/"
-  [ -z "$modules" ] || cp "$modules/orvik-sound.so" "$modules/orvik-print.so" "$folder/"
+  "$@" "$folder"
   folder=$(realpath "$folder")
-  # The reason the host is told, after the module's name.
-  if [ -z "$modules" ]; then
-    why=" is missing from the program's folder ($folder)."
-  else
-    why=" in the program's folder ($folder) comes from another build of the program."
-  fi
+  sound_why=$(reason "$folder" "$sound_is")
+  print_why=$(reason "$folder" "$print_is")
 
-  open_caller75 strace -f -qq -e trace=execve,open,openat,openat2 -o "$trace" "$folder/$(basename "$PROGRAM")"
+  # Every call that names a path, each path in full.
+  open_caller75 strace -f -qq -s 4096 -e trace=%file -o "$trace" "$folder/$(basename "$PROGRAM")"
   program_pid=$(pgrep -P "$APP_PID" -x "$(basename "$PROGRAM")") || fail "$name: the program's process was not found"
 
   # The first call: the host is told once that calls are not heard, with the call already on show behind the
@@ -90,7 +124,7 @@ run_copy() {
       -lt 20 ] || fail "$name: behind the sound message the ${part%%:*} was not yet the call's"
   done
   expect_in "$text" "the program's sound module could not be loaded, so calls are not heard" "$name"
-  expect_in "$text" "orvik-sound.so$why" "$name"
+  expect_in "$text" "orvik-sound.so$sound_why" "$name"
   press_key "$caller" c
   sleep 0.5
   [ -z "$(xdotool search --onlyvisible --name "^${MESSAGE}\$" 2>/dev/null || true)" ] ||
@@ -105,7 +139,7 @@ run_copy() {
   click_twips "$sheet" $((360 + 2565 / 2)) $((5640 + 810 / 2))
   text=$(message_text "$name: the print" "$OUT/$name-3-print.png")
   expect_in "$text" "Printing is not available: the program's print module could not be loaded" "$name"
-  expect_in "$text" "orvik-print.so$why" "$name"
+  expect_in "$text" "orvik-print.so$print_why" "$name"
   expect_in "$text" "Nothing was printed." "$name"
   screenshot "$OUT/$name-4-after-print.png" "$sheet"
 
@@ -123,16 +157,22 @@ run_copy() {
   click_twips "$welcome" $((3240 + 4890 / 2)) $((7440 + 900 / 2))
   wait_app_exit
 
-  # No module file was opened but those of the copy's own folder.
+  # No path of a module was looked at (opened, tested, read as a link...) but each module's one name in the
+  # copy's own folder, and no constructor of a module ran.
   grep -q "execve(\"$folder/" "$trace" || fail "$name: the trace does not show the program"
-  ! grep -E "$MODULE" "$trace" | grep -vF "\"$folder/" || fail "$name: a module was opened elsewhere"
-  if [ -z "$modules" ]; then
-    ! grep -E "$MODULE" "$trace" || fail "$name: a module was opened"
-  fi
+  looked=$(grep -oE "\"[^\"]*$MODULE[^\"]*\"" "$trace" | sort -u)
+  [ -n "$looked" ] || fail "$name: the modules' names were never looked at"
+  ! grep -vxF -e "\"$folder/orvik-sound.so\"" -e "\"$folder/orvik-print.so\"" <<<"$looked" ||
+    fail "$name: a module was looked for elsewhere"
+  [ -z "$(find "$folder" -name '*.constructor-ran')" ] || fail "$name: a module's constructor ran"
 }
 
 start_x
-run_copy no-modules ""
-run_copy another-build "$OTHER_BUILD"
-run_copy no-stamp "$UNSTAMPED"
+run_copy no-modules missing missing no_modules
+run_copy another-build another-build another-build modules_from "$OTHER_BUILD"
+run_copy no-stamp another-build another-build modules_from "$UNSTAMPED"
+run_copy constructor another-build another-build modules_from "$CONSTRUCTOR"
+run_copy in-subfolders missing missing in_subfolders
+run_copy another-build-and-subfolders another-build another-build in_subfolders "$OTHER_BUILD"
+run_copy not-files fifo folder not_files
 echo "end-to-end run passed; screenshots in $OUT"
