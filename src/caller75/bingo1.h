@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 #include "app/resizer/resizer.h"
 #include "bingo/custom_patterns.h"
 #include "bingo/game75.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/auto_caller.h"
+#include "app/caller_parts/auto_caller.h"
 #include "bingo/random_source.h"
 #include "bingo/voices.h"
 #include "caller75/bingo1.h"
