@@ -19,6 +19,7 @@
 #include "bingo/game75.h"
 #include "bingo/game_list.h"
 #include "bingo/numbers.h"
+#include "bingo/pattern_in_play.h"
 #include "forms/forms.h"
 
 namespace caller75 {
@@ -270,10 +271,10 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // board-options mirror and the editor, the pool shuffled and the call button working when there is a number
   // to call.
   void ShowColumnBack(int c);
-  // Lays a custom pattern over the game: a column it does not call leaves play on every holder and from the
+  // Lays a custom pattern over the game and plays it: a grey column leaves play on every holder and from the
   // pool; a column it calls that is out of play comes back, its uncalled names back in the pool; its cells
   // light the pattern card.
-  void PlayCustomPattern(const bingo::CellSet& cells, const bingo::ColumnSet& notCalled);
+  void PlayCustomPattern(const bingo::CustomPattern& pattern);
 
   // ---- Views and the bottom bar ----
   void RemoveOtherStuffButton_Click();
@@ -290,6 +291,12 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void shortcuts_Click();
 
   // ---- The game pattern ----
+  // The pattern this caller plays, which its caption names. Whatever needs to know the game being played
+  // asks here.
+  const bingo::PatternInPlay& Pattern() const { return pattern_; }
+  // The pattern in play from now on, named on the caption. The card, the banners and the columns are left to
+  // the caller of this to show.
+  void SetPattern(const bingo::PatternInPlay& pattern);
   void Image17_Click();
   void ResetGame_Click();
 
@@ -310,13 +317,14 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // ---- Game list (src/gamelist/playback.cpp does the work) ----
   void StartNextGameButton_Click();
   void FindNextGame();
-  void CheckToSeeIfNextGameIsPremadeorCUSTOM();
+  // `custom`: the pattern read for a custom next entry.
+  void CheckToSeeIfNextGameIsPremadeorCUSTOM(const std::optional<bingo::CustomPattern>& custom);
   // The first entry of the queue becomes the next game, when there is one.
   void StartGameListGame();
   void CheckNextGameForAddOns();
   void ReloadJustTheNumberBoard();
-  void SetupNextGameAsCustom();
-  void TranslateBlocks2();
+  void SetupNextGameAsCustom(const bingo::CustomPattern& pattern);
+  void TranslateBlocks2(const bingo::CustomPattern& pattern);
 
   // ---- Wild numbers ----
   void WildNumberButton_Click();
@@ -372,6 +380,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   forms::Image WildNumberIcon_;
 
   bingo::Game75 game_;
+  bingo::PatternInPlay pattern_;
   bingo::GameQueue queue_;
   // What the last wild number called.
   bingo::WildCall wildCall_;

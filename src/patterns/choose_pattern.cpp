@@ -33,11 +33,11 @@ void ChooseGame::Image3_Click() {
 void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   const PatternRow& row = PatternById(id);
 
-  // The card tracker's count (for the patterns that set one) and caption; the caller's caption names
-  // the pattern.
+  // The card tracker's count (for the patterns that set one) and caption; the caller plays the pattern, and
+  // its caption names it.
   if (row.HasCellsToWin()) ::CardTracking->NumCountTXT.Text = row.CellsToWinText();
   ::CardTracking->Caption = TrackerCaption(row.title);
-  ::bingo1->Caption = CallerCaption(row.title);
+  ::bingo1->SetPattern(PatternInPlay::Premade(id));
 
   // The preview card.
   ShowPattern(row.Preview(), ColumnSet());
