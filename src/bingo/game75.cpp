@@ -28,6 +28,11 @@ int Game75::CallOrder(int k) const {
   return static_cast<int>(at - called_.begin()) + 1;
 }
 
+ColumnState Game75::StateOf(int column) const {
+  if (InPlay(column)) return ColumnState::InPlay;
+  return outForEditor_.Has(column) ? ColumnState::OutForEditor : ColumnState::Out;
+}
+
 ColumnSet Game75::ColumnsInPlay() const {
   ColumnSet in;
   for (int c = 0; c < kColumns; ++c) in = in.Set(c, !out_.Has(c));
@@ -62,6 +67,7 @@ std::optional<DrawResult> Game75::Draw(RandomSource& random) {
   const size_t at = static_cast<size_t>(random.Pick(static_cast<int>(pool_.size())));
   DrawResult result;
   result.number = pool_[at];
+  result.last = Count() == kNumbers75 - 1;
   pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(at));
   poolMark_[Slot(result.number)] = false;
   AppendToCalled(result.number);
@@ -72,15 +78,17 @@ std::optional<DrawResult> Game75::Draw(RandomSource& random) {
   return result;
 }
 
-void Game75::ExcludeColumn(int column) {
+void Game75::ExcludeColumn(int column, ColumnState out) {
   if (column < 0 || column >= kColumns) return;
   out_ = out_.With(column);
+  outForEditor_ = outForEditor_.Set(column, out == ColumnState::OutForEditor);
   TakeOutOfPool(ColumnSet().With(column));
 }
 
 void Game75::AllowColumn(int column) {
   if (column < 0 || column >= kColumns) return;
   out_ = out_.Without(column);
+  outForEditor_ = outForEditor_.Without(column);
   for (int k = FirstNumberOf(column); k <= LastNumberOf(column); ++k)
     if (!IsCalled(k) && !InPool(k)) AppendToPool(k);
 }
@@ -105,10 +113,25 @@ void Game75::FreshPool() {
   parity_ = Parity::Both;
 }
 
+PatternColumns Game75::ChoosePatternColumns(ColumnSet patternOut, bool keepLastGameOut) {
+  const ColumnSet lastGameOut = out_;
+  PatternColumns result;
+  result.out = keepLastGameOut ? patternOut.Union(lastGameOut) : patternOut;
+  for (int c = 0; c < kColumns; ++c)
+    if (result.out.Has(c)) ExcludeColumn(c);
+  for (int c = 0; c < kColumns; ++c) {
+    if (!lastGameOut.Has(c) || result.out.Has(c)) continue;
+    AllowColumn(c);
+    result.back = result.back.With(c);
+  }
+  return result;
+}
+
 void Game75::NewGame(ColumnSet outOfPlay) {
   called_.clear();
   std::fill(calledMark_.begin(), calledMark_.end(), false);
   out_ = outOfPlay;
+  outForEditor_ = ColumnSet();
   FreshPool();
 }
 

@@ -18,6 +18,17 @@ namespace bingo {
 // The numbers the host restricted the game to, until the pool is filled afresh.
 enum class Parity { Both, Even, Odd };
 
+// How a column stands: in play, out of play, or out of play for the pattern editor, which takes the columns it
+// took out back into play itself when it closes.
+enum class ColumnState { InPlay, Out, OutForEditor };
+
+// What choosing a pattern did to the columns: those out of play from then on, and those the last game's board
+// had left out that came back into play.
+struct PatternColumns {
+  ColumnSet out;
+  ColumnSet back;
+};
+
 // What a wild number called: its digit set in the columns in play (the wild number itself among them when its
 // column is in play), and those of them that the call added to the called list.
 struct WildCall {
@@ -26,9 +37,12 @@ struct WildCall {
   std::vector<int> newlyCalled;
 };
 
-// One draw: the number drawn, and what it called with it when it was the wild number.
+// One draw: the number drawn, whether it was the last number of the game not called (the draw itself
+// completed the game; a wild number whose digit set completes it was not the last), and what it called with it
+// when it was the wild number.
 struct DrawResult {
   int number = 0;
+  bool last = false;
   std::optional<WildCall> wild;
 };
 
@@ -42,11 +56,15 @@ class Game75 {
   const std::vector<int>& Called() const { return called_; }
   // How many numbers have been called: the length of the called list.
   int Count() const { return static_cast<int>(called_.size()); }
+  // Whether every number has been called: the game is over and nothing more is drawn.
+  bool Complete() const { return Count() == kNumbers75; }
   bool IsCalled(int k) const { return Valid(k) && calledMark_[Slot(k)]; }
   bool InPool(int k) const { return Valid(k) && poolMark_[Slot(k)]; }
   // The place of number k in the call order, 1 for the first number called; 0 when it is not called.
   int CallOrder(int k) const;
   bool InPlay(int column) const { return !out_.Has(column); }
+  // How column c (B 0 .. O 4) stands, and who took it out of play.
+  ColumnState StateOf(int column) const;
   ColumnSet OutOfPlay() const { return out_; }
   ColumnSet ColumnsInPlay() const;
   Parity OnlyParity() const { return parity_; }
@@ -61,8 +79,9 @@ class Game75 {
   // number drawn is the wild number: its digit set is called with it and the arming ends. Nothing is drawn
   // when no column is in play or the pool is empty.
   std::optional<DrawResult> Draw(RandomSource& random);
-  // Takes a column out of play: its numbers leave the pool, the others keeping their order.
-  void ExcludeColumn(int column);
+  // Takes a column out of play: its numbers leave the pool, the others keeping their order. It stands `out`
+  // from then on: Out, or OutForEditor when the pattern editor took it out.
+  void ExcludeColumn(int column, ColumnState out = ColumnState::Out);
   // Puts a column back into play: its numbers neither called nor in the pool are appended in board order.
   void AllowColumn(int column);
   // Takes the numbers of the other parity out of the pool, the others keeping their order. They come back
@@ -76,8 +95,14 @@ class Game75 {
   // The pool filled afresh in board order: every number that is neither called nor of a column out of play.
   // The parity restriction ends.
   void FreshPool();
-  // A new game: nothing called, only the columns `outOfPlay` left out, the pool fresh. The wild arming is
-  // kept: a game list arms the game it sets up.
+  // A pattern chosen over this game, on the board the last game left (a game started afresh for the pattern
+  // has no column out of play): the columns the pattern leaves out, `patternOut`, go out of play (Out), and
+  // with them, when `keepLastGameOut` (as No Pattern does), those the last game left out. Every other column the
+  // last game left out is one the pattern calls: it comes back into play, its numbers not called back in the
+  // pool as AllowColumn appends them.
+  PatternColumns ChoosePatternColumns(ColumnSet patternOut, bool keepLastGameOut);
+  // A new game: nothing called, only the columns `outOfPlay` left out (Out), the pool fresh. The wild arming
+  // is kept: a game list arms the game it sets up.
   void NewGame(ColumnSet outOfPlay = ColumnSet());
   // Arms or disarms the wild number: armed, the next number drawn is the wild number.
   void ArmWild(bool armed) { wildArmed_ = armed; }
@@ -100,6 +125,8 @@ class Game75 {
   std::vector<bool> poolMark_ = std::vector<bool>(kNumbers75, false);
   std::vector<bool> calledMark_ = std::vector<bool>(kNumbers75, false);
   ColumnSet out_;
+  // Of the columns out of play, those the pattern editor took out.
+  ColumnSet outForEditor_;
   Parity parity_ = Parity::Both;
   bool wildArmed_ = false;
 };

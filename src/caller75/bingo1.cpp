@@ -205,7 +205,7 @@ void bingo1::Form_Load() {
   ShowWideScreen();
   ColorSettingTXT.Text = "color";
 
-  Caption = "Orvik Bingo Caller 5.0 - NO PATTERN";
+  SetPattern(bingo::PatternInPlay());
   CheckCallCount();
 
   AutoCallTimerBack.Visible = false;

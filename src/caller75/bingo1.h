@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 #include "app/resizer/resizer.h"
 #include "bingo/custom_patterns.h"
 #include "bingo/game75.h"
 #include "bingo/game_list.h"
 #include "bingo/numbers.h"
+#include "bingo/pattern_in_play.h"
 #include "forms/forms.h"
 
 namespace caller75 {
@@ -135,10 +136,10 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // number names, the count in numcount, each column's state text (as ColumnStateOf says), the wild badge,
   // and the lamps of the board view in force.
   const bingo::Game75& Game() const { return game_; }
-  // How a column (B 0 .. O 4) stands: in play, out of play, or out of play by the pattern editor, which takes
-  // its columns back into play itself when it closes. Its state text reads "OFF", "ON" and "ONCustom".
-  enum class ColumnState { InPlay, Out, OutForEditor };
-  ColumnState ColumnStateOf(int c) const;
+  // How a column (B 0 .. O 4) stands in the game: in play, out of play, or out of play by the pattern editor.
+  // Its state text reads "OFF", "ON" and "ONCustom".
+  using ColumnState = bingo::ColumnState;
+  ColumnState ColumnStateOf(int c) const { return game_.StateOf(c); }
   // The state text of column c.
   const forms::TextBox& ColumnStateText(int c) const;
   // A new game: nothing called, every column in play, the pool full in board order (not shuffled yet), the
@@ -151,6 +152,11 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void TakeColumnsOutOfPlay(const bingo::ColumnSet& columns);
   // The numbers of the columns leave the pool; the columns stay in play.
   void TakeColumnsOutOfPool(const bingo::ColumnSet& columns);
+  // A pattern chosen: the game takes its columns out of play, and brings back those of the last game's board
+  // that the pattern calls (as bingo::Game75::ChoosePatternColumns says). A column that comes back shows so on
+  // every holder, as its re-allow buttons show it; the other holders of the columns out are left to the
+  // caller of this to show.
+  bingo::PatternColumns ChoosePatternColumns(const bingo::ColumnSet& patternOut, bool keepLastGameOut);
   // Arms wild-number mode for the next draw, or disarms it.
   void ArmWild(bool armed);
 
@@ -261,10 +267,14 @@ class bingo1 : public forms::Form, public app::PatternCard {
   };
   // Shows column c in play or out of play on the chosen holders.
   void ShowColumn(int c, bool inPlay, unsigned holders = kAllHolders);
-  // Lays a custom pattern over the game: a column it does not call leaves play on every holder and from the
+  // Shows column c back in play, as its re-allow buttons do once the game has it back: every holder, the
+  // board-options mirror and the editor, the pool shuffled and the call button working when there is a number
+  // to call.
+  void ShowColumnBack(int c);
+  // Lays a custom pattern over the game and plays it: a grey column leaves play on every holder and from the
   // pool; a column it calls that is out of play comes back, its uncalled names back in the pool; its cells
   // light the pattern card.
-  void PlayCustomPattern(const bingo::CellSet& cells, const bingo::ColumnSet& notCalled);
+  void PlayCustomPattern(const bingo::CustomPattern& pattern);
 
   // ---- Views and the bottom bar ----
   void RemoveOtherStuffButton_Click();
@@ -281,6 +291,12 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void shortcuts_Click();
 
   // ---- The game pattern ----
+  // The pattern this caller plays, which its caption names. Whatever needs to know the game being played
+  // asks here.
+  const bingo::PatternInPlay& Pattern() const { return pattern_; }
+  // The pattern in play from now on, named on the caption. The card, the banners and the columns are left to
+  // the caller of this to show.
+  void SetPattern(const bingo::PatternInPlay& pattern);
   void Image17_Click();
   void ResetGame_Click();
 
@@ -301,13 +317,14 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // ---- Game list (src/gamelist/playback.cpp does the work) ----
   void StartNextGameButton_Click();
   void FindNextGame();
-  void CheckToSeeIfNextGameIsPremadeorCUSTOM();
+  // `custom`: the pattern read for a custom next entry.
+  void CheckToSeeIfNextGameIsPremadeorCUSTOM(const std::optional<bingo::CustomPattern>& custom);
   // The first entry of the queue becomes the next game, when there is one.
   void StartGameListGame();
   void CheckNextGameForAddOns();
   void ReloadJustTheNumberBoard();
-  void SetupNextGameAsCustom();
-  void TranslateBlocks2();
+  void SetupNextGameAsCustom(const bingo::CustomPattern& pattern);
+  void TranslateBlocks2(const bingo::CustomPattern& pattern);
 
   // ---- Wild numbers ----
   void WildNumberButton_Click();
@@ -363,8 +380,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   forms::Image WildNumberIcon_;
 
   bingo::Game75 game_;
-  // The columns the pattern editor took out of play last, of which only those still out count.
-  bingo::ColumnSet outForEditor_;
+  bingo::PatternInPlay pattern_;
   bingo::GameQueue queue_;
   // What the last wild number called.
   bingo::WildCall wildCall_;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/auto_caller.h"
+#include "app/caller_parts/auto_caller.h"
 #include "bingo/random_source.h"
 #include "bingo/voices.h"
 #include "caller75/bingo1.h"
@@ -59,7 +59,7 @@ void bingo1::CallANumberButton_Click() {
     // An empty pool draws nothing: the count, the previous number and the voice stay as they are, and
     // the host is told why nothing happened. A finished game still offers a new one.
     Label4.Caption = "No Numbers To Call!";
-    if (game_.Count() == bingo::kNumbers75) ShowFinishedGameDialog();
+    if (game_.Complete()) ShowFinishedGameDialog();
   } else {
     // The previous number.
     Label4.Caption = "Number Have Been Called.";
@@ -70,13 +70,12 @@ void bingo1::CallANumberButton_Click() {
     tracker::CardTracking& tracker = *::CardTracking;
 
     // The draw, and the count it brings.
-    const int countBefore = game_.Count();
     const bingo::DrawResult drawn = *game_.Draw(bingo::TheProgramRandom());
     ShowGame();
     CheckCallCount();
-    // The game is over at 75: offer a new one, and go on with this call. A wild number that brings the count
-    // to 75 offers none itself; the next call, which finds it there, does.
-    if (countBefore == bingo::kNumbers75 - 1) ShowFinishedGameDialog();
+    // The game is over with the last number: offer a new one, and go on with this call. A wild number whose
+    // digit set completes the game offers none itself; the next call, which finds it complete, does.
+    if (drawn.last) ShowFinishedGameDialog();
 
     const std::string& name = bingo::NumberName(drawn.number);
     Label1.Caption = name;
@@ -92,7 +91,7 @@ void bingo1::CallANumberButton_Click() {
   }
 
   // The stop tests.
-  if (game_.Count() == bingo::kNumbers75) {
+  if (game_.Complete()) {
     CallANumberButton.Enabled = false;
     TurnAutoCallerOFFButton_Click();
   }
@@ -212,7 +211,7 @@ void bingo1::ShowNumUnCall_Click() {
 // ---- Auto-caller --------------------------------------------------------------------------------------
 
 void bingo1::AutoCall_Timer() {
-  if (game_.Count() == bingo::kNumbers75) {
+  if (game_.Complete()) {
     TurnAutoCallerOFFButton_Click();
     AutoCall.Enabled = false;
   } else {

@@ -41,14 +41,13 @@ void bingo1::CheckCardNumberButton_Click() {
   PatternBlinkInterval.Caption = "0";
   BlinkThePattern();
 
-  // The tracker set up for the caller's pattern; a caption naming none leaves the tracker as it is.
-  const std::string caption = Caption;
-  if (const bingo::PatternRow* row = bingo::FindByCallerCaption(caption)) {
+  // The tracker set up for the caller's pattern.
+  if (const bingo::PatternRow* row = pattern_.Row()) {
     tracker.Caption = bingo::TrackerCaption(row->title);
     tracker.SetUpForPattern(row->mask);
     ShowCells(LitCells().Union(AddedToFirstFrame(*row)));
     tracker.CheckNumOfTotalNumbers();
-  } else if (caption == bingo::CallerCaption(bingo::kCustomTitle)) {
+  } else {
     // The custom pattern's own cells, whatever an earlier set-up left on the tracker's card.
     tracker.Caption = bingo::TrackerCaption(bingo::kCustomTitle);
     tracker.SetUpForPattern(shown);

@@ -23,17 +23,18 @@ void bingo1::ShowColumn(int c, bool inPlay, unsigned holders) {
   if (holders & kBar) ColumnBar(c).Visible = !inPlay;
 }
 
-void bingo1::PlayCustomPattern(const bingo::CellSet& cells, const bingo::ColumnSet& notCalled) {
+void bingo1::PlayCustomPattern(const bingo::CustomPattern& pattern) {
   // A column the pattern calls comes back into play when it is out, and also when the pattern sheet barred it
   // and took its numbers out of the pool while it stayed in play.
   for (int c = 0; c < bingo::kColumns; ++c) {
-    if (notCalled.Has(c)) {
+    if (pattern.grey.Has(c)) {
       ExcludeColumn(c);
     } else if (!game_.InPlay(c) || ColumnBar(c).Visible) {
       AllowColumn(c);
     }
   }
-  ShowCells(cells);
+  ShowCells(pattern.cells);
+  SetPattern(bingo::PatternInPlay::Custom(pattern));
 }
 
 }  // namespace caller75

@@ -29,8 +29,7 @@ const std::array<Column, 5>& Columns() {
 void bingo1::ExcludeColumn(int c, ColumnState out) {
   if (c < 0 || c >= bingo::kColumns) return;
   // The game loses the column's numbers not called; those called stay called.
-  game_.ExcludeColumn(c);
-  outForEditor_ = outForEditor_.Set(c, out == ColumnState::OutForEditor);
+  game_.ExcludeColumn(c, out);
   // Every holder on this window: both button pairs, the lamps, the bar; the column's cells of the pattern card
   // go dark.
   ShowColumn(c, /*inPlay=*/false);
@@ -62,6 +61,10 @@ void bingo1::AllowColumn(int c) {
   if (c < 0 || c >= bingo::kColumns) return;
   // The column's numbers not called go back into the pool, each once.
   game_.AllowColumn(c);
+  ShowColumnBack(c);
+}
+
+void bingo1::ShowColumnBack(int c) {
   ShowColumn(c, /*inPlay=*/true);
   ::options->ShowColumn(c, /*inPlay=*/true);
   // The board shows the view in force, the column's numbers included.

@@ -7,16 +7,19 @@ namespace caller75 {
 
 void bingo1::Image17_Click() { patterns::OpenChooserFromCaller(); }
 
+void bingo1::SetPattern(const bingo::PatternInPlay& pattern) {
+  pattern_ = pattern;
+  Caption = bingo::CallerCaption(pattern_.Title());
+}
+
 namespace {
 
-// What a custom pattern is made of on the caller: its caption, its saved name, its cells and the columns it
-// leaves out.
-struct CustomPattern {
-  std::string caption;
+// What a custom pattern is made of on the caller: its saved name, its code, and its cells and the columns it
+// leaves out as the card and the game show them.
+struct KeptCustom {
   std::string name;
   std::string gameCode;
-  bingo::CellSet cells;
-  bingo::ColumnSet excluded;
+  bingo::CustomPattern pattern;
 };
 
 }  // namespace
@@ -29,13 +32,11 @@ void bingo1::ResetGame_Click() {
 
   // A custom pattern has no procedure of its own to run again: keep what it is made of and lay it over the
   // fresh game, so Reset Game keeps the custom pattern as it keeps a premade one.
-  CustomPattern custom;
+  KeptCustom custom;
   if (shown == 20) {
-    custom.caption = Caption;
     custom.name = LoadGameNameTXT.Text;
     custom.gameCode = GameChosenTXT.Text;
-    custom.cells = LitCells();
-    custom.excluded = game_.OutOfPlay();
+    custom.pattern = {LitCells(), game_.OutOfPlay()};
   }
 
   // The reload ends a game list being played, as every reload of the caller does.
@@ -47,15 +48,15 @@ void bingo1::ResetGame_Click() {
     return;
   }
   caller75::bingo1& w = *::bingo1;
-  w.Caption = custom.caption;
   w.LoadGameNameTXT.Text = custom.name;
   w.GameChosenTXT.Text = custom.gameCode;
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   w.patternbanner(20).Move(9960, 4965);
   w.patternbanner(20).Visible = true;
   for (int c = 0; c < bingo::kColumns; ++c)
-    if (custom.excluded.Has(c)) w.ExcludeColumn(c);
-  w.ShowCells(custom.cells);
+    if (custom.pattern.grey.Has(c)) w.ExcludeColumn(c);
+  w.ShowCells(custom.pattern.cells);
+  w.SetPattern(bingo::PatternInPlay::Custom(custom.pattern));
   w.RandomItUp();
 }
 

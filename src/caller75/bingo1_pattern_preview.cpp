@@ -23,11 +23,8 @@ void bingo1::PatternBlinker_Timer() {
 void bingo1::BlinkThePattern() {
   // Every frame starts from a dark card.
   ShowCells(bingo::CellSet());
-  // The caption names the pattern; only the ten animated ones have frames.
-  const std::string& caption = Caption;
-  const std::string start = bingo::kCallerCaptionStart;
-  if (caption.compare(0, start.size(), start) != 0) return;
-  const bingo::BlinkAnimation* animation = bingo::BlinkAnimationOf(caption.substr(start.size()));
+  // Only the ten animated patterns have frames.
+  const bingo::BlinkAnimation* animation = bingo::BlinkAnimationOf(pattern_.Title());
   if (animation == nullptr) return;
   // The counter names the frame; a counter past the last frame lights nothing.
   const int f = bingo::ExactNumber(PatternBlinkInterval.Caption, 0, animation->LastFrame());

@@ -50,11 +50,6 @@ void bingo1::ShowGameList() {
 
 // ---- What the game's holders say ------------------------------------------------------------------------
 
-bingo1::ColumnState bingo1::ColumnStateOf(int c) const {
-  if (game_.InPlay(c)) return ColumnState::InPlay;
-  return outForEditor_.Has(c) ? ColumnState::OutForEditor : ColumnState::Out;
-}
-
 const forms::TextBox& bingo1::ColumnStateText(int c) const { return this->*StateTextOf(c); }
 
 forms::TextBox bingo1::*bingo1::StateTextOf(int c) {
@@ -85,17 +80,22 @@ void bingo1::FreshPool() {
 }
 
 void bingo1::TakeColumnsOutOfPlay(const bingo::ColumnSet& columns) {
-  for (int c = 0; c < bingo::kColumns; ++c) {
-    if (!columns.Has(c)) continue;
-    game_.ExcludeColumn(c);
-    outForEditor_ = outForEditor_.Without(c);
-  }
+  for (int c = 0; c < bingo::kColumns; ++c)
+    if (columns.Has(c)) game_.ExcludeColumn(c);
   ShowGame();
 }
 
 void bingo1::TakeColumnsOutOfPool(const bingo::ColumnSet& columns) {
   game_.TakeOutOfPool(columns);
   ShowGame();
+}
+
+bingo::PatternColumns bingo1::ChoosePatternColumns(const bingo::ColumnSet& patternOut, bool keepLastGameOut) {
+  const bingo::PatternColumns columns = game_.ChoosePatternColumns(patternOut, keepLastGameOut);
+  ShowGame();
+  for (int c = 0; c < bingo::kColumns; ++c)
+    if (columns.back.Has(c)) ShowColumnBack(c);
+  return columns;
 }
 
 void bingo1::ArmWild(bool armed) {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 #include "forms/forms.h"
 
 namespace caller75 {

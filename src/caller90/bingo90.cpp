@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/auto_caller.h"
+#include "app/caller_parts/auto_caller.h"
 #include "app/dialogs/notices.h"
 #include "app/welcome.h"
 #include "assets/board_places.h"

@@ -19,30 +19,26 @@ namespace {
 // The entry a press sets up: the next game, or none once the list is used up.
 const GameListEntry* NextEntry(const bingo1& w) { return w.Queue().Next(); }
 
-// Reads a queued custom pattern into the caller's working controls: its name, its lines and the word of each
-// cell (none for a cell past the end of the file). A pattern whose file is missing or cannot be read is
-// reported, and nothing of the caller changes.
-bool ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
+// Reads a queued custom pattern: its name and its lines go into the caller's working controls, and the
+// pattern its words make is returned. A pattern whose file is missing or cannot be read is reported, nothing
+// of the caller changes, and none is returned.
+std::optional<bingo::CustomPattern> ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
   const bingo::PatternFileRead read = bingo::ReadCustomPattern(entry.name);
   if (!read.words) {
     forms::MsgBox("The game " + bingo::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
                   "off the list.\n\n" + read.problem,
                   forms::kOkOnly | forms::kWarningSign, "Game List");
-    return false;
+    return std::nullopt;
   }
   w.LoadGameNameTXT.Text = entry.name;
   w.PatternList.Clear();
   for (const std::string& line : read.words->words) w.PatternList.AddItem(line);
-  for (int k = 1; k <= bingo::kCells; ++k) w.CustomBlock(k - 1).Caption = read.words->Word(k);
-  return true;
+  return bingo::CustomPattern::OfWords(*read.words);
 }
 
-// Once the queue is used up and the caller is on no pattern, the mode ends.
+// Once the queue is used up and the caller plays no pattern, the mode ends.
 void EndIfUsedUp(bingo1& w) {
-  if (w.Queue().UsedUp() && w.patternbanner(0).Visible) {
-    w.Caption = bingo::CallerCaption(bingo::PatternById(0).title);
-    w.EndGameListMode();
-  }
+  if (w.Queue().UsedUp() && w.Pattern().IsNone()) w.EndGameListMode();
 }
 
 }  // namespace
@@ -53,11 +49,13 @@ void StartNextGame(bingo1& w) {
   const GameListEntry* entry = NextEntry(w);
   // A custom pattern is read before anything changes: one that cannot be played is taken off the list and
   // the game before goes on as it was.
-  if (entry != nullptr && entry->IsCustom() && !ReadQueuedPattern(w, *entry)) {
+  std::optional<bingo::CustomPattern> custom;
+  if (entry != nullptr && entry->IsCustom()) custom = ReadQueuedPattern(w, *entry);
+  if (entry != nullptr && entry->IsCustom() && !custom) {
     w.MoveOnInGameList();
   } else {
     w.FindNextGame();
-    w.CheckToSeeIfNextGameIsPremadeorCUSTOM();
+    w.CheckToSeeIfNextGameIsPremadeorCUSTOM(custom);
   }
   EndIfUsedUp(w);
 }
@@ -69,16 +67,16 @@ void SetUpPremadeEntry(bingo1& w) {
   w.CheckNextGameForAddOns();
 }
 
-void SetUpCustomEntryAndMoveOn(bingo1& w) {
+void SetUpCustomEntryAndMoveOn(bingo1& w, const std::optional<bingo::CustomPattern>& custom) {
   const GameListEntry* entry = NextEntry(w);
-  if (entry != nullptr && entry->IsCustom()) {
+  if (entry != nullptr && entry->IsCustom() && custom) {
     w.PatternBlinker.Enabled = false;
     w.PatternBlinkInterval.Caption = "0";
     if (!entry->keepBoard) {
       ::ChooseGame->NoPattern_Click();
       w.ReloadJustTheNumberBoard();
     }
-    w.SetupNextGameAsCustom();
+    w.SetupNextGameAsCustom(*custom);
   } else if (entry == nullptr || entry->premade == nullptr) {
     // The list is used up, or the entry is a saved pattern named "None", which reads as the end of a list. The
     // caller goes back to no pattern with a fresh board.
@@ -136,16 +134,12 @@ void ReloadJustTheNumberBoard(bingo1& w) {
 
 // ---- The custom pattern of a queued game ----------------------------------------------------------------
 
-void SetupNextGameAsCustom(bingo1& w) {
-  w.Caption = bingo::CallerCaption(bingo::kCustomTitle);
-  w.TranslateBlocks2();
+void SetupNextGameAsCustom(bingo1& w, const bingo::CustomPattern& pattern) {
+  w.TranslateBlocks2(pattern);
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   w.patternbanner(bingo::kCustomPatternId).Visible = true;
 }
 
-void TranslateBlocks2(bingo1& w) {
-  const bingo::PatternFileWords words = bingo::WordsOfCaptions(w.CustomBlock);
-  w.PlayCustomPattern(words.RedCells(), words.NotCalledColumns());
-}
+void TranslateBlocks2(bingo1& w, const bingo::CustomPattern& pattern) { w.PlayCustomPattern(pattern); }
 
 }  // namespace gamelist

@@ -9,6 +9,10 @@
 // The caller's procedures of the same names (bingo1::StartNextGameButton_Click and its kin) are thin entries
 // over these.
 
+#include <optional>
+
+#include "bingo/pattern_in_play.h"
+
 namespace caller75 {
 class bingo1;
 }
@@ -19,17 +23,17 @@ namespace gamelist {
 void StartNextGame(caller75::bingo1& w);
 // A premade entry's pattern, through the chooser; then the entry's wild mark.
 void SetUpPremadeEntry(caller75::bingo1& w);
-// A custom entry (or the used-up mark): a fresh board unless it keeps the board, the custom pattern, and the
-// queue moves on.
-void SetUpCustomEntryAndMoveOn(caller75::bingo1& w);
+// A custom entry, with the pattern read for it (or the used-up mark): a fresh board unless it keeps the board,
+// the custom pattern, and the queue moves on.
+void SetUpCustomEntryAndMoveOn(caller75::bingo1& w, const std::optional<bingo::CustomPattern>& custom);
 // Wild-number mode is armed exactly when the next game's entry carries "(W)".
 void ApplyWildMark(caller75::bingo1& w);
 
 // A fresh game without reloading the caller window: full shuffled pool, nothing called, count 0, every column
 // in play, a blank pattern card, no current or previous number, the auto-caller off.
 void ReloadJustTheNumberBoard(caller75::bingo1& w);
-// The custom pattern read into the caller's working controls, on the caller's card and columns.
-void SetupNextGameAsCustom(caller75::bingo1& w);
-void TranslateBlocks2(caller75::bingo1& w);
+// The custom pattern read for the entry, played by the caller on its card and columns, its banner shown.
+void SetupNextGameAsCustom(caller75::bingo1& w, const bingo::CustomPattern& pattern);
+void TranslateBlocks2(caller75::bingo1& w, const bingo::CustomPattern& pattern);
 
 }  // namespace gamelist

@@ -23,7 +23,6 @@ void ChooseGame::CustomGameList_Click() {
 
   caller75::bingo1& caller = *::bingo1;
   GameTypeLBL.Caption = kCustomCodeLabel;
-  caller.Caption = CallerCaption(kCustomTitle);
   PatternList.Clear();
   LoadGameNameTXT.Text = name;
   caller.LoadGameNameTXT.Text = name;
@@ -50,8 +49,9 @@ void ChooseGame::CustomGameList_Click() {
 void ChooseGame::TranslateBlocks2() {
   const PatternFileWords words = WordsOfCaptions(CustomBlock);
   // The preview shows the pattern's cells and the bars of its columns out of play; the caller plays it.
-  ShowPattern(words.RedCells(), words.NotCalledColumns());
-  ::bingo1->PlayCustomPattern(words.RedCells(), words.NotCalledColumns());
+  const CustomPattern pattern = CustomPattern::OfWords(words);
+  ShowPattern(pattern.cells, pattern.grey);
+  ::bingo1->PlayCustomPattern(pattern);
 }
 
 void ChooseGame::customgamebutton_Click() {

@@ -33,11 +33,11 @@ void ChooseGame::Image3_Click() {
 void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   const PatternRow& row = PatternById(id);
 
-  // The card tracker's count (for the patterns that set one) and caption; the caller's caption names
-  // the pattern.
+  // The card tracker's count (for the patterns that set one) and caption; the caller plays the pattern, and
+  // its caption names it.
   if (row.HasCellsToWin()) ::CardTracking->NumCountTXT.Text = row.CellsToWinText();
   ::CardTracking->Caption = TrackerCaption(row.title);
-  ::bingo1->Caption = CallerCaption(row.title);
+  ::bingo1->SetPattern(PatternInPlay::Premade(id));
 
   // The preview card.
   ShowPattern(row.Preview(), ColumnSet());
@@ -76,15 +76,13 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
   // The caller's card shows one form of the pattern.
   caller.ShowCells(row.callerCard);
 
-  // The columns the last game left out, when its board is kept.
-  const ColumnSet lastGameOut = keepBoard ? caller.Game().OutOfPlay() : ColumnSet();
-  // The columns this game leaves out: the pattern's own. No Pattern on a kept board keeps those the last game
-  // left out, and says so on every holder of the column.
-  const ColumnSet out = departures.writeCallerBars ? row.doNotCall : row.doNotCall.Union(lastGameOut);
+  // The game takes the pattern's columns out of play. On a kept board No Pattern keeps out those the last game
+  // left out, and says so on every holder of the column; every other pattern brings back those it calls, as
+  // the caller's own re-allow buttons do.
+  const ColumnSet out = caller.ChoosePatternColumns(row.doNotCall, /*keepLastGameOut=*/!departures.writeCallerBars).out;
 
   // Every column's side pair, and its bar unless the pattern leaves the bars alone; a column out of play also
-  // shows it on its first pair and its lamps. The game takes the columns out of play, and their state texts
-  // say so.
+  // shows it on its first pair and its lamps.
   using Caller = caller75::bingo1;
   for (int c = 0; c < kColumns; ++c) {
     unsigned holders = Caller::kSidePair;
@@ -92,15 +90,10 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
     if (out.Has(c)) holders |= Caller::kFirstPair | Caller::kLamps;
     caller.ShowColumn(c, !out.Has(c), holders);
   }
-  caller.TakeColumnsOutOfPlay(out);
   if (departures.keepIAndGInPlay) {
     caller.ShowColumn(1, /*inPlay=*/true, Caller::kFirstPair);
     caller.ShowColumn(3, /*inPlay=*/true, Caller::kFirstPair);
   }
-  // On a kept board a column that the last game left out and this pattern calls comes back into play: its
-  // numbers not yet called go back into the pool, as the caller's own re-allow button does it.
-  for (int c = 0; c < kColumns; ++c)
-    if (lastGameOut.Has(c) && !out.Has(c)) caller.AllowColumn(c);
 
   // The hidden pattern sheet's cells.
   patternsheet::ShowChosenCells(row.mask);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 #include "forms/forms.h"
 
 namespace patterns {

@@ -10,17 +10,17 @@ namespace patterns {
 
 void ChooseGame::Image23_Click() {
   caller75::bingo1& caller = *::bingo1;
-  const std::string caption = caller.Caption;
+  const bingo::PatternInPlay pattern = caller.Pattern();
   // A custom pattern: the one in play, as the caller's card shows it, whether it was picked from the list,
   // made in the editor or started by a game list; named as the caller names it. The new sheet below keeps
   // the shading, as its name is no premade game's.
-  if (caption == bingo::CallerCaption(bingo::kCustomTitle)) {
+  if (pattern.IsCustom()) {
     ::PrintPatternV5->Show();
     const std::string& saved = caller.LoadGameNameTXT.Text;
     ::PrintPatternV5->ShowCustomPatternInPlay(saved.empty() ? bingo::kCustomTitle : saved, caller.LitCells());
   }
-  // A premade pattern: its game.
-  if (const bingo::PatternRow* row = bingo::FindByCallerCaption(caption)) {
+  // A premade pattern, or No Pattern: its game.
+  if (const bingo::PatternRow* row = pattern.Row()) {
     ::PrintPatternV5->Show();
     ::PrintPatternV5->NameGameLabel.Caption = row->gameName;
     ::PrintPatternV5->CheckGameList();

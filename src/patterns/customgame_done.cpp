@@ -26,16 +26,16 @@ void CustomGame::closebutton_Click() {
   chooser.patternbanner(bingo::kCustomPatternId).Visible = true;
   caller.patternbanner(bingo::kCustomPatternId).Visible = true;
 
-  // The caller names the custom pattern, as a custom pattern chosen from the list does, so that whatever
-  // reads the caption learns the game; a custom pattern has no game code of its own.
-  caller.Caption = bingo::CallerCaption(bingo::kCustomTitle);
-  caller.LoadGameNameTXT.Text = "";  // a pattern made here has no saved name
-  caller.GameChosenTXT.Text = "None";
-  chooser.GameChosen.Text = "None";
-
   // The columns stay as they are: the editor's column buttons acted on the caller when they were pressed, and
   // whatever changed them since (a pattern chosen, all numbers restored) holds. The chooser's card shows them.
   const bingo::ColumnSet out = caller.Game().OutOfPlay();
+
+  // The caller plays the custom pattern, as one chosen from the list, and names it on its caption; a custom
+  // pattern has no game code of its own.
+  caller.SetPattern(bingo::PatternInPlay::Custom({cells, out}));
+  caller.LoadGameNameTXT.Text = "";  // a pattern made here has no saved name
+  caller.GameChosenTXT.Text = "None";
+  chooser.GameChosen.Text = "None";
 
   // Both cards show exactly the cells selected on the grid.
   caller.ShowCells(cells);
@@ -61,7 +61,7 @@ void CustomGame::Image8_Click() {
   caller.patternbanner(0).Move(9960, 4965);
   caller.patternbanner(0).Visible = true;
   // The caller is at no pattern: its caption and code say so, and no animation runs over its card.
-  caller.Caption = bingo::CallerCaption(bingo::PatternById(0).title);
+  caller.SetPattern(bingo::PatternInPlay());
   caller.GameChosenTXT.Text = "None";
   caller.PatternBlinker.Enabled = false;
   caller.PatternBlinkInterval.Caption = "0";

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 #include "bingo/cells.h"
 #include "forms/forms.h"
 

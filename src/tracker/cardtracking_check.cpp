@@ -79,7 +79,7 @@ CardTracking::Pattern CardTracking::CurrentPattern() {
     // dark, and a card still needs as many cells as Check Card counted in the pattern.
     const bingo::CellSet lit = CallerLitCells();
     const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
-    const bool played = caller != nullptr && caller->Caption == bingo::CallerCaption(bingo::kCustomTitle);
+    const bool played = caller != nullptr && caller->Pattern().IsCustom();
     return {lit, &bingo::CustomJudging(), played ? lit.Count() : bingo::ExactNumber(NumCountTXT.Text, 0, bingo::kCells)};
   }
   return {bingo::CellSet::All(), &bingo::JudgingOf(0), 0};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -15,6 +16,7 @@
 namespace {
 
 using bingo::ColumnSet;
+using bingo::ColumnState;
 using bingo::Game75;
 using bingo::Parity;
 
@@ -23,6 +25,11 @@ using orvik_test::ScriptedRandom;
 std::vector<int> Range(int first, int last) {
   std::vector<int> v(static_cast<size_t>(last - first + 1));
   std::iota(v.begin(), v.end(), first);
+  return v;
+}
+
+std::vector<int> Join(std::vector<int> v, const std::vector<int>& more) {
+  v.insert(v.end(), more.begin(), more.end());
   return v;
 }
 
@@ -380,6 +387,131 @@ TEST(Game75, TheArmedDrawCallsTheWildNumbersDigitSetInTheColumnsInPlay) {
   }
 }
 
+TEST(Game75, TheDrawOfTheLastNumberCompletesTheGame) {
+  const std::vector<int> sevens = {7, 17, 27, 37, 47, 57, 67};
+  struct Case {
+    const char* what;
+    std::vector<int> left;  // the numbers not called before the draw
+    bool armed;
+    int drawn;
+    bool last;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"the first draw", Range(1, 75), false, 1, false, false},
+      {"the number before the last", {41, 42}, false, 41, false, false},
+      {"the last number", {42}, false, 42, true, true},
+      {"the last number, armed as the wild number", {42}, true, 42, true, true},
+      {"a wild number whose digit set completes the game", sevens, true, 7, false, true},
+      {"a wild number whose digit set does not complete it", Join(sevens, {75}), true, 7, false, false},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int k : Without(Range(1, 75), c.left)) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    EXPECT_FALSE(g.Complete()) << c.what;
+    g.ArmWild(c.armed);
+    const auto drawn = DrawNumber(g, c.drawn);
+    ASSERT_TRUE(drawn) << c.what;
+    EXPECT_EQ(drawn->last, c.last) << c.what;
+    EXPECT_EQ(g.Complete(), c.complete) << c.what;
+    ExpectSound(g);
+    if (c.complete) {
+      ScriptedRandom random;
+      EXPECT_FALSE(g.Draw(random)) << c.what << ": a complete game draws nothing";
+    }
+  }
+}
+
+TEST(Game75, ChoosingAPatternTakesItsColumnsOutAndBringsBackTheKeptBoardsColumnsItCalls) {
+  struct Case {
+    const char* what;
+    std::vector<int> called;  // drawn before any column left play, by number
+    ColumnSet lastGameOut;    // the columns the last game left out
+    ColumnSet forEditor;      // of those, the ones the pattern editor took out
+    ColumnSet patternOut;
+    bool keepLastGameOut;
+    ColumnSet out;
+    ColumnSet back;
+    std::vector<int> pool;
+  };
+  const Case cases[] = {
+      {"a fresh game: the pattern's columns go out", {}, {}, {}, ColumnSet::Parse("B, O"), false,
+       ColumnSet::Parse("B, O"), {}, Range(16, 60)},
+      {"No Pattern on a fresh game", {}, {}, {}, {}, true, {}, {}, Range(1, 75)},
+      {"the kept board's columns the pattern calls come back, appended in board order", {20},
+       ColumnSet::Parse("B, O"), {}, {}, false, {}, ColumnSet::Parse("B, O"),
+       Join(Without(Range(16, 60), {20}), Join(Range(1, 15), Range(61, 75)))},
+      {"a column both leave out stays out, the other comes back", {}, ColumnSet::Parse("I, O"), {},
+       ColumnSet::Parse("O"), false, ColumnSet::Parse("O"), ColumnSet::Parse("I"), Join(Join(Range(1, 15), Range(31, 60)), Range(16, 30))},
+      {"a number called before its column left comes back called", {50, 3}, ColumnSet::Parse("G"), {}, {}, false, {},
+       ColumnSet::Parse("G"), Join(Without(Join(Range(1, 45), Range(61, 75)), {3}), Without(Range(46, 60), {50}))},
+      {"No Pattern keeps the kept board's columns out", {}, ColumnSet::Parse("N"), {}, {}, true, ColumnSet::Parse("N"),
+       {}, Without(Range(1, 75), Range(31, 45))},
+      {"No Pattern merges its columns with the kept board's", {}, ColumnSet::Parse("G"), {}, ColumnSet::Parse("B"), true,
+       ColumnSet::Parse("B, G"), {}, Join(Range(16, 45), Range(61, 75))},
+      {"a column the editor took out and the pattern leaves out becomes the caller's", {}, ColumnSet::Parse("N, O"),
+       ColumnSet::Parse("N, O"), ColumnSet::Parse("N"), false, ColumnSet::Parse("N"), ColumnSet::Parse("O"),
+       Join(Join(Range(1, 30), Range(46, 60)), Range(61, 75))},
+      {"every column out, kept by No Pattern", {}, ColumnSet::All(), {}, {}, true, ColumnSet::All(), {}, {}},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (int k : c.called) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
+    for (int col = 0; col < 5; ++col)
+      if (c.lastGameOut.Has(col))
+        g.ExcludeColumn(col, c.forEditor.Has(col) ? ColumnState::OutForEditor : ColumnState::Out);
+    const bingo::PatternColumns done = g.ChoosePatternColumns(c.patternOut, c.keepLastGameOut);
+    EXPECT_EQ(done.out, c.out) << c.what;
+    EXPECT_EQ(done.back, c.back) << c.what;
+    EXPECT_EQ(g.OutOfPlay(), c.out) << c.what;
+    EXPECT_EQ(g.Pool(), c.pool) << c.what;
+    EXPECT_EQ(g.Called(), c.called) << c.what;
+    for (int col = 0; col < 5; ++col)
+      EXPECT_EQ(g.StateOf(col), c.out.Has(col) ? ColumnState::Out : ColumnState::InPlay) << c.what << ", column " << col;
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, AColumnStandsAsTheLastThatTookItOutOrPutItBackLeftIt) {
+  // Column N under a run of steps; the other columns stay in play throughout.
+  using Step = std::function<void(Game75&)>;
+  const Step byCaller = [](Game75& g) { g.ExcludeColumn(2); };
+  const Step forEditor = [](Game75& g) { g.ExcludeColumn(2, ColumnState::OutForEditor); };
+  const Step allowed = [](Game75& g) { g.AllowColumn(2); };
+  const Step freshPool = [](Game75& g) { g.FreshPool(); };
+  const Step newGameWithoutN = [](Game75& g) { g.NewGame(ColumnSet::Parse("N")); };
+  const Step noPatternKeptBoard = [](Game75& g) { g.ChoosePatternColumns({}, true); };
+  const Step patternCallingN = [](Game75& g) { g.ChoosePatternColumns({}, false); };
+  const Step poolOnly = [](Game75& g) { g.TakeOutOfPool(ColumnSet::Parse("N")); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    ColumnState state;
+  };
+  const Case cases[] = {
+      {"never out", {}, ColumnState::InPlay},
+      {"out by the caller", {byCaller}, ColumnState::Out},
+      {"out for the editor", {forEditor}, ColumnState::OutForEditor},
+      {"for the editor, then by the caller", {forEditor, byCaller}, ColumnState::Out},
+      {"by the caller, then for the editor", {byCaller, forEditor}, ColumnState::OutForEditor},
+      {"for the editor, then back in play", {forEditor, allowed}, ColumnState::InPlay},
+      {"for the editor, back, then out by the caller", {forEditor, allowed, byCaller}, ColumnState::Out},
+      {"for the editor, then a fresh pool", {forEditor, freshPool}, ColumnState::OutForEditor},
+      {"for the editor, then a new game without it", {forEditor, newGameWithoutN}, ColumnState::Out},
+      {"for the editor, then No Pattern on the kept board", {forEditor, noPatternKeptBoard}, ColumnState::Out},
+      {"for the editor, then a pattern that calls it", {forEditor, patternCallingN}, ColumnState::InPlay},
+      {"only its numbers out of the pool", {poolOnly}, ColumnState::InPlay},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (const Step& step : c.steps) step(g);
+    EXPECT_EQ(g.StateOf(2), c.state) << c.what;
+    EXPECT_EQ(g.InPlay(2), c.state == ColumnState::InPlay) << c.what;
+    for (int col : {0, 1, 3, 4}) EXPECT_EQ(g.StateOf(col), ColumnState::InPlay) << c.what << ", column " << col;
+    ExpectSound(g);
+  }
+}
+
 TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 gen(seed);
@@ -389,7 +521,7 @@ TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
     ScriptedRandom random(values);
     Game75 g;
     for (int step = 0; step < 300; ++step) {
-      switch (below(9)) {
+      switch (below(11)) {
         case 0: case 1: case 2: g.Draw(random); break;
         case 3: g.ExcludeColumn(below(5)); break;
         case 4: g.AllowColumn(below(5)); break;
@@ -397,6 +529,13 @@ TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
         case 6: g.FreshPool(); break;
         case 7: g.ArmWild(true); break;
         case 8: g.Shuffle(random); break;
+        case 9: g.ExcludeColumn(below(5), ColumnState::OutForEditor); break;
+        case 10: {
+          ColumnSet pattern;
+          for (int col = 0; col < 5; ++col) pattern = pattern.Set(col, below(3) == 0);
+          g.ChoosePatternColumns(pattern, below(2) == 0);
+          break;
+        }
       }
       ExpectSound(g);
       if (::testing::Test::HasFailure()) FAIL() << "seed " << seed << " step " << step;

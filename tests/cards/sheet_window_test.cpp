@@ -205,10 +205,10 @@ TEST_F(CardSheetTest, UnderACustomPatternTheSheetShowsThePatternInPlayAsTheCalle
 }
 
 TEST_F(CardSheetTest, NoDesignTextReachesTheSheetWhateverTheCallerLoadedBefore) {
-  // A custom caption on a caller whose pattern came from nowhere the program knows: the sheet is named as the
-  // caller names it, never by a design text.
+  // A custom pattern in play on a caller whose pattern came from nowhere the program knows: the sheet is named
+  // as the caller names it, never by a design text.
   OpenChooser();
-  ::bingo1->Caption = bingo::CallerCaption(bingo::kCustomTitle);
+  ::bingo1->SetPattern(bingo::PatternInPlay::Custom({bingo::CellSet::Parse("7"), {}}));
   ::bingo1->ShowCells(bingo::CellSet::Parse("7"));
   PrintPatternV5& w = PrintBingoCards();
   EXPECT_EQ(w.NameGameLabel.Caption, "CUSTOM PATTERN");

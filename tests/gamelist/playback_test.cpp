@@ -131,6 +131,31 @@ TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
   ExpectPoolInvariants();
 }
 
+TEST_F(PlaybackTest, EachPressHandsTheCallerItsPatternAndTheListEndsOnNoPattern) {
+  SaveCustom("Goalposts", "rrrrr" "bbbbb" "ggggg" "bbbbb" "rrrrr");
+  const bingo::PatternInPlay goalposts =
+      bingo::PatternInPlay::Custom({bingo::CellSet::Parse("1-5, 21-25"), bingo::ColumnSet::Parse("N")});
+  PlayList({"Goalposts", "Big X Game", "(NR)Goalposts"});
+  struct Press {
+    bingo::PatternInPlay pattern;
+    bool modeOn;
+  };
+  const Press presses[] = {
+      {goalposts, true},
+      {bingo::PatternInPlay::Premade(1), true},
+      {goalposts, true},  // the list is used up, but its last game is a custom one
+      {bingo::PatternInPlay(), false},
+  };
+  int n = 0;
+  for (const Press& p : presses) {
+    SCOPED_TRACE("press " + std::to_string(++n));
+    StartNext();
+    EXPECT_EQ(W().Pattern(), p.pattern);
+    EXPECT_EQ(ModeOn(), p.modeOn);
+    ExpectPoolInvariants();
+  }
+}
+
 TEST_F(PlaybackTest, TheNextGameShowsWholeUnderTheBanner) {
   // Every premade game, bare and tagged, is laid out whole; the longest is drawn whole on the caller.
   PlayList({"Big X Game", "(NR)(W)Three Candles / Pitch Fork Game"});

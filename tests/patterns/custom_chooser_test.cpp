@@ -1,6 +1,8 @@
 // A saved custom pattern chosen from the chooser's list: the caller's caption, cards, columns, pool and
 // banners; a kept board; an empty row; and the chooser's button that opens the editor.
 
+#include <functional>
+
 #include "bingo/game_list.h"
 #include "custom_fixture.h"
 #include "support/pattern_files.h"
@@ -50,6 +52,49 @@ TEST_F(CustomChooserTest, AListedPatternBecomesTheCallersGame) {
   EXPECT_EQ(Lit(W()), (Cells{7, 13, 19}));
   EXPECT_FALSE(C().NoB.Visible);
   ExpectColumns("");
+}
+
+TEST_F(CustomChooserTest, TheCallerPlaysThePatternEveryWayOfChoosingOneLastChose) {
+  using bingo::PatternInPlay;
+  const bingo::CustomPattern a{bingo::CellSet::Parse("7, 13, 19"), bingo::ColumnSet::Parse("B")};
+  struct Case {
+    const char* what;
+    std::function<void()> choose;
+    PatternInPlay pattern;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"the caller's load", [] {}, PatternInPlay(), "Orvik Bingo Caller 5.0 - NO PATTERN"},
+      {"Arrow from the chooser", [this] { Choose(16); }, PatternInPlay::Premade(16), "Orvik Bingo Caller 5.0 - Arrow"},
+      {"a saved pattern from the list", [this] { ClickName(C().CustomGameList, "A"); }, PatternInPlay::Custom(a),
+       "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"Reset Game on the saved pattern", [this] { Click(W().ResetGame); }, PatternInPlay::Custom(a),
+       "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"No Pattern from the chooser", [this] { Choose(0); }, PatternInPlay(), "Orvik Bingo Caller 5.0 - NO PATTERN"},
+      {"a pattern made in the editor, column O left out there",
+       [this] {
+         OpenEditor();
+         Click(E().donotcallobutton);
+         ClickCells({1, 13});
+         Click(E().closebutton);
+       },
+       PatternInPlay::Custom({bingo::CellSet::Parse("1, 13"), bingo::ColumnSet::Parse("O")}),
+       "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"BIG X from the chooser", [this] { Choose(1); }, PatternInPlay::Premade(1), "Orvik Bingo Caller 5.0 - BIG X"},
+      {"the editor's Reset Pattern",
+       [this] {
+         OpenEditor();
+         Click(E().Image8);
+       },
+       PatternInPlay(), "Orvik Bingo Caller 5.0 - NO PATTERN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.choose();
+    EXPECT_EQ(W().Pattern(), c.pattern);
+    EXPECT_EQ(W().Caption, c.caption);
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{c.pattern.Id()}) << "the banner shows the pattern in play";
+  }
 }
 
 TEST_F(CustomChooserTest, AnEditedPatternFileIsPlayedAsItComesWithoutAMessage) {

@@ -93,9 +93,9 @@ TEST_F(PatternPreviewTest, ACaptionWithoutAnimationGivesADarkCardWhileTheCounter
       {"Arrow", [this] { Choose(16); }},
       {"No Pattern", [this] { Choose(0); }},
       {"a custom pattern", [this] { ClickName(C().CustomGameList, "A"); }},
-      {"BIG X in other letters", [this] {
+      {"BIG X's set-up, the caller back at no pattern", [this] {
          Choose(1);
-         W().Caption = "Orvik Bingo Caller 5.0 - Big X";
+         W().SetPattern(bingo::PatternInPlay());
        }},
   };
   for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 #include "forms/forms.h"
 
 namespace orvik_test {

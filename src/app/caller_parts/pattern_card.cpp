@@ -1,4 +1,4 @@
-#include "app/pattern_card.h"
+#include "app/caller_parts/pattern_card.h"
 
 #include "bingo/numbers.h"
 
