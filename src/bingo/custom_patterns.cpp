@@ -192,11 +192,6 @@ PatternFileRead ReadCustomPattern(const std::string& name) {
   return {std::move(read), {}};
 }
 
-forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words) {
-  forms::MakeDir(forms::ProgramPath(kCustomFolder));
-  return WriteLineFile(CustomPatternFile(name), words.Lines());
-}
-
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
   if (!IsStoredPatternName(name)) return {false, Quoted(name) + " is not the name of a saved pattern."};
   const std::string path = forms::ProgramPath(CustomPatternFile(name));
@@ -225,14 +220,6 @@ GameListRead ReadGameListFile() {
 }
 
 std::vector<std::string> ReadGameList() { return ReadGameListFile().names; }
-
-forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
-  std::vector<std::string> kept;
-  for (const auto& n : names)
-    if (!n.empty()) kept.push_back(n);
-  forms::MakeDir(forms::ProgramPath(kCustomFolder));
-  return WriteLineFile(kGameListFile, kept);
-}
 
 bool IsStoreFileName(const std::string& fileName) {
   constexpr std::string_view kEnd = ".txt";

@@ -123,8 +123,6 @@ struct PatternFileRead {
   std::string problem;
 };
 PatternFileRead ReadCustomPattern(const std::string& name);
-// Writes a pattern file whole, creating the store's folder when it is missing.
-forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words);
 
 // Deletes the one pattern file of a name, taken literally (never as a wildcard). Succeeds when no such file is
 // left; a name that names no pattern file inside the store deletes nothing and fails.
@@ -144,8 +142,6 @@ struct GameListRead {
 GameListRead ReadGameListFile();
 // The names of the list file, in file order; none when it cannot be used.
 std::vector<std::string> ReadGameList();
-// Rewrites the list file whole from the names, leaving out empty ones; creates the folder when missing.
-forms::WriteResult WriteGameList(const std::vector<std::string>& names);
 
 // Whether a file name is one the store writes: the list file's, or a pattern file's.
 bool IsStoreFileName(const std::string& fileName);
@@ -153,7 +149,8 @@ bool IsStoreFileName(const std::string& fileName);
 // A change of the store made as one: under the store's lock (beside the list file) the list is read again from
 // disk, so that the names another copy of the program saved or deleted meanwhile are neither lost nor brought
 // back, and written again with the change. A kill at any point leaves no pattern file unlisted: at worst a
-// listed name whose file is missing, which every reader reports.
+// listed name whose file is missing, which every reader reports. These two changes are the only writes of the
+// store: none writes a pattern file or the list without the lock.
 struct StoreChange {
   forms::WriteResult result;
   // A deletion whose list could not be written: the pattern file is gone all the same.

@@ -52,7 +52,7 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   for (int k = 1; k <= 5; ++k) w.Set(k, CellWord::Red);          // column B in the pattern
   for (int k = 11; k <= 15; ++k) w.Set(k, CellWord::Grey);       // column N not called
   w.Set(16, CellWord::Grey);                                     // one grey cell does not leave G out
-  ASSERT_TRUE(bingo::WriteCustomPattern("Corner Run", w));       // the folder is made on the first save
+  ASSERT_TRUE(bingo::SaveListedPattern("Corner Run", w).result);  // the folder is made on the first save
   QByteArray expected;
   for (int k = 1; k <= 25; ++k) expected += QByteArray(k <= 5 ? "red" : (k >= 11 && k <= 16) ? "grey" : "blue") + "\r\n";
   EXPECT_EQ(Bytes("CustomGames/Corner Run.txt"), expected);
@@ -62,7 +62,7 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("1-5"));
   EXPECT_EQ(read.words->NotCalledColumns(), bingo::ColumnSet::Parse("N"));
   // A pattern saved under a premade game's name before such names were refused is still read and deleted.
-  ASSERT_TRUE(bingo::WriteCustomPattern("Big X Game", w));
+  ASSERT_TRUE(bingo::SaveListedPattern("Big X Game", w).result);
   EXPECT_TRUE(bingo::ReadCustomPattern("Big X Game").words.has_value());
   EXPECT_TRUE(bingo::DeleteCustomPattern("Big X Game"));
   EXPECT_EQ(Bytes("CustomGames/Big X Game.txt"), QByteArray("<missing>"));
@@ -104,7 +104,7 @@ TEST_F(StoreTest, APatternSavedUnderAnOlderNameIsReadAndDeletedAsItStands) {
   for (const std::string& name : older) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(bingo::IsStoredPatternName(name));
-    ASSERT_TRUE(bingo::WriteCustomPattern(name, w));
+    ASSERT_TRUE(bingo::SaveListedPattern(name, w).result);
     const auto read = bingo::ReadCustomPattern(name);
     ASSERT_TRUE(read.words.has_value()) << read.problem;
     EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("7"));
@@ -179,13 +179,16 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
 }
 
 TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
-  EXPECT_TRUE(bingo::ReadGameList().empty());  // no folder yet
-  ASSERT_TRUE(bingo::WriteGameList({"a", "", "Big One", "a"}));
-  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("a\r\nBig One\r\na\r\n"));
-  EXPECT_EQ(bingo::ReadGameList(), (std::vector<std::string>{"a", "Big One", "a"}));
-  ASSERT_TRUE(bingo::WriteGameList({}));
+  EXPECT_TRUE(bingo::ReadGameListFile().names.empty());  // no folder yet
+  EXPECT_TRUE(bingo::ReadGameListFile().Ok());
+  // A list edited by hand, with blank lines and a name twice: a change writes it back without the blank lines.
+  Put("CustomGames/GameList.txt", "a\r\n\r\nBig One\r\na\r\n\r\n");
+  ASSERT_TRUE(bingo::SaveListedPattern("New", bingo::CustomPatternWords()).result);
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("a\r\nBig One\r\na\r\nNew\r\n"));
+  EXPECT_EQ(bingo::ReadGameListFile().names, (std::vector<std::string>{"a", "Big One", "a", "New"}));
+  for (const char* name : {"a", "Big One", "New"}) ASSERT_TRUE(bingo::DeleteListedPattern(name).result) << name;
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray());
-  EXPECT_TRUE(bingo::ReadGameList().empty());
+  EXPECT_TRUE(bingo::ReadGameListFile().names.empty());
 }
 
 TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
@@ -218,7 +221,7 @@ TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
 
 TEST_F(StoreTest, DeletingAPatternRemovesItsOwnFileOnlyAndTakesTheNameLiterally) {
   bingo::CustomPatternWords w;
-  for (const char* name : {"A*", "Ab", "A", "a"}) ASSERT_TRUE(bingo::WriteCustomPattern(name, w)) << name;
+  for (const char* name : {"A*", "Ab", "A", "a"}) ASSERT_TRUE(bingo::SaveListedPattern(name, w).result) << name;
   Put("CustomGames/GameList.txt", "A*\r\nAb\r\nA\r\na\r\n");
   Put("outside.txt", "keep\r\n");
   // "A*" is a name, not a wildcard; "A" is not "a".
