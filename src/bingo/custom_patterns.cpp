@@ -137,9 +137,15 @@ PatternName CheckStoreName(const std::string& typed) {
     // The list of saved patterns is written one byte a character: a letter it cannot hold would be listed as
     // "?", a name with no pattern file.
     const auto beyond = std::find_if(chars.begin(), chars.end(), [](char32_t ch) { return ch > 0xFF; });
+    // A character that does not show on its own (a soft hyphen, a no-break space) would list the name as
+    // another name shows: "Ab<soft hyphen>c" as "Abc".
+    const auto unseen = std::find_if(chars.begin(), chars.end(), ShowsByCode);
     if (beyond != chars.end()) {
       n.problem = "A pattern name can hold only the letters of Western European languages (no " +
                   QuotedCharacter(*beyond) + ").";
+    } else if (unseen != chars.end()) {
+      n.problem = "A pattern name cannot hold a character that does not show on its own (" +
+                  QuotedCharacter(*unseen) + ").";
     }
   }
   return n;

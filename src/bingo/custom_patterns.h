@@ -85,9 +85,10 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
 // with a separate accent is the one letter "é"), trimmed of blanks of any kind at both ends, and what is wrong
 // with it (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at
 // most 100 characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list
-// file's one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
-// "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
-// game instead). A message that names a refused character it cannot show gives its code (U+0301).
+// file's one byte a character), none that does not show on its own (a soft hyphen, a no-break space: the list
+// would show the name as another), not starting with a dot, not "GameList" (the list file, in any letter case)
+// nor "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
+// game instead). A message that names a refused character it cannot show gives its code (U+00AD).
 struct PatternName {
   std::string name;
   std::string problem;

@@ -100,7 +100,7 @@ TEST_F(StoreTest, APatternSavedUnderAnOlderNameIsReadAndDeletedAsItStands) {
   for (int i = 0; i < 125; ++i) longestAccented += "\xC3\xA9";
   longestAccented += "a";
   const std::vector<std::string> older = {"Bob (2)", "Foo ", " Bar", ".dot", "None", std::string(101, 'a'),
-                                          "C:colon", "Caf\xC3\xA9 (W)"};
+                                          "C:colon", "Caf\xC3\xA9 (W)", "Ab\u00ADc", "Lucky\u00A07"};
   for (const std::string& name : older) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(bingo::IsStoredPatternName(name));
@@ -156,7 +156,9 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
       {[&] { std::string s; for (int i = 0; i < 101; ++i) s += e; return s; }(), ""},
       // A C1 control character is a control character; blanks of any kind are blanks.
       {"C1\xC2\x85" "inside", ""}, {"C1\xC2\x9F", ""},
-      {nbsp + nbsp, ""}, {nbsp + " \t" + nbsp, ""}, {nbsp + "Lucky" + nbsp, "Lucky"}, {"Lucky" + nbsp + "7", "Lucky" + nbsp + "7"},
+      {nbsp + nbsp, ""}, {nbsp + " \t" + nbsp, ""}, {nbsp + "Lucky" + nbsp, "Lucky"},
+      // Inside a name, a character that shows nothing of its own (a no-break space, a soft hyphen).
+      {"Lucky" + nbsp + "7", ""}, {"Ab\u00ADc", ""}, {"Lucky 7\u00AD", ""},
       // The list file is one byte a character (Latin-1): a name it cannot hold would be listed as another.
       {"Caf\xC3\xA9", "Caf\xC3\xA9"}, {"Euro \xE2\x82\xAC", ""}, {"\xE6\x97\xA5\xE6\x9C\xAC", ""},
       // A game list and the card sheet would play the premade game of that name.
