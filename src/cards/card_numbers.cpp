@@ -61,8 +61,7 @@ PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
   SheetMade made;
   const forms::FileLock lock = bingo::LockCardRegistry();
   if (!lock.Held()) {
-    made.problem = "No new cards were made: the list of card numbers already given, " + RegistryPath() +
-                   ", is in use.\r\n\r\n" + lock.Problem();
+    made.problem = "No new cards were made.\r\n\r\n" + lock.Problem();
     return made;
   }
   std::string unreadable;

@@ -21,6 +21,13 @@ std::map<std::string, Taken>& TakenLocks() {
   return held;
 }
 
+// Why no lock file can be made at a path, in the system's words, as a data file's write gives them: a file is
+// written beside it and dropped unused. Empty when that goes through (what stopped the lock is gone).
+std::string WhyNoFileCanBeMade(const std::string& path) {
+  const PendingWrite probe = PendingWrite::OfText(path, "lock\r\n");
+  return probe.Written() ? std::string() : probe.Written().error;
+}
+
 }  // namespace
 
 FileLock::FileLock(const std::string& path) : FileLock(path, runtime::S().lockWaitMs) {}
@@ -52,12 +59,13 @@ FileLock::FileLock(const std::string& path, int waitMs) : lockPath_(path + ".loc
       problem_ = "Another copy of the program is saving in the same folder and has not finished. Please try again "
                  "in a moment.";
       break;
-    case QLockFile::PermissionError:
-      problem_ = "The lock file " + lockPath_ + " cannot be made: the folder cannot be written to.";
+    default: {
+      std::string why = WhyNoFileCanBeMade(lockPath_);
+      if (why.empty() && file->error() == QLockFile::PermissionError) why = "the folder cannot be written to";
+      problem_ = "The lock file " + lockPath_ + " cannot be made" +
+                 (why.empty() ? ". Please try again in a moment." : ": " + why + ".");
       break;
-    default:
-      problem_ = "The lock file " + lockPath_ + " cannot be made.";
-      break;
+    }
   }
   TakenLocks().erase(lockPath_);
 }
