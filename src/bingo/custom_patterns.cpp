@@ -212,7 +212,7 @@ GameListRead ReadGameListFile() {
   LineFileRead read = ReadLineFileOrReason(kGameListFile);
   if (!read.lines) {
     return {{}, "The list of saved patterns, " + path +
-                    (read.tooLarge ? ", is larger than any list this program writes (over 4 MB), so it is taken as "
+                    (read.tooLarge ? ", is too large to be a list this program wrote (over 4 MB), so it is taken as "
                                      "damaged and no saved pattern is listed."
                                    : ", cannot be read, so no saved pattern is listed.")};
   }
@@ -224,8 +224,6 @@ GameListRead ReadGameListFile() {
   }
   return {std::move(lines), {}};
 }
-
-std::vector<std::string> ReadGameList() { return ReadGameListFile().names; }
 
 bool IsStoreFileName(const std::string& fileName) {
   constexpr std::string_view kEnd = ".txt";

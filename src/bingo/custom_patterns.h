@@ -141,8 +141,6 @@ struct GameListRead {
   bool Ok() const { return problem.empty(); }
 };
 GameListRead ReadGameListFile();
-// The names of the list file, in file order; none when it cannot be used.
-std::vector<std::string> ReadGameList();
 
 // Whether a file name is one the store writes: the list file's, or a pattern file's.
 bool IsStoreFileName(const std::string& fileName);

@@ -7,6 +7,7 @@
 #include "bingo/custom_patterns.h"
 #include "bingo/game_list.h"
 #include "caller75/bingo1.h"
+#include "patterns/saved_patterns.h"
 
 forms::FormRef<gamelist::GameManager> GameManager{"GameManager"};
 
@@ -37,8 +38,9 @@ void GameManager::Form_Load() {
   // The twenty premade games, position k naming PatternId k.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
   // The saved custom patterns in the order they were saved. Without the folder or the list file there are
-  // none; an empty line names no pattern and is left out, and one too long to name a file is listed cut short.
-  for (const std::string& name : bingo::ReadGameList())
+  // none, and a list file that cannot be used lists none and is told of; an empty line names no pattern and is
+  // left out, and one too long to name a file is listed cut short.
+  for (const std::string& name : patterns::ReadSavedPatterns())
     if (!name.empty()) GameList.AddItem(bingo::ListedEntry(name));
 }
 

@@ -197,15 +197,18 @@ TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
   struct Case {
     const char* what;
     QByteArray bytes;
-    size_t names;  // read; 0 with a problem
+    size_t names;      // read; 0 with a problem
+    const char* told;  // what the problem says of the file
   };
   const QByteArray line = "Pattern\r\n";
+  const char* tooLarge = "is too large to be a list this program wrote (over 4 MB), so it is taken as damaged";
+  const char* tooLong = "holds more lines than any list this program writes (over 32,767), so it is taken as damaged";
   const Case cases[] = {
       {"as many lines as a list may hold", line.repeated(static_cast<int>(bingo::kMaxGameListLines)),
-       bingo::kMaxGameListLines},
-      {"one line more", line.repeated(static_cast<int>(bingo::kMaxGameListLines) + 1), 0},
-      {"two million short names", QByteArray("a\r\n").repeated(2000000), 0},
-      {"over 4 MB", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'), 0},
+       bingo::kMaxGameListLines, ""},
+      {"one line more", line.repeated(static_cast<int>(bingo::kMaxGameListLines) + 1), 0, tooLong},
+      {"two million short names", QByteArray("a\r\n").repeated(2000000), 0, tooLarge},
+      {"over 4 MB", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'), 0, tooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,8 +216,10 @@ TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
     const bingo::GameListRead read = bingo::ReadGameListFile();
     EXPECT_EQ(read.names.size(), c.names);
     EXPECT_EQ(read.Ok(), c.names > 0);
-    if (!read.Ok()) { EXPECT_NE(read.problem.find("damaged"), std::string::npos) << read.problem; }
-    EXPECT_EQ(bingo::ReadGameList().size(), c.names);
+    if (!read.Ok()) {
+      EXPECT_EQ(read.problem, "The list of saved patterns, " + PathIn("CustomGames/GameList.txt") + ", " + c.told +
+                                  " and no saved pattern is listed.");
+    }
   }
   QFile::remove(QString::fromStdString(PathIn("CustomGames/GameList.txt")));
   forms::MakeDir(PathIn("CustomGames/GameList.txt"));

@@ -307,12 +307,14 @@ TEST_F(CustomStoreTest, AListOfMoreLinesThanAnyTheProgramWritesIsReportedListsNo
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
   EXPECT_NE(Messages()[0].find("damaged"), std::string::npos) << Messages()[0];
   EXPECT_TRUE(C().CustomGameList.Items().empty());
-  OpenEditor();
+  OpenEditor();  // which reads the list for itself, and tells so too
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
+  EXPECT_EQ(Messages()[1], Messages()[0]);
   EXPECT_TRUE(E().CustomGameList.Items().empty());
   Save("New");
-  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
-  EXPECT_NE(Messages()[1].find("could not be saved"), std::string::npos) << Messages()[1];
-  EXPECT_NE(Messages()[1].find("left as it is"), std::string::npos) << Messages()[1];
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 3u);
+  EXPECT_NE(Messages()[2].find("could not be saved"), std::string::npos) << Messages()[2];
+  EXPECT_NE(Messages()[2].find("left as it is"), std::string::npos) << Messages()[2];
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
   EXPECT_FALSE(Exists("CustomGames/New.txt"));
 }
