@@ -176,6 +176,10 @@ bool IsStoredPatternName(const std::string& name) {
   return std::none_of(chars.begin(), chars.end(), [](char32_t ch) { return IsControl(ch) || ch > 0xFF; });
 }
 
+std::string NotAPatternName(const std::string& name) {
+  return Quoted(name) + " is not the name of a saved pattern.";
+}
+
 std::string ListedEntry(const std::string& line) {
   if (line.size() <= kMaxStoredNameBytes) return line;
   std::u32string shown = LeadingCharacters(line, kListedCharacters - 1);
@@ -185,7 +189,7 @@ std::string ListedEntry(const std::string& line) {
 
 PatternFileRead ReadCustomPattern(const std::string& name) {
   if (!IsStoredPatternName(name)) {
-    return {std::nullopt, Quoted(name) + " is not the name of a saved pattern."};
+    return {std::nullopt, NotAPatternName(name)};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
   if (!lines) {
@@ -199,7 +203,7 @@ PatternFileRead ReadCustomPattern(const std::string& name) {
 }
 
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsStoredPatternName(name)) return {false, Quoted(name) + " is not the name of a saved pattern."};
+  if (!IsStoredPatternName(name)) return {false, NotAPatternName(name)};
   const std::string path = forms::ProgramPath(CustomPatternFile(name));
   forms::WriteResult removed = forms::RemoveFile(path);
   if (!removed) removed.error = "The file " + path + " could not be deleted: " + removed.error;

@@ -105,6 +105,8 @@ inline constexpr size_t kMaxStoredNameBytes = 255 - 4;
 // file cannot hold (it holds one byte a character), and not the list file's own name. A pattern saved before the
 // rules for new names (with a blank at its end, a bracket, a dot in front, a long name) has one.
 bool IsStoredPatternName(const std::string& name);
+// What a message says of a name that is no stored pattern's: "\"<name>\" is not the name of a saved pattern."
+std::string NotAPatternName(const std::string& name);
 
 // A line of the list file as the windows list it. A line too long to be a file name names no pattern: it is
 // listed cut to its first characters and the mark "…", a character no line of the list file holds, so that the

@@ -45,7 +45,16 @@ void GameManager::Form_Load() {
 }
 
 void GameManager::GameList_Click() {
-  if (GameList.ListIndex() >= 0) YourGameList.AddItem(GameList.Text());
+  const int chosen = GameList.ListIndex();
+  if (chosen < 0) return;
+  // A saved pattern's line that names no pattern file (one too long for a file name is listed cut short) is
+  // refused as it is chosen, rather than told of only when the list reaches it.
+  const std::string entry = GameList.Text();
+  if (chosen >= bingo::kPremadePatterns && !bingo::IsStoredPatternName(entry)) {
+    forms::MsgBox(bingo::NotAPatternName(entry), forms::kOkOnly | forms::kWarningSign);
+    return;
+  }
+  YourGameList.AddItem(entry);
 }
 
 void GameManager::YourGameList_Click() {
