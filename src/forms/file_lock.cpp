@@ -1,11 +1,14 @@
 #include <sys/stat.h>
 
+#include <QDeadlineTimer>
 #include <QLockFile>
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "forms/files.h"
 #include "forms/runtime_p.h"
+#include "forms/services.h"
 
 namespace forms {
 
@@ -28,6 +31,23 @@ std::string WhyNoFileCanBeMade(const std::string& path) {
   return probe.Written() ? std::string() : probe.Written().error;
 }
 
+// How often a lock that waits for another copy tries again.
+constexpr int kRetryMs = 100;
+
+// Takes the lock, waiting no longer than `waitMs` for another copy that holds it. While it waits, the host sees the
+// wait cursor.
+bool TakeWaiting(QLockFile& file, int waitMs) {
+  if (file.tryLock(0)) return true;
+  if (file.error() != QLockFile::LockFailedError || waitMs <= 0) return false;
+  const WaitCursor waiting;
+  const QDeadlineTimer deadline(waitMs);
+  do {
+    if (const auto& hook = runtime::S().whileWaitingForLock) hook();
+    if (file.tryLock(static_cast<int>(std::min<qint64>(kRetryMs, deadline.remainingTime())))) return true;
+  } while (file.error() == QLockFile::LockFailedError && !deadline.hasExpired());
+  return false;
+}
+
 }  // namespace
 
 FileLock::FileLock(const std::string& path) : FileLock(path, runtime::S().lockWaitMs) {}
@@ -48,7 +68,7 @@ FileLock::FileLock(const std::string& path, int waitMs) : lockPath_(path + ".loc
     return;
   }
   auto file = std::make_unique<QLockFile>(QString::fromStdString(lockPath_));
-  if (file->tryLock(waitMs)) {
+  if (TakeWaiting(*file, waitMs)) {
     taken.file = std::move(file);
     taken.depth = 1;
     held_ = true;
