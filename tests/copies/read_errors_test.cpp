@@ -1,7 +1,8 @@
 // A list the program reads and writes back whose read fails part-way, as on a damaged disk: the copy of the
 // program writes nothing (never the list shortened to what was read before the failure), and tells the host
 // that the list cannot be read. Each copy runs with the list's folder served by a file system of the test's own
-// (support/read_faults.h), which fails the list's reads from a given byte on.
+// (support/read_faults.h), which fails the list's reads from a given byte on. Every window that lists the saved
+// patterns tells of its own failed reading so, as it does of a list too large to be one the program wrote.
 
 #include <QFile>
 #include <QProcess>
