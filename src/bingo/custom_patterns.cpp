@@ -137,9 +137,15 @@ PatternName CheckStoreName(const std::string& typed) {
     // The list of saved patterns is written one byte a character: a letter it cannot hold would be listed as
     // "?", a name with no pattern file.
     const auto beyond = std::find_if(chars.begin(), chars.end(), [](char32_t ch) { return ch > 0xFF; });
+    // A character that does not show on its own (a soft hyphen, a no-break space) would list the name as
+    // another name shows: "Ab<soft hyphen>c" as "Abc".
+    const auto unseen = std::find_if(chars.begin(), chars.end(), ShowsByCode);
     if (beyond != chars.end()) {
       n.problem = "A pattern name can hold only the letters of Western European languages (no " +
                   QuotedCharacter(*beyond) + ").";
+    } else if (unseen != chars.end()) {
+      n.problem = "A pattern name cannot hold a character that does not show on its own (" +
+                  QuotedCharacter(*unseen) + ").";
     }
   }
   return n;
@@ -170,6 +176,10 @@ bool IsStoredPatternName(const std::string& name) {
   return std::none_of(chars.begin(), chars.end(), [](char32_t ch) { return IsControl(ch) || ch > 0xFF; });
 }
 
+std::string NotAPatternName(const std::string& name) {
+  return Quoted(name) + " is not the name of a saved pattern.";
+}
+
 std::string ListedEntry(const std::string& line) {
   if (line.size() <= kMaxStoredNameBytes) return line;
   std::u32string shown = LeadingCharacters(line, kListedCharacters - 1);
@@ -179,7 +189,7 @@ std::string ListedEntry(const std::string& line) {
 
 PatternFileRead ReadCustomPattern(const std::string& name) {
   if (!IsStoredPatternName(name)) {
-    return {std::nullopt, Quoted(name) + " is not the name of a saved pattern."};
+    return {std::nullopt, NotAPatternName(name)};
   }
   auto lines = ReadLineFile(CustomPatternFile(name));
   if (!lines) {
@@ -192,13 +202,8 @@ PatternFileRead ReadCustomPattern(const std::string& name) {
   return {std::move(read), {}};
 }
 
-forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words) {
-  forms::MakeDir(forms::ProgramPath(kCustomFolder));
-  return WriteLineFile(CustomPatternFile(name), words.Lines());
-}
-
 forms::WriteResult DeleteCustomPattern(const std::string& name) {
-  if (!IsStoredPatternName(name)) return {false, Quoted(name) + " is not the name of a saved pattern."};
+  if (!IsStoredPatternName(name)) return {false, NotAPatternName(name)};
   const std::string path = forms::ProgramPath(CustomPatternFile(name));
   forms::WriteResult removed = forms::RemoveFile(path);
   if (!removed) removed.error = "The file " + path + " could not be deleted: " + removed.error;
@@ -211,7 +216,7 @@ GameListRead ReadGameListFile() {
   LineFileRead read = ReadLineFileOrReason(kGameListFile);
   if (!read.lines) {
     return {{}, "The list of saved patterns, " + path +
-                    (read.tooLarge ? ", is larger than any list this program writes (over 4 MB), so it is taken as "
+                    (read.tooLarge ? ", is too large to be a list this program wrote (over 4 MB), so it is taken as "
                                      "damaged and no saved pattern is listed."
                                    : ", cannot be read, so no saved pattern is listed.")};
   }
@@ -222,16 +227,6 @@ GameListRead ReadGameListFile() {
                     "), so it is taken as damaged and no saved pattern is listed."};
   }
   return {std::move(lines), {}};
-}
-
-std::vector<std::string> ReadGameList() { return ReadGameListFile().names; }
-
-forms::WriteResult WriteGameList(const std::vector<std::string>& names) {
-  std::vector<std::string> kept;
-  for (const auto& n : names)
-    if (!n.empty()) kept.push_back(n);
-  forms::MakeDir(forms::ProgramPath(kCustomFolder));
-  return WriteLineFile(kGameListFile, kept);
 }
 
 bool IsStoreFileName(const std::string& fileName) {

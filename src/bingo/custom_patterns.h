@@ -85,9 +85,10 @@ PatternWordsRead ParsePatternLines(const std::vector<std::string>& lines);
 // with a separate accent is the one letter "é"), trimmed of blanks of any kind at both ends, and what is wrong
 // with it (empty when it can be used). A name must serve as a plain file name inside the store: not empty, at
 // most 100 characters, no "/", "\", ":", control character, "(" or ")", no character beyond Latin-1 (the list
-// file's one byte a character), not starting with a dot, not "GameList" (the list file, in any letter case) nor
-// "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
-// game instead). A message that names a refused character it cannot show gives its code (U+0301).
+// file's one byte a character), none that does not show on its own (a soft hyphen, a no-break space: the list
+// would show the name as another), not starting with a dot, not "GameList" (the list file, in any letter case)
+// nor "None" (the code of no pattern), and no premade game's name (a game list and the card sheet would play that
+// game instead). A message that names a refused character it cannot show gives its code (U+00AD).
 struct PatternName {
   std::string name;
   std::string problem;
@@ -104,6 +105,8 @@ inline constexpr size_t kMaxStoredNameBytes = 255 - 4;
 // file cannot hold (it holds one byte a character), and not the list file's own name. A pattern saved before the
 // rules for new names (with a blank at its end, a bracket, a dot in front, a long name) has one.
 bool IsStoredPatternName(const std::string& name);
+// What a message says of a name that is no stored pattern's: "\"<name>\" is not the name of a saved pattern."
+std::string NotAPatternName(const std::string& name);
 
 // A line of the list file as the windows list it. A line too long to be a file name names no pattern: it is
 // listed cut to its first characters and the mark "…", a character no line of the list file holds, so that the
@@ -123,8 +126,6 @@ struct PatternFileRead {
   std::string problem;
 };
 PatternFileRead ReadCustomPattern(const std::string& name);
-// Writes a pattern file whole, creating the store's folder when it is missing.
-forms::WriteResult WriteCustomPattern(const std::string& name, const CustomPatternWords& words);
 
 // Deletes the one pattern file of a name, taken literally (never as a wildcard). Succeeds when no such file is
 // left; a name that names no pattern file inside the store deletes nothing and fails.
@@ -142,10 +143,6 @@ struct GameListRead {
   bool Ok() const { return problem.empty(); }
 };
 GameListRead ReadGameListFile();
-// The names of the list file, in file order; none when it cannot be used.
-std::vector<std::string> ReadGameList();
-// Rewrites the list file whole from the names, leaving out empty ones; creates the folder when missing.
-forms::WriteResult WriteGameList(const std::vector<std::string>& names);
 
 // Whether a file name is one the store writes: the list file's, or a pattern file's.
 bool IsStoreFileName(const std::string& fileName);
@@ -153,7 +150,8 @@ bool IsStoreFileName(const std::string& fileName);
 // A change of the store made as one: under the store's lock (beside the list file) the list is read again from
 // disk, so that the names another copy of the program saved or deleted meanwhile are neither lost nor brought
 // back, and written again with the change. A kill at any point leaves no pattern file unlisted: at worst a
-// listed name whose file is missing, which every reader reports.
+// listed name whose file is missing, which every reader reports. These two changes are the only writes of the
+// store: none writes a pattern file or the list without the lock.
 struct StoreChange {
   forms::WriteResult result;
   // A deletion whose list could not be written: the pattern file is gone all the same.

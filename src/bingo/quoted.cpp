@@ -74,9 +74,10 @@ std::string CutShort(const std::string& text) {
 
 std::string Quoted(const std::string& text) { return "\"" + CutShort(text) + "\""; }
 
-std::string QuotedCharacter(char32_t ch) {
-  if (IsMark(ch) || ShowsNothingOfItsOwn(ch) || QChar::category(ch) == QChar::Other_Control) return Code(ch);
-  return "\"" + Utf8(ch) + "\"";
+bool ShowsByCode(char32_t ch) {
+  return IsMark(ch) || ShowsNothingOfItsOwn(ch) || QChar::category(ch) == QChar::Other_Control;
 }
+
+std::string QuotedCharacter(char32_t ch) { return ShowsByCode(ch) ? Code(ch) : "\"" + Utf8(ch) + "\""; }
 
 }  // namespace bingo

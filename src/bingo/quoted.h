@@ -22,9 +22,12 @@ std::string CutShort(const std::string& text);
 // The text between double quotes, shown as CutShort shows it.
 std::string Quoted(const std::string& text);
 
+// Whether a character does not show on its own, so that a message names it by its code: a combining mark, a
+// format character (a soft hyphen, a direction mark), a control character, a blank other than the space (a
+// no-break space), a character no font draws (unassigned or private).
+bool ShowsByCode(char32_t ch);
 // One character named in a message (a character a rule refuses): between double quotes, as "\"€\"", or by its
-// code, as "U+0301", when it does not show on its own: a combining mark, a format character, a control
-// character, a blank other than the space, a character no font draws (unassigned or private).
+// code, as "U+0301", when it does not show on its own.
 std::string QuotedCharacter(char32_t ch);
 
 }  // namespace bingo

@@ -61,17 +61,18 @@ PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
   SheetMade made;
   const forms::FileLock lock = bingo::LockCardRegistry();
   if (!lock.Held()) {
-    made.problem = "No new cards were made: the list of card numbers already given, " + RegistryPath() +
-                   ", is in use.\r\n\r\n" + lock.Problem();
+    made.problem = "No new cards were made.\r\n\r\n" + lock.Problem();
     return made;
   }
-  std::string unreadable;  // told when the numbers are saved
-  TakeInRegistry(unreadable);
+  std::string unreadable;
+  const bool readNow = TakeInRegistry(unreadable);
   made.full = lst.ListCount() > bingo::kRegistryGenerateLimit;
   if (made.full) return made;
   GenerateCardButton_Click();
-  // The numbers are recorded before any card file names them; without the record no card is saved.
-  const std::string notRegistered = RegisterNumbers();
+  // The numbers are recorded before any card file names them; without the record no card is saved. A registry
+  // that could not be read just now is not read again: the sheet's numbers were drawn without it, so none of them
+  // is registered, and the host is told why.
+  const std::string notRegistered = readNow ? RegisterNumbers() : unreadable;
   if (!notRegistered.empty()) {
     made.problem = NotRegisteredMessage(notRegistered, /*cardsFollow=*/true);
     return made;

@@ -5,6 +5,7 @@
 
 #include "bingo/card_files.h"
 #include "bingo/custom_patterns.h"
+#include "patterns/saved_patterns.h"
 
 namespace cards {
 
@@ -67,8 +68,9 @@ void PrintPatternV5::Form_Load() {
   NameGameLabel.Move(200, 120);
   // The twenty premade games, then the saved custom patterns.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
-  // A line too long to name a file is listed cut short.
-  for (const std::string& name : bingo::ReadGameList()) GameList.AddItem(bingo::ListedEntry(name));
+  // A line too long to name a file is listed cut short; a list file that cannot be used lists none, and is told
+  // of.
+  for (const std::string& name : patterns::ReadSavedPatterns()) GameList.AddItem(bingo::ListedEntry(name));
   // A first sheet, with card numbers but no card files.
   GenerateCardButton_Click();
   GameList.SetListIndex(0);

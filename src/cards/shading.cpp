@@ -4,6 +4,7 @@
 // custom_shading.cpp). A grey cell has its back and text colour both the grey of GreyChoose, so its number
 // cannot be read; the print page finds grey cells by that colour.
 
+#include "bingo/custom_patterns.h"
 #include "cards/printpatternv5.h"
 
 namespace cards {
@@ -66,6 +67,13 @@ void PrintPatternV5::ApplyGame(bool fromList) {
     SetUpCustomPattern();
     LoadUpTheCustomPattern();
     CustomLBLBack.Visible = true;
+    // A line of the list that names no pattern file (one too long for a file name is listed cut short) has been
+    // told of: the sheet then shows what it shows for No Pattern, not the line over the banner.
+    const std::string name = NameGameLabel.Caption;
+    if (!name.empty() && !bingo::IsStoredPatternName(name)) {
+      NameGameLabel.Caption = bingo::PatternById(0).gameName;
+      ApplyGame(/*fromList=*/true);
+    }
   }
 }
 

@@ -1,11 +1,14 @@
 #include <sys/stat.h>
 
+#include <QDeadlineTimer>
 #include <QLockFile>
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "forms/files.h"
 #include "forms/runtime_p.h"
+#include "forms/services.h"
 
 namespace forms {
 
@@ -19,6 +22,30 @@ struct Taken {
 std::map<std::string, Taken>& TakenLocks() {
   static std::map<std::string, Taken> held;
   return held;
+}
+
+// Why no lock file can be made at a path, in the system's words, as a data file's write gives them: a file is
+// written beside it and dropped unused. Empty when that goes through (what stopped the lock is gone).
+std::string WhyNoFileCanBeMade(const std::string& path) {
+  const PendingWrite probe = PendingWrite::OfText(path, "lock\r\n");
+  return probe.Written() ? std::string() : probe.Written().error;
+}
+
+// How often a lock that waits for another copy tries again.
+constexpr int kRetryMs = 100;
+
+// Takes the lock, waiting no longer than `waitMs` for another copy that holds it. While it waits, the host sees the
+// wait cursor.
+bool TakeWaiting(QLockFile& file, int waitMs) {
+  if (file.tryLock(0)) return true;
+  if (file.error() != QLockFile::LockFailedError || waitMs <= 0) return false;
+  const WaitCursor waiting;
+  const QDeadlineTimer deadline(waitMs);
+  do {
+    if (const auto& hook = runtime::S().whileWaitingForLock) hook();
+    if (file.tryLock(static_cast<int>(std::min<qint64>(kRetryMs, deadline.remainingTime())))) return true;
+  } while (file.error() == QLockFile::LockFailedError && !deadline.hasExpired());
+  return false;
 }
 
 }  // namespace
@@ -41,7 +68,7 @@ FileLock::FileLock(const std::string& path, int waitMs) : lockPath_(path + ".loc
     return;
   }
   auto file = std::make_unique<QLockFile>(QString::fromStdString(lockPath_));
-  if (file->tryLock(waitMs)) {
+  if (TakeWaiting(*file, waitMs)) {
     taken.file = std::move(file);
     taken.depth = 1;
     held_ = true;
@@ -52,12 +79,13 @@ FileLock::FileLock(const std::string& path, int waitMs) : lockPath_(path + ".loc
       problem_ = "Another copy of the program is saving in the same folder and has not finished. Please try again "
                  "in a moment.";
       break;
-    case QLockFile::PermissionError:
-      problem_ = "The lock file " + lockPath_ + " cannot be made: the folder cannot be written to.";
+    default: {
+      std::string why = WhyNoFileCanBeMade(lockPath_);
+      if (why.empty() && file->error() == QLockFile::PermissionError) why = "the folder cannot be written to";
+      problem_ = "The lock file " + lockPath_ + " cannot be made" +
+                 (why.empty() ? ". Please try again in a moment." : ": " + why + ".");
       break;
-    default:
-      problem_ = "The lock file " + lockPath_ + " cannot be made.";
-      break;
+    }
   }
   TakenLocks().erase(lockPath_);
 }

@@ -60,7 +60,12 @@ FileRead ReadFileText(const std::string& path, size_t maxBytes) {
     return read;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    read.error = std::strerror(errno);
+    ::close(fd);
+    return read;
+  }
+  if (!S_ISREG(st.st_mode)) {
     read.error = "Something other than a plain file stands at " + path + ".";
     ::close(fd);
     return read;

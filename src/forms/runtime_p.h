@@ -52,6 +52,8 @@ struct State {
   std::function<void(const std::string&)> beforeCommit;
   // How long taking a file lock waits for another copy of the program (milliseconds).
   int lockWaitMs = kLockWaitMs;
+  // Runs each time a file lock that waits for another copy tries again.
+  std::function<void()> whileWaitingForLock;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
   // Where the sound and print modules are looked for (empty: the program's own folder).

@@ -50,6 +50,19 @@ void WindowUnloaded() {
 
 using runtime::S;
 
+// ---- The pointer --------------------------------------------------------------------------------------
+
+WaitCursor::WaitCursor() {
+  // Only a program with windows has a pointer to show it on.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  shown_ = true;
+}
+
+WaitCursor::~WaitCursor() {
+  if (shown_) QGuiApplication::restoreOverrideCursor();
+}
+
 // ---- Random numbers -----------------------------------------------------------------------------------
 
 namespace {

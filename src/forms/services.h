@@ -57,6 +57,21 @@ void DoEvents();
 // The height of the screen the windows open on, in twips.
 float ScreenHeight();
 
+// ---- The pointer ------------------------------------------------------------------------------------
+// While it lives, the pointer shows the wait cursor over every window of the program: the host sees that the
+// program is busy while some work keeps it from answering. The cursor the windows had comes back when it goes,
+// however the work ends.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  bool shown_ = false;
+};
+
 // ---- Capture ----------------------------------------------------------------------------------------
 // Draws a window's client area or a container off-screen into a picture of its full size; works for
 // hidden windows and windows larger than the screen.

@@ -36,6 +36,7 @@ void ResetWorld(const std::string& programFolder) {
   s.failWrites = nullptr;
   s.beforeCommit = nullptr;
   s.lockWaitMs = runtime::kLockWaitMs;
+  s.whileWaitingForLock = nullptr;
   s.standIns.clear();
   s.moduleFolders = s.builtModuleFolders;
   s.soundModuleMissingTold = false;
@@ -86,6 +87,7 @@ void HoldTimers() { S().timersHeld = true; }
 void FailWrites(std::function<bool(const std::string& path)> full) { S().failWrites = std::move(full); }
 void BeforeEachCommit(std::function<void(const std::string& path)> hook) { S().beforeCommit = std::move(hook); }
 void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
+void WhileWaitingForLock(std::function<void()> hook) { S().whileWaitingForLock = std::move(hook); }
 void LookForModulesIn(const std::string& folder) { S().moduleFolders = {folder}; }
 void ModulesBuiltIn(const std::string& folder) { S().builtModuleFolders = S().moduleFolders = {folder}; }
 

@@ -80,6 +80,9 @@ void FailWrites(std::function<bool(const std::string& path)> full);
 void BeforeEachCommit(std::function<void(const std::string& path)> hook);
 // How long taking a file lock waits for another copy of the program. Until the next ResetWorld.
 void SetLockWait(int milliseconds);
+// Runs each time a file lock that waits for another copy of the program tries again (a test looks at the screen
+// there, or lets the other copy finish). Until the next ResetWorld.
+void WhileWaitingForLock(std::function<void()> hook);
 // The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
 // already loaded from elsewhere is not used. Until the next ResetWorld.
 void LookForModulesIn(const std::string& folder);

@@ -7,6 +7,7 @@
 #include "bingo/custom_patterns.h"
 #include "bingo/game_list.h"
 #include "caller75/bingo1.h"
+#include "patterns/saved_patterns.h"
 
 forms::FormRef<gamelist::GameManager> GameManager{"GameManager"};
 
@@ -37,13 +38,23 @@ void GameManager::Form_Load() {
   // The twenty premade games, position k naming PatternId k.
   for (const bingo::PatternRow& row : bingo::PatternCatalogue()) GameList.AddItem(row.gameName);
   // The saved custom patterns in the order they were saved. Without the folder or the list file there are
-  // none; an empty line names no pattern and is left out, and one too long to name a file is listed cut short.
-  for (const std::string& name : bingo::ReadGameList())
+  // none, and a list file that cannot be used lists none and is told of; an empty line names no pattern and is
+  // left out, and one too long to name a file is listed cut short.
+  for (const std::string& name : patterns::ReadSavedPatterns())
     if (!name.empty()) GameList.AddItem(bingo::ListedEntry(name));
 }
 
 void GameManager::GameList_Click() {
-  if (GameList.ListIndex() >= 0) YourGameList.AddItem(GameList.Text());
+  const int chosen = GameList.ListIndex();
+  if (chosen < 0) return;
+  // A saved pattern's line that names no pattern file (one too long for a file name is listed cut short) is
+  // refused as it is chosen, rather than told of only when the list reaches it.
+  const std::string entry = GameList.Text();
+  if (chosen >= bingo::kPremadePatterns && !bingo::IsStoredPatternName(entry)) {
+    forms::MsgBox(bingo::NotAPatternName(entry), forms::kOkOnly | forms::kWarningSign);
+    return;
+  }
+  YourGameList.AddItem(entry);
 }
 
 void GameManager::YourGameList_Click() {

@@ -7,6 +7,7 @@
 #include "bingo/custom_patterns.h"
 #include "caller75/bingo1.h"
 #include "caller75/options.h"
+#include "patterns/saved_patterns.h"
 
 namespace patterns {
 
@@ -36,12 +37,9 @@ void ChooseGame::ResetRedBlocks() { ShowCells(bingo::CellSet()); }
 
 void ChooseGame::SetupTheAlreadySavedGames() {
   // Without the folder or the list file there are no saved patterns yet: the list stays empty and the
-  // chooser opens all the same. A list file that cannot be used lists none either, and the host is told here,
-  // where every window that lists the saved patterns is reached from.
+  // chooser opens all the same. A list file that cannot be used lists none either, and the host is told.
   CustomGameList.Clear();
-  const bingo::GameListRead read = bingo::ReadGameListFile();
-  for (const std::string& line : read.names) CustomGameList.AddItem(bingo::ListedEntry(line));
-  if (!read.Ok()) forms::MsgBox(read.problem, forms::kOkOnly | forms::kWarningSign);
+  for (const std::string& line : ReadSavedPatterns()) CustomGameList.AddItem(bingo::ListedEntry(line));
 }
 
 // ---- The caller's banners ------------------------------------------------------------------------------

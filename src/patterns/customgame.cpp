@@ -5,6 +5,7 @@
 
 #include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
+#include "patterns/saved_patterns.h"
 
 forms::FormRef<patterns::CustomGame> CustomGame{"CustomGame"};
 
@@ -131,8 +132,9 @@ void CustomGame::ResetBingoRedand() {
 void CustomGame::SetupTheAlreadySavedGames() {
   CustomGameNameTXT.Text = "";
   CustomGameList.Clear();
-  // Without the folder or the list file nothing is saved yet: the list is empty.
-  for (const std::string& line : bingo::ReadGameList()) CustomGameList.AddItem(bingo::ListedEntry(line));
+  // Without the folder or the list file nothing is saved yet: the list is empty. A list file that cannot be used
+  // lists none either, and the host is told.
+  for (const std::string& line : ReadSavedPatterns()) CustomGameList.AddItem(bingo::ListedEntry(line));
 }
 
 void CustomGame::GetRidOfBlankLines() {

@@ -1,12 +1,15 @@
-// Reading files under real read errors: a file whose reads fail part-way, as on a damaged disk, is read as
-// nothing, never as the part read before the failure; and a line file is read no further than its bound,
-// whatever size the file shows. Each case runs in a child process that serves the file's folder through a file
-// system of the test's own (support/read_faults.h).
+// Reading files under real read errors: a file whose reads fail part-way, as on a damaged disk, or whose kind
+// cannot be looked up once it is open, is read as nothing, never as the part read before the failure, and the
+// system's reason is kept; and a line file is read no further than its bound, whatever size the file shows. Each
+// case runs in a child process that serves the file's folder through a file system of the test's own
+// (support/read_faults.h).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "bingo/line_file.h"
@@ -24,6 +27,8 @@ struct Outcome {
   bool tooLarge = false;
   std::uint64_t furthest = 0;  // the end of the furthest read the line file's reader asked for
   std::uint64_t failedReads = 0;
+  std::uint64_t failedAttributeReads = 0;
+  std::string error;  // why the whole file's reader gave nothing
 };
 
 class LineFileReadsTest : public orvik_test::World {
@@ -52,13 +57,15 @@ class LineFileReadsTest : public orvik_test::World {
       } else {
         const bingo::LineFileRead file = bingo::ReadLineFileOrReason("faulty/list.txt");
         const std::uint64_t furthest = log->furthestByteAsked;  // by the line file's reader
-        const auto text = forms::ReadAllText(PathIn("faulty/list.txt"));
+        const forms::FileRead whole = forms::ReadFileText(PathIn("faulty/list.txt"));
+        const auto& text = whole.text;
         const auto read = forms::ReadLines(PathIn("faulty/list.txt"));
         const auto verdict = [](const auto& got, const auto& whole) {
           return !got ? "none" : *got == whole ? "whole" : "part";
         };
         out << "read " << verdict(text, content) << " " << verdict(read, lines) << " " << verdict(file.lines, lines)
-            << " " << file.tooLarge << " " << furthest << " " << log->failedReads;
+            << " " << file.tooLarge << " " << furthest << " " << log->failedReads << " "
+            << log->failedAttributeReads << " " << whole.error;
       }
       const std::string report = out.str();
       (void)!::write(pipe[1], report.data(), report.size());
@@ -81,7 +88,8 @@ class LineFileReadsTest : public orvik_test::World {
     } else {
       EXPECT_EQ(kind, "read") << "the child ended without a report";
       in >> outcome.allText >> outcome.lines >> outcome.lineFile >> outcome.tooLarge >> outcome.furthest >>
-          outcome.failedReads;
+          outcome.failedReads >> outcome.failedAttributeReads >> std::ws;
+      std::getline(in, outcome.error);
     }
     return outcome;
   }
@@ -97,16 +105,22 @@ TEST_F(LineFileReadsTest, AReadThatFailsPartWayGivesNothingAndALineFileIsReadNoF
     const char* allText;  // what ReadAllText and ReadLines make of it
     const char* lineFile;
     bool tooLarge;
+    std::string error;  // why the whole file's reader gave nothing: the system's reason
   };
+  const std::string io = std::strerror(EIO);
+  constexpr std::uint64_t kEveryByte = std::uint64_t{1} << 40;
   const Case cases[] = {
-      {"a file read whole when no read fails", 200000, {"list.txt", 0, never, -1}, "whole", "whole", false},
-      {"a read that fails part-way", 200000, {"list.txt", 100000, "", -1}, "none", "none", false},
-      {"a read that fails at its first byte", 200000, {"list.txt", 0, "", -1}, "none", "none", false},
-      {"a read that fails just before the end", 200000, {"list.txt", 199999, "", -1}, "none", "none", false},
-      {"a file over the bound that shows a small size", kBound + 2 * 1024 * 1024, {"list.txt", 0, never, 100},
-       "whole", "none", true},
-      {"a file of the bound exactly that shows a small size", kBound, {"list.txt", 0, never, 100}, "whole", "whole",
-       false},
+      {"a file read whole when no read fails", 200000, {"list.txt", 0, never, -1, false}, "whole", "whole", false, ""},
+      {"a read that fails part-way", 200000, {"list.txt", 100000, "", -1, false}, "none", "none", false, io},
+      {"a read that fails at its first byte", 200000, {"list.txt", 0, "", -1, false}, "none", "none", false, io},
+      {"a read that fails just before the end", 200000, {"list.txt", 199999, "", -1, false}, "none", "none", false,
+       io},
+      {"a file over the bound that shows a small size", kBound + 2 * 1024 * 1024, {"list.txt", 0, never, 100, false},
+       "whole", "none", true, ""},
+      {"a file of the bound exactly that shows a small size", kBound, {"list.txt", 0, never, 100, false}, "whole",
+       "whole", false, ""},
+      {"a file whose kind cannot be looked up once it is open", 200000, {"list.txt", kEveryByte, "", -1, true},
+       "none", "none", false, io},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,7 +133,11 @@ TEST_F(LineFileReadsTest, AReadThatFailsPartWayGivesNothingAndALineFileIsReadNoF
     EXPECT_EQ(got.lines, c.allText);
     EXPECT_EQ(got.lineFile, c.lineFile);
     EXPECT_EQ(got.tooLarge, c.tooLarge);
-    if (c.fault.switchPath.empty()) {
+    EXPECT_EQ(got.error, c.error);
+    if (c.fault.attributesFailWhileOpen) {
+      EXPECT_GT(got.failedAttributeReads, 0u) << "the fault was met";
+      EXPECT_EQ(got.failedReads, 0u);
+    } else if (c.fault.switchPath.empty()) {
       EXPECT_GT(got.failedReads, 0u) << "the fault was met";
     }
     // The line file's reader asks for no more than the bound and one byte, and for all of that where the file

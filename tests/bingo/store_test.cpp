@@ -52,7 +52,7 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   for (int k = 1; k <= 5; ++k) w.Set(k, CellWord::Red);          // column B in the pattern
   for (int k = 11; k <= 15; ++k) w.Set(k, CellWord::Grey);       // column N not called
   w.Set(16, CellWord::Grey);                                     // one grey cell does not leave G out
-  ASSERT_TRUE(bingo::WriteCustomPattern("Corner Run", w));       // the folder is made on the first save
+  ASSERT_TRUE(bingo::SaveListedPattern("Corner Run", w).result);  // the folder is made on the first save
   QByteArray expected;
   for (int k = 1; k <= 25; ++k) expected += QByteArray(k <= 5 ? "red" : (k >= 11 && k <= 16) ? "grey" : "blue") + "\r\n";
   EXPECT_EQ(Bytes("CustomGames/Corner Run.txt"), expected);
@@ -62,7 +62,7 @@ TEST_F(StoreTest, APatternRoundTripsItsTwentyFiveWordsByteForByte) {
   EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("1-5"));
   EXPECT_EQ(read.words->NotCalledColumns(), bingo::ColumnSet::Parse("N"));
   // A pattern saved under a premade game's name before such names were refused is still read and deleted.
-  ASSERT_TRUE(bingo::WriteCustomPattern("Big X Game", w));
+  ASSERT_TRUE(bingo::SaveListedPattern("Big X Game", w).result);
   EXPECT_TRUE(bingo::ReadCustomPattern("Big X Game").words.has_value());
   EXPECT_TRUE(bingo::DeleteCustomPattern("Big X Game"));
   EXPECT_EQ(Bytes("CustomGames/Big X Game.txt"), QByteArray("<missing>"));
@@ -100,11 +100,11 @@ TEST_F(StoreTest, APatternSavedUnderAnOlderNameIsReadAndDeletedAsItStands) {
   for (int i = 0; i < 125; ++i) longestAccented += "\xC3\xA9";
   longestAccented += "a";
   const std::vector<std::string> older = {"Bob (2)", "Foo ", " Bar", ".dot", "None", std::string(101, 'a'),
-                                          "C:colon", "Caf\xC3\xA9 (W)"};
+                                          "C:colon", "Caf\xC3\xA9 (W)", "Ab\u00ADc", "Lucky\u00A07"};
   for (const std::string& name : older) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(bingo::IsStoredPatternName(name));
-    ASSERT_TRUE(bingo::WriteCustomPattern(name, w));
+    ASSERT_TRUE(bingo::SaveListedPattern(name, w).result);
     const auto read = bingo::ReadCustomPattern(name);
     ASSERT_TRUE(read.words.has_value()) << read.problem;
     EXPECT_EQ(read.words->RedCells(), bingo::CellSet::Parse("7"));
@@ -156,7 +156,9 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
       {[&] { std::string s; for (int i = 0; i < 101; ++i) s += e; return s; }(), ""},
       // A C1 control character is a control character; blanks of any kind are blanks.
       {"C1\xC2\x85" "inside", ""}, {"C1\xC2\x9F", ""},
-      {nbsp + nbsp, ""}, {nbsp + " \t" + nbsp, ""}, {nbsp + "Lucky" + nbsp, "Lucky"}, {"Lucky" + nbsp + "7", "Lucky" + nbsp + "7"},
+      {nbsp + nbsp, ""}, {nbsp + " \t" + nbsp, ""}, {nbsp + "Lucky" + nbsp, "Lucky"},
+      // Inside a name, a character that shows nothing of its own (a no-break space, a soft hyphen).
+      {"Lucky" + nbsp + "7", ""}, {"Ab\u00ADc", ""}, {"Lucky 7\u00AD", ""},
       // The list file is one byte a character (Latin-1): a name it cannot hold would be listed as another.
       {"Caf\xC3\xA9", "Caf\xC3\xA9"}, {"Euro \xE2\x82\xAC", ""}, {"\xE6\x97\xA5\xE6\x9C\xAC", ""},
       // A game list and the card sheet would play the premade game of that name.
@@ -179,28 +181,34 @@ TEST(PatternNames, PlainNamesAreTrimmedAndAcceptedOthersAreRefused) {
 }
 
 TEST_F(StoreTest, TheListFileHoldsOneNameALineAndNoBlankOnes) {
-  EXPECT_TRUE(bingo::ReadGameList().empty());  // no folder yet
-  ASSERT_TRUE(bingo::WriteGameList({"a", "", "Big One", "a"}));
-  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("a\r\nBig One\r\na\r\n"));
-  EXPECT_EQ(bingo::ReadGameList(), (std::vector<std::string>{"a", "Big One", "a"}));
-  ASSERT_TRUE(bingo::WriteGameList({}));
+  EXPECT_TRUE(bingo::ReadGameListFile().names.empty());  // no folder yet
+  EXPECT_TRUE(bingo::ReadGameListFile().Ok());
+  // A list edited by hand, with blank lines and a name twice: a change writes it back without the blank lines.
+  Put("CustomGames/GameList.txt", "a\r\n\r\nBig One\r\na\r\n\r\n");
+  ASSERT_TRUE(bingo::SaveListedPattern("New", bingo::CustomPatternWords()).result);
+  EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray("a\r\nBig One\r\na\r\nNew\r\n"));
+  EXPECT_EQ(bingo::ReadGameListFile().names, (std::vector<std::string>{"a", "Big One", "a", "New"}));
+  for (const char* name : {"a", "Big One", "New"}) ASSERT_TRUE(bingo::DeleteListedPattern(name).result) << name;
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), QByteArray());
-  EXPECT_TRUE(bingo::ReadGameList().empty());
+  EXPECT_TRUE(bingo::ReadGameListFile().names.empty());
 }
 
 TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
   struct Case {
     const char* what;
     QByteArray bytes;
-    size_t names;  // read; 0 with a problem
+    size_t names;      // read; 0 with a problem
+    const char* told;  // what the problem says of the file
   };
   const QByteArray line = "Pattern\r\n";
+  const char* tooLarge = "is too large to be a list this program wrote (over 4 MB), so it is taken as damaged";
+  const char* tooLong = "holds more lines than any list this program writes (over 32,767), so it is taken as damaged";
   const Case cases[] = {
       {"as many lines as a list may hold", line.repeated(static_cast<int>(bingo::kMaxGameListLines)),
-       bingo::kMaxGameListLines},
-      {"one line more", line.repeated(static_cast<int>(bingo::kMaxGameListLines) + 1), 0},
-      {"two million short names", QByteArray("a\r\n").repeated(2000000), 0},
-      {"over 4 MB", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'), 0},
+       bingo::kMaxGameListLines, ""},
+      {"one line more", line.repeated(static_cast<int>(bingo::kMaxGameListLines) + 1), 0, tooLong},
+      {"two million short names", QByteArray("a\r\n").repeated(2000000), 0, tooLarge},
+      {"over 4 MB", QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x'), 0, tooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,8 +216,10 @@ TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
     const bingo::GameListRead read = bingo::ReadGameListFile();
     EXPECT_EQ(read.names.size(), c.names);
     EXPECT_EQ(read.Ok(), c.names > 0);
-    if (!read.Ok()) { EXPECT_NE(read.problem.find("damaged"), std::string::npos) << read.problem; }
-    EXPECT_EQ(bingo::ReadGameList().size(), c.names);
+    if (!read.Ok()) {
+      EXPECT_EQ(read.problem, "The list of saved patterns, " + PathIn("CustomGames/GameList.txt") + ", " + c.told +
+                                  " and no saved pattern is listed.");
+    }
   }
   QFile::remove(QString::fromStdString(PathIn("CustomGames/GameList.txt")));
   forms::MakeDir(PathIn("CustomGames/GameList.txt"));
@@ -218,7 +228,7 @@ TEST_F(StoreTest, AListFileLargerThanAnyTheProgramWritesIsTakenAsDamaged) {
 
 TEST_F(StoreTest, DeletingAPatternRemovesItsOwnFileOnlyAndTakesTheNameLiterally) {
   bingo::CustomPatternWords w;
-  for (const char* name : {"A*", "Ab", "A", "a"}) ASSERT_TRUE(bingo::WriteCustomPattern(name, w)) << name;
+  for (const char* name : {"A*", "Ab", "A", "a"}) ASSERT_TRUE(bingo::SaveListedPattern(name, w).result) << name;
   Put("CustomGames/GameList.txt", "A*\r\nAb\r\nA\r\na\r\n");
   Put("outside.txt", "keep\r\n");
   // "A*" is a name, not a wildcard; "A" is not "a".

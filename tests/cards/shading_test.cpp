@@ -233,7 +233,7 @@ TEST_F(CustomSheetTest, AMissingPatternFileIsReportedAndLeavesTheSheetUnshaded) 
   EXPECT_TRUE(w.CustomLBLBack.Visible);
 }
 
-TEST_F(CustomSheetTest, ALineOfTheListTooLongToNameAFileIsListedCutShortAndShadesNothing) {
+TEST_F(CustomSheetTest, ALineOfTheListTooLongToNameAFileIsListedCutShortAndChosenShowsNoPattern) {
   // The list file as large as the program reads it, almost all of it one line, which no file can be named by.
   const std::string longLine = "Long " + std::string(static_cast<size_t>(bingo::kLineFileMaxBytes) - 64, 'z');
   const std::string shown = "Long " + std::string(54, 'z') + "\u2026";
@@ -242,6 +242,14 @@ TEST_F(CustomSheetTest, ALineOfTheListTooLongToNameAFileIsListedCutShortAndShade
   PrintPatternV5& w = OpenWith({{"Good", PatternFile(bingo::CellSet::Parse("1-5"))}, {longLine, QByteArray()}});
   const auto& items = w.GameList.Items();
   EXPECT_EQ(std::vector<std::string>(items.end() - 2, items.end()), (std::vector<std::string>{"Good", shown}));
+  // What the top of the sheet shows for No Pattern: its banner, and no name over a custom banner's ground.
+  const auto top = [&w] {
+    return std::make_tuple(ShownBanners(w), w.NameGameLabel.Visible.get(), w.NameGameLabel.Caption.get(),
+                           w.CustomLBLBack.Visible.get());
+  };
+  ChooseInList(w, "No Pattern Game");
+  const auto noPattern = top();
+  ASSERT_EQ(std::get<0>(noPattern), std::vector<int>{0});
   ChooseInList(w, "Good");
   const size_t boxes = Boxes().size();
   ChooseInList(w, shown);
@@ -249,7 +257,12 @@ TEST_F(CustomSheetTest, ALineOfTheListTooLongToNameAFileIsListedCutShortAndShade
   EXPECT_EQ(Boxes().back().prompt,
             "\"" + shown + "\" is not the name of a saved pattern.\r\n\r\nThe cards are shown without a pattern.");
   ExpectShading(w, bingo::CellSet());
-  EXPECT_EQ(w.NameGameLabel.Caption, shown);
+  // After the message the sheet shows what it shows for No Pattern, not the entry over the banner.
+  EXPECT_TRUE(top() == noPattern);
+  // A new sheet keeps it so.
+  Click(w.GenerateCardButton2);
+  ExpectShading(w, bingo::CellSet());
+  EXPECT_TRUE(top() == noPattern);
 }
 
 TEST_F(CustomSheetTest, AnEditedPatternFileIsShadedAsItComesOnlyAnExactRedLeavingItsCellWhite) {

@@ -1,11 +1,14 @@
 // A list the program reads and writes back whose read fails part-way, as on a damaged disk: the copy of the
 // program writes nothing (never the list shortened to what was read before the failure), and tells the host
 // that the list cannot be read. Each copy runs with the list's folder served by a file system of the test's own
-// (support/read_faults.h), which fails the list's reads from a given byte on.
+// (support/read_faults.h), which fails the list's reads from a given byte on. Every window that lists the saved
+// patterns tells of its own failed reading so, as it does of a list too large to be one the program wrote.
 
+#include <QFile>
 #include <QProcess>
 
 #include "bingo/card_files.h"
+#include "bingo/line_file.h"
 #include "copies_fixture.h"
 
 namespace copies_test {
@@ -92,6 +95,74 @@ TEST_F(ReadErrorsTest, APatternListWhoseReadFailsPartWayListsNothingAndTakesNoSa
   EXPECT_TRUE(after == before) << "the list is not as it was: " << after.count('\n') << " lines, of 2000";
   EXPECT_EQ(FilesIn(std::string("program/") + bingo::kCustomFolder), std::set<std::string>{"GameList.txt"});
   EXPECT_EQ(copy->Ask("commits").result, "0") << "nothing is written";
+}
+
+TEST_F(ReadErrorsTest, EveryWindowThatListsTheSavedPatternsTellsOnEachOpeningWhenItsOwnReadingFails) {
+  const std::string list = std::string(bingo::kGameListFile);
+  const QByteArray good = "Alpha\r\nBeta\r\n";
+  struct Fault {
+    const char* what;
+    const char* told;  // what the host is told of the list, after its path
+    QByteArray bytes;  // the list as it stands while the fault is on; empty: the list, whose reads fail part-way
+  };
+  const Fault faults[] = {
+      {"a read that fails part-way", ", cannot be read, so no saved pattern is listed.", {}},
+      {"a list over 4 MB",
+       ", is too large to be a list this program wrote (over 4 MB), so it is taken as damaged and no saved pattern "
+       "is listed.",
+       QByteArray(static_cast<int>(bingo::kLineFileMaxBytes) + 1, 'x')},
+      {"a list of 32,768 lines",
+       ", holds more lines than any list this program writes (over 32,767), so it is taken as damaged and no saved "
+       "pattern is listed.",
+       QByteArray("P\r\n").repeated(static_cast<int>(bingo::kMaxGameListLines) + 1)},
+  };
+  const bool canServe = CanServe("probe");
+  bool notMet = false;
+  int n = 0;
+  for (const Fault& fault : faults) {
+    const bool served = fault.bytes.isEmpty();
+    if (served && !canServe) {
+      notMet = true;
+      continue;
+    }
+    const std::string program = "program" + std::to_string(++n);
+    forms::MakeDir(PathIn(program + "/" + bingo::kCustomFolder));
+    forms::MakeDir(PathIn(program + "/" + bingo::kCardsFolder));
+    Put(program + "/" + list, good);
+    const std::string failing = program + "-reads-fail";
+    // The list's reads fail from its second line on, while the switch stands; or the list is the one given.
+    const auto copy = served ? CopyWithFault(program, list, 7, PathIn(failing))
+                             : std::make_unique<ProgramCopy>(PathIn(program), 41);
+    ASSERT_TRUE(copy->Started());
+    const auto faultOn = [&] { served ? Put(failing, "on") : Put(program + "/" + list, fault.bytes); };
+    const auto faultOff = [&] {
+      served ? (void)QFile::remove(QString::fromStdString(PathIn(failing))) : Put(program + "/" + list, good);
+    };
+    const std::vector<std::string> told = {"The list of saved patterns, " + PathIn(program + "/" + list) +
+                                           fault.told};
+    for (const char* window : {"chooser", "editor", "manager", "sheet"}) {
+      SCOPED_TRACE(std::string(fault.what) + ", " + window);
+      // The chooser, which every other window is opened from, reads the list whole; only the window's own reading
+      // fails, and it tells the host each time it opens, once.
+      faultOff();
+      const ProgramCopy::Reply chooser = copy->Ask("open chooser");
+      EXPECT_EQ(chooser.result, "Alpha|Beta");
+      EXPECT_EQ(chooser.messages, std::vector<std::string>{});
+      faultOn();
+      for (int opening = 1; opening <= 2; ++opening) {
+        const ProgramCopy::Reply opened = copy->Ask(std::string("open ") + window);
+        ASSERT_TRUE(opened.answered);
+        EXPECT_EQ(opened.result, "") << "no saved pattern is listed";
+        EXPECT_EQ(opened.messages, told) << "opening " << opening;
+      }
+      faultOff();
+      const ProgramCopy::Reply mended = copy->Ask(std::string("open ") + window);
+      EXPECT_EQ(mended.result, "Alpha|Beta");
+      EXPECT_EQ(mended.messages, std::vector<std::string>{});
+    }
+    EXPECT_TRUE(Bytes(program + "/" + list) == good) << "the list is never written";
+  }
+  if (notMet) GTEST_SKIP() << "this machine lets no test serve a file system of its own: no read failed part-way";
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 // random numbers run alike. A copy that finds the other holding the lock waits, and tells the host when it waits
 // too long.
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
+#include <functional>
 
 #include "app/dialogs/notices.h"
 #include "bingo/card_files.h"
 #include "caller75/bingo1.h"
 #include "cards/printpatternv5.h"
+#include "cards/warnings.h"
 #include "copies_fixture.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
@@ -28,6 +32,20 @@ void ExpectEveryCardRegisteredOnce(const std::vector<std::string>& registry, con
     if (!bingo::IsCardFileName(file)) continue;
     EXPECT_EQ(seen.count(file.substr(0, 6)), 1u) << "the card file " << file << " is not registered";
   }
+}
+
+// This copy's windows that save under a lock: its card sheet, with one saved sheet, and its pattern editor.
+struct SavingWindows {
+  cards::PrintPatternV5& sheet;
+  patterns::CustomGame& editor;
+};
+SavingWindows OpenSavingWindows() {
+  ::bingo1->Show();
+  patterns::OpenChooserFromCaller();
+  Click(::ChooseGame->Image23);
+  cards::PrintPatternV5& sheet = *::PrintPatternV5;
+  Click(::ChooseGame->customgamebutton);
+  return {sheet, *::CustomGame};
 }
 
 TEST_F(CopiesTest, PatternsSavedAndDeletedInTurnByTwoCopiesAreAllKept) {
@@ -140,12 +158,7 @@ TEST_F(CopiesTest, DeletingEveryCardInOneCopyIsNotUndoneByTheOther) {
 
 TEST_F(CopiesTest, ACopyThatFindsTheOtherSavingTooLongTellsTheHostAndChangesNothing) {
   forms::testing::SetLockWait(300);
-  ::bingo1->Show();
-  patterns::OpenChooserFromCaller();
-  Click(::ChooseGame->Image23);  // this copy's card sheet, with one saved sheet
-  cards::PrintPatternV5& sheet = *::PrintPatternV5;
-  Click(::ChooseGame->customgamebutton);
-  patterns::CustomGame& editor = *::CustomGame;
+  const auto [sheet, editor] = OpenSavingWindows();
   const size_t shown = forms::testing::MessageBoxes().size();
 
   forms::MakeDir(PathIn(bingo::kCustomFolder));
@@ -176,6 +189,89 @@ TEST_F(CopiesTest, ACopyThatFindsTheOtherSavingTooLongTellsTheHostAndChangesNoth
   EXPECT_EQ(forms::testing::MessageBoxes().size(), shown + 2);
   EXPECT_EQ(Lines(bingo::kGameListFile), std::vector<std::string>{"Waiting"});
   EXPECT_TRUE(sheet.SheetSaved());
+}
+
+TEST_F(CopiesTest, ASaveThatWaitsForTheOthersLockShowsTheWaitCursorForAsLongAsItWaits) {
+  struct Save {
+    const char* what;
+    const char* list;  // the list whose lock the other copy holds
+    std::function<void()> run;
+    std::function<bool()> saved;  // whether it went through
+  };
+  const auto [sheet, editor] = OpenSavingWindows();
+  int names = 0;
+  std::string name;
+  const Save saves[] = {
+      {"a pattern saved", bingo::kGameListFile,
+       [&] {
+         name = "Waiting " + std::to_string(++names);
+         editor.CustomGameNameTXT.Text = name;
+         Click(editor.SAVEPATTERNBUTTON);
+       },
+       [&] { return bingo::ReadCustomPattern(name).words.has_value(); }},
+      {"a card sheet generated", bingo::kCardRegistryFile,
+       [&] {
+         sheet.NumberLabel(1).Caption = "";
+         Click(sheet.GenerateCardButton2);
+       },
+       [&] { return sheet.SheetSaved() && !sheet.NumberLabel(1).Caption->empty(); }},
+      {"the generated cards deleted", bingo::kCardRegistryFile,
+       [&] {
+         Put(std::string(bingo::kCardsFolder) + "/100000.txt", "an old card\r\n");
+         Click(sheet.DeleteGenCardsButton);
+         Click(::DeleteGenCardWarning->YesButton);
+       },
+       [&] { return Bytes(std::string(bingo::kCardsFolder) + "/100000.txt") == "<missing>"; }},
+  };
+  forms::MakeDir(PathIn(bingo::kCustomFolder));
+  ProgramCopy other(Folder(), 5);
+  ASSERT_TRUE(other.Started());
+  // The cursor on show at each try of the lock, and while each message is shown.
+  std::vector<std::string> atTries, atMessages;
+  const auto cursor = [] {
+    const QCursor* shown = QGuiApplication::overrideCursor();
+    return shown == nullptr ? std::string("the windows' own") : shown->shape() == Qt::WaitCursor ? "wait" : "other";
+  };
+  forms::testing::WhileMessageBoxShown([&](const forms::testing::MessageBoxShown&) { atMessages.push_back(cursor()); });
+  for (const Save& save : saves) {
+    for (const bool comesFree : {true, false}) {
+      SCOPED_TRACE(std::string(save.what) + (comesFree ? ", the lock comes free" : ", the wait gives up"));
+      ASSERT_EQ(other.Ask(std::string("hold-lock ") + save.list).result, "held");
+      atTries.clear();
+      atMessages.clear();
+      forms::testing::SetLockWait(comesFree ? 20000 : 700);
+      // The other copy finishes once this one has tried twice.
+      forms::testing::WhileWaitingForLock([&] {
+        atTries.push_back(cursor());
+        if (comesFree && atTries.size() == 2) {
+          EXPECT_TRUE(other.Ask("release").answered);
+        }
+      });
+      const size_t shown = forms::testing::MessageBoxes().size();
+      save.run();
+      forms::testing::WhileWaitingForLock(nullptr);
+      if (!comesFree) other.Ask("release");
+
+      ASSERT_GE(atTries.size(), 2u) << "it waited";
+      EXPECT_EQ(atTries, std::vector<std::string>(atTries.size(), "wait"));
+      EXPECT_EQ(cursor(), "the windows' own") << "the cursor is back once the save is done";
+      EXPECT_EQ(atMessages, std::vector<std::string>(atMessages.size(), "the windows' own"));
+      EXPECT_EQ(save.saved(), comesFree);
+      const auto& boxes = forms::testing::MessageBoxes();
+      if (comesFree) {
+        EXPECT_EQ(boxes.size(), shown) << boxes.back().prompt;
+      } else {
+        ASSERT_EQ(boxes.size(), shown + 1);
+        EXPECT_NE(boxes.back().prompt.find("Another copy of the program"), std::string::npos) << boxes.back().prompt;
+      }
+    }
+  }
+  // With the lock free at once, nothing waits and the cursor never changes.
+  atTries.clear();
+  forms::testing::WhileWaitingForLock([&] { atTries.push_back(cursor()); });
+  saves[0].run();
+  EXPECT_TRUE(saves[0].saved());
+  EXPECT_EQ(atTries, std::vector<std::string>{});
 }
 
 TEST_F(CopiesTest, ACopyWhoseHostHasNotAnsweredAMessageHoldsNoLockFromTheOther) {

@@ -2,6 +2,7 @@
 // caller with Go Back.
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "assets/artwork.h"
@@ -138,6 +139,49 @@ TEST_F(ManagerTest, TheKeysThatMoveTheHighlightQueueTheGameOrChooseTheEntryTheyR
   PressKey(M().YourGameList, Qt::Key_Up);
   Click(M().StartwithWildNumberButton);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"No Pattern Game", "(W)Big X Game", "(W)4 Corners Game"}));
+}
+
+TEST_F(ManagerTest, ChoosingALineThatNamesNoPatternSaysSoAtOnceAndQueuesNothing) {
+  // Lines of the list that name no pattern file: one too long for a file name (listed cut short), a path, the list
+  // file's own name; each between names of a saved pattern.
+  const std::string cut = std::string(59, 'q') + "\u2026";
+  SaveCustom("Goalposts", std::string(25, 'r'));
+  WriteFile("CustomGames/GameList.txt", {"Goalposts", std::string(252, 'q'), "Sub/Pattern", "GameList", "Goalposts"});
+  OpenManager();
+  ASSERT_EQ(M().GameList.ListCount(), 25);
+  ASSERT_EQ(M().GameList.List(21), cut);
+  struct Step {
+    const char* what;
+    std::function<void()> choose;
+    std::string told;  // empty: nothing
+    std::vector<std::string> queued;
+  };
+  const std::string notAPattern = "\" is not the name of a saved pattern.";
+  const Step steps[] = {
+      {"a click on the line cut short", [this] { ClickRow(M().GameList, 21); }, "\"" + cut + notAPattern, {}},
+      {"a click on a saved pattern", [this] { ClickRow(M().GameList, 20); }, "", {"Goalposts"}},
+      {"the arrow key onto the line cut short", [this] { PressKey(M().GameList, Qt::Key_Down); },
+       "\"" + cut + notAPattern, {"Goalposts"}},
+      {"the arrow key onto a path", [this] { PressKey(M().GameList, Qt::Key_Down); }, "\"Sub/Pattern" + notAPattern,
+       {"Goalposts"}},
+      {"the arrow key onto the list file's name", [this] { PressKey(M().GameList, Qt::Key_Down); },
+       "\"GameList" + notAPattern, {"Goalposts"}},
+      {"the arrow key onto a saved pattern", [this] { PressKey(M().GameList, Qt::Key_Down); }, "",
+       {"Goalposts", "Goalposts"}},
+      {"Home, onto a premade game", [this] { PressKey(M().GameList, Qt::Key_Home); }, "",
+       {"Goalposts", "Goalposts", "No Pattern Game"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const size_t shown = forms::testing::MessageBoxes().size();
+    step.choose();
+    const auto& boxes = forms::testing::MessageBoxes();
+    ASSERT_EQ(boxes.size(), shown + (step.told.empty() ? 0 : 1));
+    if (!step.told.empty()) {
+      EXPECT_EQ(boxes.back().prompt, step.told);
+    }
+    EXPECT_EQ(Queued(), step.queued);
+  }
 }
 
 TEST_F(ManagerTest, AnEntryMarkedWithAStarTakesNoTag) {

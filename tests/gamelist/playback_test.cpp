@@ -273,13 +273,14 @@ TEST_F(PlaybackTest, AnEntryNamesItsGameWhole) {
   EXPECT_EQ(W().NextGameLBL.Caption, "Big X Game");
 }
 
-TEST_F(PlaybackTest, ALineOfTheListTooLongToNameAFileIsQueuedCutShortAndPlaysAsNoPattern) {
+TEST_F(PlaybackTest, ALineOfTheListTooLongToNameAFileHandedOverCutShortPlaysAsNoPattern) {
   // A list file of the largest size the program reads, almost all of it one line.
   const std::string longLine = "Long " + std::string(static_cast<size_t>(bingo::kLineFileMaxBytes) - 64, 'z');
   SaveCustom("Goalposts", "rrrrr" "bbbbb" "bbbbb" "bbbbb" "rrrrr");
   WriteFile("CustomGames/GameList.txt", {"Goalposts", longLine});
   const std::string shown = "Long " + std::string(54, 'z') + "\u2026";
-  PlayList({shown, "Goalposts"});
+  // The manager queues no such entry; a queue that holds one all the same is played as handed over.
+  W().TakeGameList({bingo::ReadGameListEntry(shown), bingo::ReadGameListEntry("Goalposts")});
   EXPECT_EQ(W().NextGameLBL.Caption, shown);
   StartNext();
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);

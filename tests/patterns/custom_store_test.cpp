@@ -307,12 +307,14 @@ TEST_F(CustomStoreTest, AListOfMoreLinesThanAnyTheProgramWritesIsReportedListsNo
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
   EXPECT_NE(Messages()[0].find("damaged"), std::string::npos) << Messages()[0];
   EXPECT_TRUE(C().CustomGameList.Items().empty());
-  OpenEditor();
+  OpenEditor();  // which reads the list for itself, and tells so too
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
+  EXPECT_EQ(Messages()[1], Messages()[0]);
   EXPECT_TRUE(E().CustomGameList.Items().empty());
   Save("New");
-  ASSERT_EQ(forms::testing::MessageBoxes().size(), 2u);
-  EXPECT_NE(Messages()[1].find("could not be saved"), std::string::npos) << Messages()[1];
-  EXPECT_NE(Messages()[1].find("left as it is"), std::string::npos) << Messages()[1];
+  ASSERT_EQ(forms::testing::MessageBoxes().size(), 3u);
+  EXPECT_NE(Messages()[2].find("could not be saved"), std::string::npos) << Messages()[2];
+  EXPECT_NE(Messages()[2].find("left as it is"), std::string::npos) << Messages()[2];
   EXPECT_EQ(Bytes("CustomGames/GameList.txt"), list);
   EXPECT_FALSE(Exists("CustomGames/New.txt"));
 }
@@ -438,6 +440,7 @@ TEST_F(CustomStoreTest, SavingAndDeletingBesideALineOfFourMegabytesKeepItByteFor
 
 TEST_F(CustomStoreTest, ATypedNameIsComposedBeforeItIsJudgedAndARefusedMarkIsNamedByItsCode) {
   const std::string refused = "A pattern name can hold only the letters of Western European languages (no ";
+  const std::string hidden = "A pattern name cannot hold a character that does not show on its own (";
   struct Case {
     std::string typed;
     std::string saved;  // empty: refused with the message
@@ -457,6 +460,11 @@ TEST_F(CustomStoreTest, ATypedNameIsComposedBeforeItIsJudgedAndARefusedMarkIsNam
       {"\u202Eevil", "", refused + "U+202E)."},
       {"Big\u3000X", "", refused + "U+3000)."},
       {"Euro \u20AC", "", refused + "\"\u20AC\")."},
+      // Inside a name, a Western European character that shows nothing of its own would list it as another name
+      // shows: "Ab\u00ADc" as "Abc". At either end a blank of any kind is trimmed.
+      {"Ab\u00ADc", "", hidden + "U+00AD)."},
+      {"Lucky\u00A07", "", hidden + "U+00A0)."},
+      {"\u00A0Lucky 7\u00A0", "Lucky 7", ""},
   };
   Put("CustomGames/GameList.txt", ListBytes({"\u00E9t\u00E9"}));
   Put("CustomGames/\u00E9t\u00E9.txt", PatternBytes(Words({1})));
@@ -632,15 +640,16 @@ TEST_F(CustomStoreTest, DeleteRemovesOnlyTheConfirmedPatternAndEveryEntryOfIt) {
 }
 
 TEST_F(CustomStoreTest, APatternSavedUnderAnOlderNameIsChosenLoadedAndDeletedAsItStands) {
-  // Names today's rules refuse for a new pattern, which patterns saved before them carry: each its own cell.
-  const std::vector<std::string> older = {"Bob (2)", "Foo ", ".dot", "None", std::string(101, 'a')};
-  QByteArray list = "Keep\r\n";
+  // Names today's rules refuse for a new pattern, which patterns saved before them carry: each its own cell. A
+  // soft hyphen and a no-break space inside a name show nothing of their own.
+  const std::vector<std::string> older = {"Bob (2)", "Foo ",          ".dot",           "None",
+                                          std::string(101, 'a'), "Ab\u00ADc", "Lucky\u00A07"};
   Put("CustomGames/Keep.txt", PatternBytes(Words({25})));
-  for (size_t i = 0; i < older.size(); ++i) {
-    list += QByteArray::fromStdString(older[i]) + "\r\n";
+  for (size_t i = 0; i < older.size(); ++i)
     Put("CustomGames/" + older[i] + ".txt", PatternBytes(Words({static_cast<int>(i) + 1})));
-  }
-  Put("CustomGames/GameList.txt", list);
+  std::vector<std::string> listed = {"Keep"};
+  listed.insert(listed.end(), older.begin(), older.end());
+  Put("CustomGames/GameList.txt", ListBytes(listed));
   C().SetupTheAlreadySavedGames();
   OpenEditor();
   for (size_t i = 0; i < older.size(); ++i) {

@@ -8,6 +8,9 @@
 //   save-many <prefix> <n>  saves <prefix>1 to <prefix>n, one after the other
 //   delete <name>        the editor deletes the pattern of that name, chosen in its list and confirmed
 //   list                 the pattern chooser's list of saved patterns, "|"-joined (the chooser opened if it is not)
+//   open <window>        closes the window (chooser, editor, manager or sheet) and opens it again as the host does,
+//                        from the chooser (opened first if it is not on show); result: the saved patterns the window
+//                        lists, "|"-joined
 //   generate             the card sheet generates and saves a sheet; result: its six card numbers
 //   generate-many <n>    generates n sheets, one after the other
 //   exit-sheet           the card sheet's Exit
@@ -35,6 +38,7 @@
 
 #include "app/dialogs/notices.h"
 #include "assets/artwork.h"
+#include "bingo/catalogue.h"
 #include "bingo/left_files.h"
 #include "caller75/bingo1.h"
 #include "cards/printpatternv5.h"
@@ -42,6 +46,7 @@
 #include "forms/application.h"
 #include "forms/forms.h"
 #include "forms/testing.h"
+#include "gamelist/gamemanager.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
 #include "patterns/deletepatternconfirm.h"
@@ -89,6 +94,37 @@ std::string Delete(const std::string& name) {
   return Joined(::CustomGame->CustomGameList.Items());
 }
 
+// The entries of a list from the first saved pattern on (past the premade games of a catalogue).
+std::string SavedEntries(const forms::ListBox& list, int premade) {
+  const auto& items = list.Items();
+  return Joined(std::vector<std::string>(items.begin() + std::min<size_t>(items.size(), premade), items.end()));
+}
+
+std::string Open(const std::string& window) {
+  if (window == "chooser" || !::ChooseGame.Loaded() || !::ChooseGame->Visible()) {
+    ::ChooseGame.Unload();
+    patterns::OpenChooserFromCaller();
+  }
+  patterns::ChooseGame& chooser = *::ChooseGame;
+  if (window == "chooser") return SavedEntries(chooser.CustomGameList, 0);
+  if (window == "editor") {
+    ::CustomGame.Unload();
+    Click(chooser.customgamebutton);
+    return SavedEntries(::CustomGame->CustomGameList, 0);
+  }
+  if (window == "manager") {
+    ::GameManager.Unload();
+    Click(chooser.BingoGameManagerButton);
+    return SavedEntries(::GameManager->GameList, bingo::kPremadePatterns);
+  }
+  if (window == "sheet") {
+    ::PrintPatternV5.Unload();
+    Click(chooser.Image23);
+    return SavedEntries(::PrintPatternV5->GameList, bingo::kPremadePatterns);
+  }
+  return "unknown window " + window;
+}
+
 // The card sheet's numbers, and whether they are saved.
 std::string SheetNumbers() {
   cards::PrintPatternV5& sheet = *::PrintPatternV5;
@@ -130,6 +166,7 @@ std::string Run(const std::string& command, const std::string& argument) {
     if (!::ChooseGame.Loaded() || !::ChooseGame->Visible()) patterns::OpenChooserFromCaller();
     return Joined(::ChooseGame->CustomGameList.Items());
   }
+  if (command == "open") return Open(argument);
   if (command == "generate") return Generate();
   if (command == "exit-sheet") {
     if (::PrintPatternV5.Loaded()) Click(::PrintPatternV5->ExitButton);

@@ -141,6 +141,10 @@ class Server {
   void GetAttr(uint64_t unique, uint64_t nodeid) {
     struct stat st {};
     if (const int error = StatOf(nodeid, st); error != 0) return Reply(unique, error);
+    if (fault_.attributesFailWhileOpen && FaultOn() && nodeid != kRoot && OpenNow(st)) {
+      ++log_->failedAttributeReads;
+      return Reply(unique, EIO);
+    }
     fuse_attr_out out{};
     Fill(out.attr, st, nodeid);
     ReplyWith(unique, out);
@@ -159,11 +163,37 @@ class Server {
     GetAttr(unique, nodeid);
   }
 
+  // Whether the faulty file is open, and `st` is its.
+  bool OpenNow(const struct stat& st) const {
+    if (!IsFaulty(st)) return false;
+    for (const auto& entry : faulty_) {
+      struct stat open {};
+      if (::fstat(entry.first, &open) == 0 && open.st_ino == st.st_ino && open.st_dev == st.st_dev) return true;
+    }
+    return false;
+  }
+
+  // Tells the kernel that what it keeps of a node's attributes is out of date, so that it asks again when they
+  // are next looked up.
+  void ForgetAttributes(uint64_t nodeid) {
+    fuse_out_header out{};
+    fuse_notify_inval_inode_out body{};
+    out.len = sizeof out + sizeof body;
+    out.error = FUSE_NOTIFY_INVAL_INODE;
+    body.ino = nodeid;
+    body.off = -1;  // the attributes only: the file's data is never cached
+    iovec parts[2] = {{&out, sizeof out}, {&body, sizeof body}};
+    (void)::writev(device_, parts, 2);
+  }
+
   // A file opened, as the kernel is told of it.
-  fuse_open_out Opened(int fd) {
+  fuse_open_out Opened(int fd, uint64_t nodeid) {
     struct stat st {};
     ::fstat(fd, &st);
-    if (IsFaulty(st)) faulty_.insert_or_assign(fd, true);
+    if (IsFaulty(st)) {
+      faulty_.insert_or_assign(fd, true);
+      if (fault_.attributesFailWhileOpen) ForgetAttributes(nodeid);
+    }
     fuse_open_out out{};
     out.fh = static_cast<uint64_t>(fd);
     out.open_flags = FOPEN_DIRECT_IO;  // every read reaches the file system, none is served from a cache
@@ -176,7 +206,7 @@ class Server {
     if (!nodes_.count(nodeid)) return Reply(unique, ENOENT);
     const int fd = ::open(ProcPath(nodeid).c_str(), OpenFlags(in.flags) | O_CLOEXEC);
     if (fd < 0) return Reply(unique, errno);
-    ReplyWith(unique, Opened(fd));
+    ReplyWith(unique, Opened(fd, nodeid));
   }
 
   void Create(uint64_t unique, const fuse_create_in& in, const char* name) {
@@ -191,7 +221,7 @@ class Server {
       ::close(fd);
       return Reply(unique, error);
     }
-    out.open = Opened(fd);
+    out.open = Opened(fd, out.entry.nodeid);
     ReplyWith(unique, out);
   }
 

@@ -16,12 +16,16 @@ struct ReadFault {
   std::string switchPath;       // when set, reads fail only while something stands at this path (outside the folder)
   // When set, the file shows this size, whatever it holds (a file that grew once its size was looked up).
   std::int64_t sizeShown = -1;
+  // When set, the file's attributes (its kind, its size) cannot be read while it is open: looking them up on an
+  // open descriptor fails with an input/output error, while the fault is on.
+  bool attributesFailWhileOpen = false;
 };
 
 // What the file system saw, as it saw it (in memory shared with the calling process).
 struct ReadFaultLog {
   std::uint64_t furthestByteAsked = 0;  // the end of the furthest read asked of the file, whether or not it failed
   std::uint64_t failedReads = 0;
+  std::uint64_t failedAttributeReads = 0;  // attribute look-ups of the open file that failed
 };
 
 // Serves the folder (which must hold no folders) through the file system, the calling process in a mount

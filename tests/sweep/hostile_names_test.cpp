@@ -195,20 +195,31 @@ TEST_F(HostileNames, AListedNameThatIsNoPatternIsReportedWhereverItIsChosenAndDe
     Click(sheet.ExitButton);
     forms::testing::FlushUnloaded();
 
-    // The game manager: queued with a wild mark and played, it is reported and dropped, the game going on.
+    // The game manager: chosen, an entry that names no pattern file is reported at once and queues nothing; any
+    // other is queued, and queued with a wild mark and played, a custom one is reported and dropped, the game
+    // going on.
     patterns::OpenChooserFromCaller();
     Click(chooser.BingoGameManagerButton);
     gamelist::GameManager& manager = *::GameManager;
-    orvik_test::ClickRow(manager.GameList, RowOf(manager.GameList, entry, bingo::kPremadePatterns));
-    orvik_test::ClickRow(manager.YourGameList, 0);
-    Click(manager.StartwithWildNumberButton);
-    Click(manager.GoBackButton);
-    forms::testing::FlushUnloaded();
-    // A premade game's name plays that game, and "None" is the end of a list: the caller goes back to no pattern.
-    const bingo::GameListEntry queued = bingo::ReadGameListEntry("(W)" + entry);
     shown = Messages();
-    Click(::bingo1->StartNextGameButton);
-    if (queued.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }
+    orvik_test::ClickRow(manager.GameList, RowOf(manager.GameList, entry, bingo::kPremadePatterns));
+    if (!bingo::IsStoredPatternName(entry)) {
+      EXPECT_EQ(Messages(), shown + 1);
+      EXPECT_EQ(manager.YourGameList.ListCount(), 0);
+      Click(manager.GoBackButton);
+      forms::testing::FlushUnloaded();
+    } else {
+      EXPECT_EQ(Messages(), shown);
+      orvik_test::ClickRow(manager.YourGameList, 0);
+      Click(manager.StartwithWildNumberButton);
+      Click(manager.GoBackButton);
+      forms::testing::FlushUnloaded();
+      // A premade game's name plays that game, and "None" is the end of a list: the caller goes back to no pattern.
+      const bingo::GameListEntry queued = bingo::ReadGameListEntry("(W)" + entry);
+      shown = Messages();
+      Click(::bingo1->StartNextGameButton);
+      if (queued.IsCustom()) { EXPECT_EQ(Messages(), shown + 1); }
+    }
 
     // The editor: chosen, it is reported. Deleted, it either leaves the list, only the list file being rewritten,
     // or a name no pattern can have is refused with a message; no other file goes or changes.

@@ -1,6 +1,6 @@
 // Saving into a folder that cannot be written: a pattern, a card sheet and the card-number registry, where the
 // folder is a plain file, where the file's own name is taken by a folder, and where the disk is full (from the
-// start, or filling up half-way through a sheet). The tests run as root, whom file permissions do not stop, so
+// start, or filling up half-way through a sheet); and the lock beside each list that cannot be made. The tests run as root, whom file permissions do not stop, so
 // only what really fails for root is used, and a testing hook for the full disk. Each save gives a message,
 // the old files stay whole, and nothing is listed that was not written: no pattern without its file, no card
 // file without its number in the registry.
@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 #include "bingo/card_files.h"
 #include "bingo/card_registry.h"
@@ -18,6 +21,7 @@
 #include "cards/warnings.h"
 #include "patterns/choosegame.h"
 #include "patterns/customgame.h"
+#include "support/file_faults.h"
 #include "sweep/case_fixture.h"
 
 namespace {
@@ -194,6 +198,95 @@ TEST_F(UnwritableFolder, ARegistryThatCannotBeRewrittenIsReportedAndNoCardIsDele
     EXPECT_EQ(told.find("No card file was saved"), std::string::npos) << told;
     EXPECT_TRUE(ProgramFiles() == before) << "every card and the registry as they were";
     ExpectNoFault();
+  }
+}
+
+// ---- The locks ----------------------------------------------------------------------------------------------
+
+TEST_F(UnwritableFolder, ALockThatCannotBeMadeIsReportedWithTheSystemsReasonAndNothingIsWritten) {
+  // What stops the lock beside a list from being made, each as the system meets it.
+  struct Fault {
+    const char* what;
+    int error;  // the reason the system gives
+    // A folder inside the case's own for the program to run in, given the case's folder; empty: the case's own.
+    std::function<std::string(const std::string& caseFolder)> programIn;
+    std::function<void(const std::string& program)> before;  // done before the windows open
+    std::optional<rlim_t> fileSizeLimit;                      // held while the save runs
+  };
+  // The program's folder so deep that the list's own path fits in the longest path a file may have (4,095 bytes),
+  // two bytes to spare, and its lock's path (five bytes longer) does not.
+  const auto deep = [](const std::string& caseFolder, size_t listPath) {
+    const size_t length = 4093 - listPath - caseFolder.size() - 1;  // of the folders inside the case's
+    std::string inner;
+    while (inner.size() < length) {
+      if (!inner.empty()) inner += '/';
+      inner += std::string(std::min<size_t>(200, length - inner.size()), 'd');
+    }
+    if (inner.back() == '/') inner.back() = 'd';
+    return inner;
+  };
+  struct Save {
+    const char* what;
+    const char* list;                // the list the lock stands beside
+    const char* folder;              // the list's folder
+    std::function<void()> run;       // the save, as the host makes it, the windows it needs opened
+  };
+  const auto openSheet = [] {
+    ::bingo1->Show();
+    patterns::OpenChooserFromCaller();
+    Click(::ChooseGame->Image23);  // the sheet opens and makes a first sheet
+  };
+  const std::vector<Save> saves = {
+      {"a pattern saved", bingo::kGameListFile, bingo::kCustomFolder,
+       [] {
+         ::bingo1->Show();
+         patterns::OpenChooserFromCaller();
+         Click(::ChooseGame->customgamebutton);
+         Click(::CustomGame->blue4);
+         sweep::TypeInto(::CustomGame->CustomGameNameTXT, "New");
+         Click(::CustomGame->SAVEPATTERNBUTTON);
+       }},
+      {"a card sheet generated", bingo::kCardRegistryFile, bingo::kCardsFolder, openSheet},
+      {"the generated cards deleted", bingo::kCardRegistryFile, bingo::kCardsFolder,
+       [openSheet] {
+         if (!::PrintPatternV5.Loaded()) openSheet();
+         Click(::PrintPatternV5->DeleteGenCardsButton);
+         Click(::DeleteGenCardWarning->YesButton);
+       }},
+  };
+  for (const Save& save : saves) {
+    const std::string list = save.list;
+    const std::vector<Fault> faults = {
+        {"the list's folder is a plain file", ENOTDIR, nullptr,
+         [&save](const std::string& p) { WriteFile(p + "/" + save.folder, "a file, not a folder\r\n"); }, std::nullopt},
+        {"the lock's path is longer than any path may be", ENAMETOOLONG,
+         [&](const std::string& caseFolder) { return deep(caseFolder, 1 + list.size()); }, nullptr, std::nullopt},
+        {"no file may grow by a single byte", EFBIG, nullptr, nullptr, 0},
+    };
+    for (const Fault& f : faults) {
+      SCOPED_TRACE(std::string(save.what) + ", " + f.what);
+      const std::string program = StartCase(f.programIn ? f.programIn(PathIn("case" + std::to_string(cases_ + 1))) : "");
+      ASSERT_LE(program.size() + 1 + list.size(), 4095u) << "the list's own path fits";
+      if (f.before) f.before(program);
+      // Everything the program's folder holds, the list's folder made beforehand where it can be.
+      QDir().mkpath(QString::fromStdString(program + "/" + save.folder));
+      const auto before = ProgramFiles();
+      const size_t shown = Messages();
+      {
+        std::optional<orvik_test::FileSizeLimit> limit;
+        if (f.fileSizeLimit) limit.emplace(*f.fileSizeLimit);
+        save.run();
+      }
+      forms::testing::FlushUnloaded();
+
+      const std::string told = "The lock file " + program + "/" + list + ".lock cannot be made: " +
+                               std::strerror(f.error) + ".";
+      std::string all;
+      for (size_t i = shown; i < Messages(); ++i) all += "\n  " + forms::testing::MessageBoxes()[i].prompt;
+      EXPECT_NE(all.find(told), std::string::npos) << "told:" << all;
+      EXPECT_TRUE(ProgramFiles() == before) << "nothing is written";
+      ExpectNoFault();
+    }
   }
 }
 
