@@ -42,10 +42,6 @@ void LetEverythingArrive() {
 
 class DrawAheadTest : public orvik_test::World {
  protected:
-  void SetUp() override {
-    World::SetUp();
-    assets::ClearCache();
-  }
   void TearDown() override {
     assets::StopDrawingAhead();
     World::TearDown();

@@ -1,10 +1,10 @@
 // Pictures are drawn on a pool of threads, many at once, and on high-density screens at the screen's full
-// resolution. Whichever thread draws a picture, it is the same picture pixel for pixel; and a control shows
-// the picture drawn for its size in device pixels, not a smaller one blown up.
+// resolution. Whichever thread draws a picture, in whatever order, it is the same picture pixel for pixel; and a
+// control shows the picture drawn for its size in device pixels, not a smaller one blown up.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QThread>
-#include <QThreadPool>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,10 +54,10 @@ class DrawingThreadsTest : public orvik_test::World {
   }
 };
 
-// Text comes out a shade different (glyph edges moved by a fraction of a pixel) depending on what the same thread
-// drew before: the font engine keeps state between drawings, on any thread, the GUI thread included. So that
-// only the thread differs, both drawings of a picture start from a thread that has drawn nothing yet.
-TEST_F(DrawingThreadsTest, EveryPictureDrawnOnThePoolIsThePictureDrawnOnAnyOtherThread) {
+// Whichever thread draws a picture and whatever that thread drew before, the picture is the same pixel for
+// pixel: drawn on the pool among all the others at once, drawn on one other thread after every other picture,
+// and drawn on the GUI thread, which also writes the windows' own text, in another order again.
+TEST_F(DrawingThreadsTest, EveryPictureIsTheSameWhicheverThreadDrawsItAndWhateverItDrewBefore) {
   std::vector<assets::Request> requests;
   int k = 0;
   for (const std::string& name : AllPictureNames()) {
@@ -69,20 +69,50 @@ TEST_F(DrawingThreadsTest, EveryPictureDrawnOnThePoolIsThePictureDrawnOnAnyOther
     ++k;
   }
   ASSERT_GT(requests.size(), 1000u);
-  QThreadPool* pool = QThreadPool::globalInstance();
-  for (const assets::Request& r : requests) {
-    pool->waitForDone();  // the pool's threads end: the next drawing is on a fresh one
-    assets::Prepare({r});
-    QPixmap pooled = assets::Kept(r.name, r.pixels, r.dpr);
-    ASSERT_FALSE(pooled.isNull()) << r.name;
-    EXPECT_EQ(pooled.size(), r.pixels) << r.name;
-    EXPECT_EQ(pooled.devicePixelRatio(), r.dpr) << r.name;
-    QImage other;
-    std::unique_ptr<QThread> thread(QThread::create([&] { other = assets::RenderImage(r.name, r.pixels, r.dpr); }));
-    thread->start();
-    thread->wait();
-    EXPECT_TRUE(SamePixels(pooled.toImage(), other))
-        << r.name << " at " << r.pixels.width() << "x" << r.pixels.height() << " for a ratio of " << r.dpr;
+  bingo1->Show();  // the GUI thread writes a window's text too
+  QCoreApplication::processEvents();
+  // On the pool, as many at once as the cache keeps at a time, each taken before the cache lets it go.
+  std::vector<QImage> pooled;
+  for (size_t from = 0, to = 0; from < requests.size(); from = to) {
+    qint64 bytes = 0;
+    for (to = from; to < requests.size() && (to == from || bytes < assets::CacheBudget() / 2); ++to) {
+      bytes += qint64(requests[to].pixels.width()) * requests[to].pixels.height() * 4;
+    }
+    const std::vector<assets::Request> some(requests.begin() + from, requests.begin() + to);
+    assets::Prepare(some);
+    for (const assets::Request& r : some) {
+      QPixmap kept = assets::Kept(r.name, r.pixels, r.dpr);
+      ASSERT_FALSE(kept.isNull()) << r.name;
+      EXPECT_EQ(kept.size(), r.pixels) << r.name;
+      EXPECT_EQ(kept.devicePixelRatio(), r.dpr) << r.name;
+      pooled.push_back(kept.toImage());
+    }
+  }
+  auto describe = [&](size_t i) {
+    const assets::Request& r = requests[i];
+    return r.name + " at " + std::to_string(r.pixels.width()) + "x" + std::to_string(r.pixels.height()) +
+           " for a ratio of " + std::to_string(r.dpr);
+  };
+
+  // Last to first, on one thread.
+  std::vector<QImage> other(requests.size());
+  std::unique_ptr<QThread> thread(QThread::create([&] {
+    for (size_t i = requests.size(); i-- > 0;) {
+      other[i] = assets::RenderImage(requests[i].name, requests[i].pixels, requests[i].dpr);
+    }
+  }));
+  thread->start();
+  thread->wait();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_TRUE(SamePixels(pooled[i], other[i])) << "another thread: " << describe(i);
+  }
+
+  // On the GUI thread: every third picture from the first, then every third from the second, then the rest.
+  for (size_t start : {0, 1, 2}) {
+    for (size_t i = start; i < requests.size(); i += 3) {
+      const QImage here = assets::RenderImage(requests[i].name, requests[i].pixels, requests[i].dpr);
+      EXPECT_TRUE(SamePixels(pooled[i], here)) << "the GUI thread: " << describe(i);
+    }
   }
 }
 

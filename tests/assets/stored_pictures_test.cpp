@@ -23,13 +23,7 @@ const std::vector<assets::Request> kSome = {
     {"bingo1.boardnum/0", QSize(44, 41), 1},
 };
 
-class StoredPicturesTest : public orvik_test::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    assets::ClearCache();
-  }
-};
+class StoredPicturesTest : public orvik_test::World {};
 
 TEST_F(StoredPicturesTest, StoredPicturesReadBackAsTheArtworkDrawsThem) {
   const QByteArray bytes = assets::StorePictures(kSome);

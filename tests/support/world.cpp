@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "assets/artwork.h"
 #include "forms/widgets_p.h"
 
 namespace orvik_test {
@@ -13,6 +14,8 @@ namespace orvik_test {
 void World::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   forms::testing::ResetWorld(Folder());
+  // No picture kept from an earlier test: each test sees the pictures it draws itself.
+  assets::ClearCache();
 }
 
 void World::TearDown() { forms::testing::ResetWorld(Folder()); }

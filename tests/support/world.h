@@ -1,6 +1,6 @@
 #pragma once
-// The fixture every window test stands on: a fresh world for each test (no window loaded, a temporary
-// program folder, the desktop recorded), and the user's hands: real mouse clicks and key presses.
+// The fixture every window test stands on: a fresh world for each test (no window loaded, no picture kept, a
+// temporary program folder, the desktop recorded), and the user's hands: real mouse clicks and key presses.
 
 #include <gtest/gtest.h>
 
