@@ -32,13 +32,23 @@ fail() {
 start_x() {
   for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+      # Without -noreset the server starts itself over each time its last client leaves (a run's program that
+      # ends, or a probe like the one below), and a program started while it does finds no display to open.
+      Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp -noreset >"$OUT/xvfb.log" 2>&1 &
       XVFB_PID=$!
       # The socket shows before the server answers (on a fresh machine it first compiles its keymap), and a
-      # server that then fails leaves the display to nobody: wait until a client is answered on it.
+      # server that then fails leaves the display to nobody: wait until a client is answered on it. A run
+      # started at the same moment may have taken the same number: the server that holds the display is the
+      # one whose process id its lock file holds, and a client answered there while this server is still on
+      # its way out was answered by the other run's.
+      local holder
       for _ in $(seq 1 150); do
         kill -0 "$XVFB_PID" 2>/dev/null || break
         if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+          holder=""
+          read -r holder <"/tmp/.X$n-lock" 2>/dev/null || true
+          [ "$holder" = "$XVFB_PID" ] || break
+          kill -0 "$XVFB_PID" 2>/dev/null || break
           E2E_DISPLAY=":$n"
           export DISPLAY="$E2E_DISPLAY"
           return 0

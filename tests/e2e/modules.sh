@@ -27,21 +27,67 @@ MODULE='orvik-(sound|print)\.so'
   fail "the modules are not built beside the program"
 
 # The text of the message box on screen, read off the screen, every space and line break taken out (where a
-# line breaks differs with the fonts); then the box is answered. Its picture is kept in the file given.
-message_text() {
-  local id shot="$2"
-  id=$(find_window "$MESSAGE") || fail "$1: no message appeared"
-  # Taken once it is drawn: light all over, where the window under it is dark.
-  for _ in $(seq 1 50); do
+# line breaks differs with the fonts). Its picture is kept in the file given. A box that is up but not yet drawn
+# shows what was on screen under it, which may be as light as the box: it is read again until its text holds
+# every part given (the words the box should say), for half a minute at most, and the text last read is given
+# either way, for the caller to check.
+read_message() {
+  local what="$1" shot="$2" id text="" read_once="" part missing
+  shift 2
+  id=$(find_window "$MESSAGE") || fail "$what: no message appeared"
+  local deadline=$((SECONDS + 30))
+  while :; do
     sleep 0.2
-    import -window "$id" "$shot" || continue
-    awk -v m="$(convert "$shot" -colorspace Gray -format "%[fx:mean]" info:)" 'BEGIN { exit !(m > 0.7) }' && break
+    if import -window "$id" "$shot" 2>/dev/null &&
+      convert "$shot" -colorspace Gray -resize 300% "$shot.big.png" &&
+      text=$(tesseract "$shot.big.png" - 2>/dev/null | tr -d ' \n\r\t'); then
+      read_once=1
+      missing=""
+      for part in "$@"; do
+        grep -qF -- "$(tr -d ' ' <<<"$part")" <<<"$text" || missing=1
+      done
+      [ -n "$missing" ] || break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
   done
-  convert "$shot" -colorspace Gray -resize 300% "$shot.big.png"
-  tesseract "$shot.big.png" - 2>/dev/null | tr -d ' \n\r\t' || fail "$1: the message could not be read"
+  [ -n "$read_once" ] || fail "$what: the message could not be read"
+  echo "$text"
+}
+
+# Answers the message box on screen with Return.
+answer_message() {
+  local what="$1" id
+  id=$(find_window "$MESSAGE") || fail "$what: no message appeared"
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   xdotool key Return
-  wait_window_gone "$MESSAGE" || fail "$1: the message stayed"
+  wait_window_gone "$MESSAGE" || fail "$what: the message stayed"
+}
+
+# The text of the message box on screen, as read_message reads it; then the box is answered.
+message_text() {
+  read_message "$@"
+  answer_message "$1"
+}
+
+# Waits until the program waits for the host again: its main thread asleep, waiting for events, at every look
+# for half a second (a look can find it waiting for a reply of the X server in the middle of its work). A window
+# keeps its buttons out of use while it works (the card sheet while it saves a sheet or prints), and a click it
+# gets meanwhile is not taken. Where the kernel does not say what a thread waits in (its wchan reads 0 or
+# nothing), asleep at every look is taken as waiting.
+wait_idle() {
+  local pid="$1" what="$2" state wchan looks=0
+  for _ in $(seq 1 600); do
+    state=$(sed 's/^.*) //' "/proc/$pid/task/$pid/stat" 2>/dev/null | cut -d' ' -f1) || state=""
+    wchan=$(cat "/proc/$pid/task/$pid/wchan" 2>/dev/null) || wchan=""
+    if [ "$state" = S ] && [[ "$wchan" =~ poll|select || "$wchan" = 0 || -z "$wchan" ]]; then
+      looks=$((looks + 1))
+      [ "$looks" -lt 5 ] || return 0
+    else
+      looks=0
+    fi
+    sleep 0.1
+  done
+  fail "$what: the program did not come to wait for the host (last seen: $state $wchan)"
 }
 
 # How many pixels differ between two screenshots in a part of a window (a place and size in twips of its client
@@ -53,6 +99,30 @@ pixels_apart() {
   convert "$one" -crop "$crop" +repage "$one.part.png"
   convert "$other" -crop "$crop" +repage "$other.part.png"
   compare -metric AE -fuzz 8% "$one.part.png" "$other.part.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# The parts of the caller a call changes: the current number and the count (a place and size in twips).
+CALL_PARTS=("current number:120 240 2475 2250" "count:7200 480 465 420")
+
+# A screenshot into the file given once the caller is drawn as it stands: shots are taken until two in a row
+# show the same in CALL_PARTS and, with a screenshot given to compare, both parts differ from it there; for 20
+# seconds at most, the checks then judging the last one.
+settled_shot() {
+  local file="$1" unlike="${2:-}" previous="$1.previous.png" part x y w h settled
+  local deadline=$((SECONDS + 20))
+  screenshot "$file"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    cp "$file" "$previous"
+    screenshot "$file"
+    settled=1
+    for part in "${CALL_PARTS[@]}"; do
+      read -r x y w h <<<"${part#*:}"
+      [ "$(pixels_apart "$caller" "$previous" "$file" "$x" "$y" "$w" "$h")" -lt 20 ] || settled=""
+      [ -z "$unlike" ] || [ "$(pixels_apart "$caller" "$unlike" "$file" "$x" "$y" "$w" "$h")" -gt 30 ] ||
+        settled=""
+    done
+    [ -z "$settled" ] || return 0
+  done
 }
 
 expect_in() {
@@ -92,7 +162,8 @@ not_files() {
 # One copy: the program alone in a folder, with what the command after the reasons the host is told for the
 # sound and the print module puts beside it (the command is given the folder last).
 run_copy() {
-  local name="$1" sound_is="$2" print_is="$3" folder trace program_pid text sound_why print_why looked
+  local name="$1" sound_is="$2" print_is="$3" folder trace program_pid text sound_why print_why looked part
+  local sound_says print_says cards
   shift 3
   folder="$OUT/$name"
   trace="$OUT/$name-paths.txt"
@@ -109,24 +180,29 @@ run_copy() {
   program_pid=$(pgrep -P "$APP_PID" -x "$(basename "$PROGRAM")") || fail "$name: the program's process was not found"
 
   # The first call: the host is told once that calls are not heard, with the call already on show behind the
-  # message: the current number and the count as they stand once the message is answered, not as before.
-  screenshot "$OUT/$name-0-before-call.png"
+  # message: the current number and the count as they stand once the message is answered, not as before. Each
+  # screenshot is taken once the caller has drawn what it shows: before the call, with the program waiting for the
+  # host; behind the message, once the box is drawn and the caller has drawn something new there.
+  wait_idle "$program_pid" "$name: the caller"
+  settled_shot "$OUT/$name-0-before-call.png"
   press_key "$caller" c
   find_window "$MESSAGE" >/dev/null || fail "$name: the first call told nothing"
-  screenshot "$OUT/$name-1-behind-sound.png"
-  text=$(message_text "$name: the first call" "$OUT/$name-1-sound.png")
+  sound_says=("the program's sound module could not be loaded, so calls are not heard" "orvik-sound.so$sound_why")
+  text=$(read_message "$name: the first call" "$OUT/$name-1-sound.png" "${sound_says[@]}")
+  settled_shot "$OUT/$name-1-behind-sound.png" "$OUT/$name-0-before-call.png"
+  answer_message "$name: the first call"
   screenshot "$OUT/$name-1-after-sound.png"
-  for part in "current number:120 240 2475 2250" "count:7200 480 465 420"; do
+  for part in "${CALL_PARTS[@]}"; do
     read -r x y w h <<<"${part#*:}"
     [ "$(pixels_apart "$caller" "$OUT/$name-0-before-call.png" "$OUT/$name-1-after-sound.png" "$x" "$y" "$w" "$h")" \
       -gt 30 ] || fail "$name: the ${part%%:*} did not change with the first call"
     [ "$(pixels_apart "$caller" "$OUT/$name-1-behind-sound.png" "$OUT/$name-1-after-sound.png" "$x" "$y" "$w" "$h")" \
       -lt 20 ] || fail "$name: behind the sound message the ${part%%:*} was not yet the call's"
   done
-  expect_in "$text" "the program's sound module could not be loaded, so calls are not heard" "$name"
-  expect_in "$text" "orvik-sound.so$sound_why" "$name"
+  for part in "${sound_says[@]}"; do expect_in "$text" "$part" "$name"; done
   press_key "$caller" c
   sleep 0.5
+  wait_idle "$program_pid" "$name: the second call"
   [ -z "$(xdotool search --onlyvisible --name "^${MESSAGE}\$" 2>/dev/null || true)" ] ||
     fail "$name: the second call told the host again"
 
@@ -134,19 +210,32 @@ run_copy() {
   press_key "$caller" g
   chooser=$(find_window "$CHOOSER") || fail "$name: the chooser did not appear"
   click_twips "$chooser" $((8040 + 4080 / 2)) $((120 + 480 / 2))
-  message_text "$name: the cards folder" "$OUT/$name-2-cards-folder.png" >/dev/null
+  text=$(message_text "$name: the cards folder" "$OUT/$name-2-cards-folder.png" "invalid will create now")
+  expect_in "$text" "invalid will create now" "$name: the cards folder"
   sheet=$(find_window "$SHEET") || fail "$name: the card sheet did not appear"
+  # Opened from the chooser, the sheet saves a new sheet of six cards, and takes no click until it has.
+  cards=""
+  for _ in $(seq 1 300); do
+    cards=$(find "$folder/GeneratedCards" -maxdepth 1 -regex '.*/[1-9][0-9][0-9][0-9][0-9][0-9]\.txt' 2>/dev/null |
+      wc -l) || cards=0
+    [ "$cards" -eq 6 ] && [ -z "$(find "$folder/GeneratedCards" -maxdepth 1 -name '*.lock' 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  [ "$cards" -eq 6 ] || fail "$name: the card sheet saved $cards cards, not 6"
+  wait_idle "$program_pid" "$name: the card sheet"
   click_twips "$sheet" $((360 + 2565 / 2)) $((5640 + 810 / 2))
-  text=$(message_text "$name: the print" "$OUT/$name-3-print.png")
-  expect_in "$text" "Printing is not available: the program's print module could not be loaded" "$name"
-  expect_in "$text" "orvik-print.so$print_why" "$name"
-  expect_in "$text" "Nothing was printed." "$name"
+  print_says=("Printing is not available: the program's print module could not be loaded"
+    "orvik-print.so$print_why" "Nothing was printed.")
+  text=$(message_text "$name: the print" "$OUT/$name-3-print.png" "${print_says[@]}")
+  for part in "${print_says[@]}"; do expect_in "$text" "$part" "$name"; done
   screenshot "$OUT/$name-4-after-print.png" "$sheet"
 
   # No module is loaded, nor left loaded after it was refused.
   ! grep -E "$MODULE" "/proc/$program_pid/maps" || fail "$name: a module is loaded"
 
-  # Out: the sheet's Exit, the chooser's Go Back, the caller's Exit, the start window's Exit.
+  # Out: the sheet's Exit (once the print is over), the chooser's Go Back, the caller's Exit, the start window's
+  # Exit.
+  wait_idle "$program_pid" "$name: the print"
   click_twips "$sheet" $((1080 + 1035 / 2)) $((7560 + 885 / 2))
   wait_window_gone "$SHEET" || fail "$name: the card sheet did not close"
   click_twips "$chooser" $((10200 + 1920 / 2)) $((6600 + 1125 / 2))
