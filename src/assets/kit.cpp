@@ -38,9 +38,7 @@ QSizeF TextSize(const QFont& f, const QStringList& lines) {
 namespace {
 
 // A size in pixels text is measured at to guess the size that fits a box: text grows in proportion to its size,
-// to within a fraction of a pixel. Not the size outlined text is shaped at (OutlinedText): the font engine of a
-// size keeps the glyphs measured with it, and an outline taken from such a glyph comes out a shade different from
-// one taken afresh, so a picture would depend on what its thread drew before.
+// to within a fraction of a pixel.
 constexpr int kGuessPx = 90;
 
 // The largest whole pixel size from 1 to `top` at which the lines fit the box, 0 when none does. Text never
