@@ -90,7 +90,7 @@ screenshot "$OUT/02-big-x-medium-grey.png"
   fail "card 1's free centre is not white"
 
 # Print, where no printer is set up (a real one would get a page): the host is told, and nothing changes.
-if ! { command -v lpstat >/dev/null && lpstat -d 2>/dev/null | grep -q "system default destination"; }; then
+if ! { command -v lpstat >/dev/null && lpstat -d 2>/dev/null | grep -q "^system default destination:"; }; then
   before=$(card_files | xargs cat | md5sum)
   click_middle "$sheet" 360 5640 2565 810
   screenshot "$OUT/03-print-no-printer.png"
