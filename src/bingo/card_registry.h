@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bingo/line_file.h"
 #include "forms/files.h"
 
 namespace bingo {
@@ -23,8 +24,8 @@ inline constexpr int kRegistryGenerateLimit = 32000;
 int CardNumberOf(float r);
 
 // The registry's entries in file order; a blank line is an empty entry. A missing file is an empty registry;
-// nothing when the file is there but cannot be read.
-std::optional<std::vector<std::string>> ReadCardRegistry();
+// no lines, and why, when the file is there but cannot be read.
+LineFileRead ReadCardRegistry();
 // Rewrites the registry whole from the entries (one a line, each ended by CR LF), or leaves it as it was.
 forms::WriteResult WriteCardRegistry(const std::vector<std::string>& entries);
 // The same, written beside its place and put there by its Commit.

@@ -259,15 +259,28 @@ TEST_F(CardSheetTest, AWarningAnsweredAfterTheSheetWasClosedWorksOnASheetLoadedA
 
 // ---- The registry cannot be read or written ----------------------------------------------------------------
 
-TEST_F(CardSheetTest, WhenTheRegistryCannotBeWrittenNoCardIsSavedAndTheHostIsTold) {
+// What the host is told when the registry cannot be read: as the sheet opens, and when a sheet's cards were to be
+// saved.
+std::string RegistryUnreadable(const std::string& why, bool cardsStopped) {
+  return "The list of card numbers already given, " + forms::ProgramPath(bingo::kCardRegistryFile) +
+         ", cannot be read: " + why + "\r\n\r\n" +
+         (cardsStopped ? "No card file was saved, and these cards cannot be printed. " : "") +
+         "No card can be saved until it can be read again, so that no number is given twice. Delete Generated Cards "
+         "starts a new list.";
+}
+
+TEST_F(CardSheetTest, WhenAFolderTakesTheRegistrysPlaceNoCardIsSavedAndTheHostIsTold) {
   PrintPatternV5& w = Open();
   const std::set<std::string> folder = CardFolder();
-  // A folder now stands where the registry is written.
+  // A folder now stands where the registry is read and written.
   QFile::remove(QString::fromStdString(PathIn(bingo::kCardRegistryFile)));
   forms::MakeDir(PathIn(bingo::kCardRegistryFile));
   Click(w.GenerateCardButton2);
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_NE(Boxes()[1].prompt.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(Boxes()[1].prompt,
+            RegistryUnreadable("Something other than a plain file stands at " +
+                                   forms::ProgramPath(bingo::kCardRegistryFile) + ".",
+                               /*cardsStopped=*/true));
   std::set<std::string> cards = folder;
   cards.erase("CardNumbersAlreadyGenerated.txt");
   EXPECT_EQ(CardFolder(), cards) << "no new card file";
@@ -283,9 +296,12 @@ TEST_F(CardSheetTest, WhenTheRegistryCannotBeWrittenNoCardIsSavedAndTheHostIsTol
 TEST_F(CardSheetTest, ARegistryThatCannotBeReadIsNeverOverwritten) {
   forms::MakeDir(PathIn(bingo::kCardRegistryFile + std::string("/inner")));
   PrintPatternV5& w = Open();
-  ASSERT_GE(Boxes().size(), 2u);
-  EXPECT_NE(Boxes()[0].prompt.find("cannot be read"), std::string::npos);
-  EXPECT_NE(Boxes()[1].prompt.find("could not be saved"), std::string::npos);
+  // Told as it opens, and again when the chooser's Print Bingo Cards generates a sheet: a failed read both times.
+  const std::string why = "Something other than a plain file stands at " +
+                          forms::ProgramPath(bingo::kCardRegistryFile) + ".";
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].prompt, RegistryUnreadable(why, /*cardsStopped=*/false));
+  EXPECT_EQ(Boxes()[1].prompt, RegistryUnreadable(why, /*cardsStopped=*/true));
   EXPECT_TRUE(forms::DirExists(PathIn(bingo::kCardRegistryFile + std::string("/inner"))));
   EXPECT_EQ(CardFolder(), std::set<std::string>{});
   EXPECT_FALSE(w.SheetSaved());
