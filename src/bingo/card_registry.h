@@ -18,6 +18,9 @@ namespace bingo {
 inline constexpr int kRegistryFull = 32767;
 // Above this many entries no sheet is generated.
 inline constexpr int kRegistryGenerateLimit = 32000;
+// Whether a registry list of this many entries is past the limit: no sheet is generated until the generated cards
+// are deleted.
+constexpr bool RegistryRefusesSheets(int entries) { return entries > kRegistryGenerateLimit; }
 
 // The card number a random value r (0 <= r < 1) draws: floor(900000 r + 100000), formed exactly, so it always
 // has six digits.

@@ -65,7 +65,7 @@ PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
   }
   bingo::LineFileRead unread;
   const bool readNow = TakeInRegistry(unread);
-  made.full = lst.ListCount() > bingo::kRegistryGenerateLimit;
+  made.full = bingo::RegistryRefusesSheets(lst.ListCount());
   if (made.full) return made;
   GenerateCardButton_Click();
   // The numbers are recorded before any card file names them; without the record no card is saved. A registry

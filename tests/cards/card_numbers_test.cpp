@@ -7,8 +7,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "bingo/numbers.h"
 #include "card_sheet_fixture.h"
+#include "support/file_faults.h"
 
 namespace cards_test {
 namespace {
@@ -255,6 +258,70 @@ TEST_F(CardSheetTest, AWarningAnsweredAfterTheSheetWasClosedWorksOnASheetLoadedA
   ASSERT_TRUE(::PrintPatternV5.Loaded());
   EXPECT_EQ(RegistryLines(), CardNumbers(*::PrintPatternV5));
   EXPECT_EQ(CardFolder().size(), 7u);
+}
+
+TEST_F(CardSheetTest, PrintingASheetThatIsNotSavedSaysWhatMakesASheetThatPrints) {
+  struct Case {
+    const char* what;
+    int registered;                                  // numbers registered before the sheet opens
+    std::function<void(PrintPatternV5&)> unsaved;  // leaves the sheet on show not saved
+    const char* advice;                              // what the host is told of it, after why it does not print
+    std::function<void(PrintPatternV5&)> follow;    // does what the advice says
+  };
+  const Case cases[] = {
+      {"past the limit", bingo::kRegistryGenerateLimit - 5,  // the load registers six more
+       [](PrintPatternV5&) {
+         // The chooser's generate met the limit: no sheet is made.
+         ASSERT_TRUE(::MaxNumExceedWarn.Loaded());
+         Click(::MaxNumExceedWarn->CancelButton);
+       },
+       "More than 32,000 card numbers have been given, so no more cards can be made until every generated card is "
+       "deleted. Click Delete Generated Cards to delete them (cards printed before can then no longer be checked): "
+       "it then makes and saves a new sheet, which can be printed.",
+       [](PrintPatternV5& w) {
+         // Generate, which the message does not name, makes no cards here.
+         Click(w.GenerateCardButton2);
+         ASSERT_TRUE(::MaxNumExceedWarn.Loaded());
+         Click(::MaxNumExceedWarn->CancelButton);
+         EXPECT_FALSE(w.SheetSaved());
+         Click(w.DeleteGenCardsButton);
+         Click(::DeleteGenCardWarning->YesButton);
+       }},
+      {"a registry that could not be written", 42,
+       [](PrintPatternV5& w) {
+         orvik_test::FileSizeLimit limit(300);
+         Click(w.GenerateCardButton2);
+       },
+       "Click Generate Bingo Cards for a new sheet, then print that.",
+       [](PrintPatternV5& w) { Click(w.GenerateCardButton2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(QString::fromStdString(PathIn(bingo::kCardsFolder))).removeRecursively();
+    PutRegistry(c.registered);
+    PrintPatternV5& w = Open();
+    c.unsaved(w);
+    ASSERT_FALSE(w.SheetSaved());
+    forms::testing::PrintToPdf(PathIn("sheet.pdf"));
+    const int jobs = forms::testing::PrintJobs();
+    const size_t shown = Boxes().size();
+    Click(w.PrintOutCardButton);
+    EXPECT_EQ(forms::testing::PrintJobs(), jobs);
+    ASSERT_EQ(Boxes().size(), shown + 1);
+    EXPECT_EQ(Boxes().back().prompt,
+              std::string("The cards on show are not saved, so the Card Tracker could not check them once printed."
+                          "\r\n\r\n") +
+                  c.advice);
+    // The advice, followed, makes a saved sheet, which prints.
+    c.follow(w);
+    EXPECT_TRUE(w.SheetSaved());
+    Click(w.PrintOutCardButton);
+    EXPECT_EQ(forms::testing::PrintJobs(), jobs + 1);
+    w.HandleCloseBox();
+    ::bingo1.Unload();
+    ::ChooseGame.Unload();
+    forms::testing::FlushUnloaded();
+  }
 }
 
 // ---- The registry cannot be read or written ----------------------------------------------------------------
