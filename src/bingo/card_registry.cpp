@@ -12,10 +12,10 @@ int CardNumberOf(float r) {
   return static_cast<int>(std::floor(900000.0 * static_cast<double>(r) + 100000.0));
 }
 
-std::optional<std::vector<std::string>> ReadCardRegistry() {
+LineFileRead ReadCardRegistry() {
   const QString path = QString::fromStdString(forms::ProgramPath(kCardRegistryFile));
-  if (!QFileInfo::exists(path)) return std::vector<std::string>{};
-  return ReadLineFile(kCardRegistryFile);
+  if (!QFileInfo::exists(path)) return {std::vector<std::string>{}, false, {}};
+  return ReadLineFileOrReason(kCardRegistryFile);
 }
 
 forms::WriteResult WriteCardRegistry(const std::vector<std::string>& entries) {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bingo/line_file.h"
 #include "forms/files.h"
 
 namespace bingo {
@@ -17,14 +18,17 @@ namespace bingo {
 inline constexpr int kRegistryFull = 32767;
 // Above this many entries no sheet is generated.
 inline constexpr int kRegistryGenerateLimit = 32000;
+// Whether a registry list of this many entries is past the limit: no sheet is generated until the generated cards
+// are deleted.
+constexpr bool RegistryRefusesSheets(int entries) { return entries > kRegistryGenerateLimit; }
 
 // The card number a random value r (0 <= r < 1) draws: floor(900000 r + 100000), formed exactly, so it always
 // has six digits.
 int CardNumberOf(float r);
 
 // The registry's entries in file order; a blank line is an empty entry. A missing file is an empty registry;
-// nothing when the file is there but cannot be read.
-std::optional<std::vector<std::string>> ReadCardRegistry();
+// no lines, and why, when the file is there but cannot be read.
+LineFileRead ReadCardRegistry();
 // Rewrites the registry whole from the entries (one a line, each ended by CR LF), or leaves it as it was.
 forms::WriteResult WriteCardRegistry(const std::vector<std::string>& entries);
 // The same, written beside its place and put there by its Commit.

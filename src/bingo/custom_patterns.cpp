@@ -218,7 +218,7 @@ GameListRead ReadGameListFile() {
     return {{}, "The list of saved patterns, " + path +
                     (read.tooLarge ? ", is too large to be a list this program wrote (over 4 MB), so it is taken as "
                                      "damaged and no saved pattern is listed."
-                                   : ", cannot be read, so no saved pattern is listed.")};
+                                   : ", " + CannotBeRead(read) + " No saved pattern is listed.")};
   }
   std::vector<std::string>& lines = *read.lines;
   if (lines.size() > kMaxGameListLines) {

@@ -4,8 +4,17 @@ namespace bingo {
 
 LineFileRead ReadLineFileOrReason(const std::string& relative) {
   const forms::FileRead read = forms::ReadFileText(forms::ProgramPath(relative), kLineFileMaxBytes);
-  if (!read.text) return {std::nullopt, read.tooLarge};
-  return {forms::SplitLines(*read.text), false};
+  if (!read.text) return {std::nullopt, read.tooLarge, read.error};
+  return {forms::SplitLines(*read.text), false, {}};
+}
+
+std::string CannotBeRead(const LineFileRead& read) {
+  return read.error.empty() ? "cannot be read." : "cannot be read: " + AsSentence(read.error);
+}
+
+std::string AsSentence(std::string reason) {
+  if (!reason.empty() && reason.back() != '.') reason += '.';
+  return reason;
 }
 
 std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative) {

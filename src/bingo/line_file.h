@@ -16,12 +16,19 @@ namespace bingo {
 // text after the last line end is a last line of its own. Nothing when the file cannot be read whole: when it
 // is missing or no plain file, when a read fails part-way, or when it is larger than kLineFileMaxBytes.
 std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative);
-// The same, and whether a file that gave nothing was too large.
+// The same, and why a file that gave nothing gave nothing: too large, or the system's reason ("Input/output
+// error"), or what stands at its name.
 struct LineFileRead {
   std::optional<std::vector<std::string>> lines;
   bool tooLarge = false;
+  std::string error;
 };
 LineFileRead ReadLineFileOrReason(const std::string& relative);
+// What a message says of a file that gave nothing, after naming it: "cannot be read: " and why, as a sentence
+// ("cannot be read: Input/output error.").
+std::string CannotBeRead(const LineFileRead& read);
+// A reason as the last sentence of a message: ended by a full stop.
+std::string AsSentence(std::string reason);
 
 // Writes the lines, each followed by CR LF, whole or not at all.
 forms::WriteResult WriteLineFile(const std::string& relative, const std::vector<std::string>& lines);

@@ -18,11 +18,10 @@ constexpr int kMaxDraws = 1000000;
 
 std::string RegistryPath() { return forms::ProgramPath(bingo::kCardRegistryFile); }
 
-// A reason as the last sentence of a message.
-std::string Sentence(std::string reason) {
-  if (!reason.empty() && reason.back() != '.') reason += '.';
-  return reason;
-}
+using bingo::AsSentence;
+
+// Said when the registry stopped the sheet's cards from being saved.
+constexpr const char* kNoCardSaved = "No card file was saved, and these cards cannot be printed.";
 
 }  // namespace
 
@@ -64,17 +63,18 @@ PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
     made.problem = "No new cards were made.\r\n\r\n" + lock.Problem();
     return made;
   }
-  std::string unreadable;
-  const bool readNow = TakeInRegistry(unreadable);
-  made.full = lst.ListCount() > bingo::kRegistryGenerateLimit;
+  bingo::LineFileRead unread;
+  const bool readNow = TakeInRegistry(unread);
+  made.full = bingo::RegistryRefusesSheets(lst.ListCount());
   if (made.full) return made;
   GenerateCardButton_Click();
   // The numbers are recorded before any card file names them; without the record no card is saved. A registry
   // that could not be read just now is not read again: the sheet's numbers were drawn without it, so none of them
   // is registered, and the host is told why.
-  const std::string notRegistered = readNow ? RegisterNumbers() : unreadable;
+  const std::string notRegistered =
+      readNow ? RegisterNumbers(/*cardsFollow=*/true) : UnreadableRegistryMessage(unread, /*cardsFollow=*/true);
   if (!notRegistered.empty()) {
-    made.problem = NotRegisteredMessage(notRegistered, /*cardsFollow=*/true);
+    made.problem = notRegistered;
     return made;
   }
   made.failure = SaveCards();
@@ -100,62 +100,67 @@ void PrintPatternV5::CheckNumberOFCards() {
 }
 
 void PrintPatternV5::LoadGeneratedCardNumbers() {
-  auto entries = bingo::ReadCardRegistry();
+  const bingo::LineFileRead read = bingo::ReadCardRegistry();
   registrySynced_ = 0;
-  if (!entries) {
+  if (!read.lines) {
     // Rewriting it from what could be read would lose the numbers it holds.
-    forms::MsgBox("The list of card numbers already given, " + RegistryPath() +
-                      ", cannot be read.\r\n\r\nNo card can be saved until it can be read again, so that no number "
-                      "is given twice. Delete Generated Cards starts a new list.",
-                  forms::kOkOnly | forms::kWarningSign);
+    forms::MsgBox(UnreadableRegistryMessage(read, /*cardsFollow=*/false), forms::kOkOnly | forms::kWarningSign);
     return;
   }
-  for (const std::string& entry : *entries) lst.AddItem(entry);
-  registrySynced_ = entries->size();
+  for (const std::string& entry : *read.lines) lst.AddItem(entry);
+  registrySynced_ = read.lines->size();
 }
 
-bool PrintPatternV5::TakeInRegistry(std::string& problem) {
-  const std::optional<std::vector<std::string>> file = bingo::ReadCardRegistry();
-  if (!file) {
-    problem = "It cannot be read, so it is left as it is.";
+bool PrintPatternV5::TakeInRegistry(bingo::LineFileRead& unread) {
+  bingo::LineFileRead read = bingo::ReadCardRegistry();
+  if (!read.lines) {
+    unread = std::move(read);
     return false;
   }
+  const std::vector<std::string>& file = *read.lines;
   const std::vector<std::string>& items = lst.Items();
   const size_t synced = std::min(registrySynced_, items.size());
   // Mostly the file is as this copy last read or wrote it.
-  if (file->size() == synced && std::equal(file->begin(), file->end(), items.begin())) return true;
+  if (file.size() == synced && std::equal(file.begin(), file.end(), items.begin())) return true;
   const std::vector<std::string> added(items.begin() + static_cast<std::ptrdiff_t>(synced), items.end());
-  const std::vector<std::string> merged = bingo::MergeRegistry(*file, added);
+  const std::vector<std::string> merged = bingo::MergeRegistry(file, added);
   lst.Clear();
   for (const std::string& entry : merged) lst.AddItem(entry);
   registryIndex_ = bingo::RegistryIndex();
-  registrySynced_ = file->size();
+  registrySynced_ = file.size();
   return true;
 }
 
-std::string PrintPatternV5::RegisterNumbers() {
+std::string PrintPatternV5::RegisterNumbers(bool cardsFollow) {
   // The registry is read again first: the numbers another copy of the program gave meanwhile are written back
   // with this copy's own.
   const forms::FileLock lock = bingo::LockCardRegistry();
-  if (!lock.Held()) return lock.Problem();
-  std::string problem;
-  if (!TakeInRegistry(problem)) return problem;
+  if (!lock.Held()) return NotRegisteredMessage(lock.Problem(), cardsFollow);
+  bingo::LineFileRead unread;
+  if (!TakeInRegistry(unread)) return UnreadableRegistryMessage(unread, cardsFollow);
   const forms::WriteResult written = bingo::WriteCardRegistry(lst.Items());
-  if (!written) return written.error;
+  if (!written) return NotRegisteredMessage(written.error, cardsFollow);
   registrySynced_ = lst.Items().size();
   return {};
 }
 
 std::string PrintPatternV5::NotRegisteredMessage(const std::string& problem, bool cardsFollow) {
   return "The list of card numbers already given could not be saved to " + RegistryPath() + ".\r\n\r\n" +
-         Sentence(problem) + (cardsFollow ? "\r\n\r\nNo card file was saved, and these cards cannot be printed." : "");
+         AsSentence(problem) + (cardsFollow ? std::string("\r\n\r\n") + kNoCardSaved : "");
+}
+
+std::string PrintPatternV5::UnreadableRegistryMessage(const bingo::LineFileRead& unread, bool cardsFollow) {
+  return "The list of card numbers already given, " + RegistryPath() + ", " + bingo::CannotBeRead(unread) +
+         "\r\n\r\n" + (cardsFollow ? std::string(kNoCardSaved) + " " : "") +
+         "No card can be saved until it can be read again, so that no number is given twice. Delete Generated Cards "
+         "starts a new list.";
 }
 
 bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
   // The lock is given back before the host is told.
-  const std::string problem = RegisterNumbers();
-  if (problem.empty()) return true;
-  forms::MsgBox(NotRegisteredMessage(problem, cardsFollow), forms::kOkOnly | forms::kWarningSign);
+  const std::string message = RegisterNumbers(cardsFollow);
+  if (message.empty()) return true;
+  forms::MsgBox(message, forms::kOkOnly | forms::kWarningSign);
   return false;
 }
 
@@ -173,7 +178,7 @@ void PrintPatternV5::DeleteAllGeneratedCards() {
     const forms::WriteResult ready = emptied ? emptied->Written() : forms::WriteResult{false, lock.Problem()};
     if (!ready) {
       problem = "The generated cards were not deleted: the list of card numbers, " + RegistryPath() +
-                ", could not be emptied.\r\n\r\n" + Sentence(ready.error);
+                ", could not be emptied.\r\n\r\n" + AsSentence(ready.error);
     } else {
       // Only card files go: any other file in the folder stays. They go before the registry is emptied, so that
       // a copy of the program ended midway leaves no card file whose number is not registered.
@@ -185,7 +190,7 @@ void PrintPatternV5::DeleteAllGeneratedCards() {
       if (!registered) {
         // The registry keeps every number it had: none of them can be given again.
         problem = "The generated cards were deleted, but the list of card numbers, " + RegistryPath() +
-                  ", could not be emptied.\r\n\r\n" + Sentence(registered.error);
+                  ", could not be emptied.\r\n\r\n" + AsSentence(registered.error);
       } else {
         lst.Clear();
         for (const std::string& number : numbers) lst.AddItem(number);

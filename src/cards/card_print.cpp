@@ -10,8 +10,17 @@ namespace cards {
 void PrintPatternV5::PrintOutCardButton_Click() {
   if (Busy()) return;
   if (!SheetSaved()) {
-    forms::MsgBox("The cards on show are not saved, so the Card Tracker could not check them once printed.\r\n\r\n"
-                  "Click Generate Bingo Cards for a new sheet, then print that.",
+    // Past the limit Generate makes no cards: only deleting the generated cards makes new ones possible.
+    static_assert(bingo::kRegistryGenerateLimit == 32000, "the message names the limit");
+    const char* const what = bingo::RegistryRefusesSheets(lst.ListCount())
+                                 ? "More than 32,000 card numbers have been given, so no more cards can be made until "
+                                   "every generated card is deleted. Click Delete Generated Cards to delete them (cards "
+                                   "printed before can then no longer be checked): it then makes and saves a new "
+                                   "sheet, which can be printed."
+                                 : "Click Generate Bingo Cards for a new sheet, then print that.";
+    forms::MsgBox(std::string("The cards on show are not saved, so the Card Tracker could not check them once "
+                              "printed.\r\n\r\n") +
+                      what,
                   forms::kOkOnly | forms::kWarningSign);
     return;
   }

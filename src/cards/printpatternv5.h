@@ -194,16 +194,20 @@ class PrintPatternV5 : public forms::Form {
   // Never run while a lock is held: the host may take their time over a message.
   void TellCardsSaved(const std::optional<SaveFailure>& failure);
   // Rewrites the registry file from the list as SaveGeneratedCardNumbers does, under the registry's lock, telling
-  // nothing; why it could not be written, or nothing when it was.
-  std::string RegisterNumbers();
+  // nothing; what the host is to be told when it could not be read or written, or nothing when it was written.
+  // With `cardsFollow` the sheet's cards were to be saved next.
+  std::string RegisterNumbers(bool cardsFollow);
   // What the host is told when the registry could not be written, and why.
   static std::string NotRegisteredMessage(const std::string& problem, bool cardsFollow);
+  // What the host is told when the registry cannot be read (as it opens, or when the sheet's numbers were to be
+  // registered): why, that no card is saved while it cannot be read, and what starts a new one.
+  static std::string UnreadableRegistryMessage(const bingo::LineFileRead& unread, bool cardsFollow);
   // Puts the buttons out of use, or back.
   void EnableButtons(bool enabled);
   // The registry list becomes the registry file as it now is, followed by the numbers this window registered
-  // since it last read or wrote the file; false (and why in `problem`) when the file cannot be read. Run while
-  // the registry's lock is held.
-  bool TakeInRegistry(std::string& problem);
+  // since it last read or wrote the file; false (and the failed read in `unread`) when the file cannot be read.
+  // Run while the registry's lock is held.
+  bool TakeInRegistry(bingo::LineFileRead& unread);
 
   std::array<forms::Frame*, kCards> frames_{};
   std::array<forms::Label*, kCards> frees_{};

@@ -52,13 +52,16 @@ void PrintPatternV5::Design() {
     return added;
   };
 
-  // ---- The game's name: the custom name lies in front of its ground; the banners stack at one place.
+  // ---- The game's name: the custom name lies in front of its ground; the banners stack at one place. The name
+  // keeps clear of the ground's rounded corners (a quarter of its height, 12 pixels in) and of its edge, as the
+  // banners' words do.
   Add(NameGameLabel, "NameGameLabel", 200, 120, 2895, 735)
       .Text("Game Name")
       .Face("Arial", 14.25f, true)
       .Colors(forms::kBlack, forms::kWhite, /*transparent=*/true)
       .Align(forms::kAlignCentre)
-      .ShrinkToFit();
+      .ShrinkToFit()
+      .TextInset(180, 15);
   for (int i = 0; i <= 19; ++i) {
     forms::Image& banner = Add(PatternLabel, i, 200, 120, 2865, 780);
     banner.Picture = std::string(kPictures) + "PatternLabel/" + std::to_string(i);

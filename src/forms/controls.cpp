@@ -153,8 +153,14 @@ void Label::PropertyChanged() {
 
 namespace {
 
-// Where a label's text goes: inside its border, when it has one.
-QRect TextRoom(const QRect& place, int borderStyle) { return borderStyle == 1 ? place.adjusted(1, 1, -1, -1) : place; }
+// Where a label's text goes: inside its border, when it has one, and clear of its insets.
+QRect TextRoom(const Label& l) {
+  const QRect place = PixelRect(l.Left, l.Top, l.Width, l.Height);
+  const QRect inside = l.BorderStyle == 1 ? place.adjusted(1, 1, -1, -1) : place;
+  const int sides = static_cast<int>(std::lround(l.TextInsetSides / kTwipsPerPixel));
+  const int top = static_cast<int>(std::lround(l.TextInsetTop / kTwipsPerPixel));
+  return inside.adjusted(sides, top, -sides, 0);
+}
 
 FittedText LaidOut(const Label& l, const QRect& room) {
   const int h = l.Alignment == kAlignCentre ? Qt::AlignHCenter : l.Alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
@@ -172,7 +178,7 @@ void Label::Paint(QPainter& p) {
     p.drawRect(place.adjusted(0, 0, -1, -1));
   }
   if (Caption->empty()) return;
-  const QRect r = TextRoom(place, BorderStyle);
+  const QRect r = TextRoom(*this);
   const FittedText laid = LaidOut(*this, r);
   p.setFont(laid.font);
   p.setPen(ToQColor(ForeColor));
@@ -183,8 +189,10 @@ void Label::Paint(QPainter& p) {
 }
 
 Label::DrawnText Label::Drawn() const {
-  const FittedText laid = LaidOut(*this, TextRoom(PixelRect(Left, Top, Width, Height), BorderStyle));
-  return {laid.text.toStdString(), laid.font.pixelSize(), (laid.flags & Qt::TextWrapAnywhere) != 0};
+  const QRect room = TextRoom(*this);
+  const FittedText laid = LaidOut(*this, room);
+  return {laid.text.toStdString(), laid.font.pixelSize(), (laid.flags & Qt::TextWrapAnywhere) != 0,
+          room.left(), room.top(), room.width(), room.height()};
 }
 
 // ---- Line and Shape -----------------------------------------------------------------------------------

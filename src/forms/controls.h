@@ -132,13 +132,19 @@ class Label : public Control {
   // this many points, at the largest size at which all of it shows, words kept whole where they can be; the
   // label keeps its place, size and colours. 0: drawn at the font's size, cut where it does not fit.
   Prop<float> ShrinkFontTo{this, 0.0f};
+  // How far the text keeps from the label's left and right edges, and from its top, in twips: for a label over a
+  // picture whose rounded edge the text must stay clear of. The label keeps its place and size.
+  Prop<float> TextInsetSides{this, 0.0f};
+  Prop<float> TextInsetTop{this, 0.0f};
 
   // The text as the label draws it now: its caption, or the part of it that shows followed by "…" when even
-  // the smallest size cannot hold all of it; the font's size in pixels; whether lines break inside words.
+  // the smallest size cannot hold all of it; the font's size in pixels; whether lines break inside words; and
+  // the room it is laid into, in pixels of the container.
   struct DrawnText {
     std::string text;
     int pixelSize;
     bool breaksWords;
+    int roomLeft, roomTop, roomWidth, roomHeight;
   };
   DrawnText Drawn() const;
 
@@ -164,6 +170,11 @@ class Label : public Control {
   }
   Label& ShrinkToFit(float smallestPoints = kSmallestReadablePoints) {
     ShrinkFontTo = smallestPoints;
+    return *this;
+  }
+  Label& TextInset(float sides, float top) {
+    TextInsetSides = sides;
+    TextInsetTop = top;
     return *this;
   }
   Label& OnClick(std::function<void()> f) {

@@ -38,10 +38,10 @@ TEST(CardNumberTest, EveryRandomValueDrawsASixDigitNumber) {
 
 TEST_F(RegistryTest, TheRegistryReadsEntryByEntryAndIsRewrittenWhole) {
   // Missing: an empty registry.
-  EXPECT_EQ(bingo::ReadCardRegistry(), std::vector<std::string>{});
+  EXPECT_EQ(bingo::ReadCardRegistry().lines, std::vector<std::string>{});
   // A blank line is an entry, and comes back as it was.
   Put(bingo::kCardRegistryFile, "123456\r\n\r\n654321\r\n");
-  const auto entries = bingo::ReadCardRegistry();
+  const auto entries = bingo::ReadCardRegistry().lines;
   ASSERT_TRUE(entries);
   EXPECT_EQ(*entries, (std::vector<std::string>{"123456", "", "654321"}));
   ASSERT_TRUE(bingo::WriteCardRegistry(*entries));
@@ -52,7 +52,9 @@ TEST_F(RegistryTest, TheRegistryReadsEntryByEntryAndIsRewrittenWhole) {
 
 TEST_F(RegistryTest, ARegistryThatIsThereButCannotBeReadReadsAsNothingNotAsEmpty) {
   forms::MakeDir(PathIn(bingo::kCardRegistryFile));  // a folder where the file should be
-  EXPECT_EQ(bingo::ReadCardRegistry(), std::nullopt);
+  const bingo::LineFileRead read = bingo::ReadCardRegistry();
+  EXPECT_EQ(read.lines, std::nullopt);
+  EXPECT_EQ(read.error, "Something other than a plain file stands at " + PathIn(bingo::kCardRegistryFile) + ".");
   EXPECT_FALSE(bingo::WriteCardRegistry({"123456"}));
 }
 

@@ -29,6 +29,7 @@ struct Outcome {
   std::uint64_t failedReads = 0;
   std::uint64_t failedAttributeReads = 0;
   std::string error;  // why the whole file's reader gave nothing
+  std::string lineFileError;  // why the line file's reader gave nothing
 };
 
 class LineFileReadsTest : public orvik_test::World {
@@ -65,7 +66,9 @@ class LineFileReadsTest : public orvik_test::World {
         };
         out << "read " << verdict(text, content) << " " << verdict(read, lines) << " " << verdict(file.lines, lines)
             << " " << file.tooLarge << " " << furthest << " " << log->failedReads << " "
-            << log->failedAttributeReads << " " << whole.error;
+            << log->failedAttributeReads << "\n"
+            << whole.error << "\n"
+            << file.error;
       }
       const std::string report = out.str();
       (void)!::write(pipe[1], report.data(), report.size());
@@ -88,8 +91,10 @@ class LineFileReadsTest : public orvik_test::World {
     } else {
       EXPECT_EQ(kind, "read") << "the child ended without a report";
       in >> outcome.allText >> outcome.lines >> outcome.lineFile >> outcome.tooLarge >> outcome.furthest >>
-          outcome.failedReads >> outcome.failedAttributeReads >> std::ws;
+          outcome.failedReads >> outcome.failedAttributeReads;
+      in.ignore(1);  // the end of the line of counts: each reason takes a line of its own, empty or not
       std::getline(in, outcome.error);
+      std::getline(in, outcome.lineFileError);
     }
     return outcome;
   }
@@ -134,6 +139,12 @@ TEST_F(LineFileReadsTest, AReadThatFailsPartWayGivesNothingAndALineFileIsReadNoF
     EXPECT_EQ(got.lineFile, c.lineFile);
     EXPECT_EQ(got.tooLarge, c.tooLarge);
     EXPECT_EQ(got.error, c.error);
+    // The line file's reader gives the same reason, and says so of a file over its bound.
+    if (c.tooLarge) {
+      EXPECT_EQ(got.lineFileError, "The file " + PathIn("faulty/list.txt") + " is larger than any file of its kind.");
+    } else {
+      EXPECT_EQ(got.lineFileError, c.error);
+    }
     if (c.fault.attributesFailWhileOpen) {
       EXPECT_GT(got.failedAttributeReads, 0u) << "the fault was met";
       EXPECT_EQ(got.failedReads, 0u);

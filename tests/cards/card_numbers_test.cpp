@@ -7,8 +7,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "bingo/numbers.h"
 #include "card_sheet_fixture.h"
+#include "support/file_faults.h"
 
 namespace cards_test {
 namespace {
@@ -257,17 +260,94 @@ TEST_F(CardSheetTest, AWarningAnsweredAfterTheSheetWasClosedWorksOnASheetLoadedA
   EXPECT_EQ(CardFolder().size(), 7u);
 }
 
+TEST_F(CardSheetTest, PrintingASheetThatIsNotSavedSaysWhatMakesASheetThatPrints) {
+  struct Case {
+    const char* what;
+    int registered;                                  // numbers registered before the sheet opens
+    std::function<void(PrintPatternV5&)> unsaved;  // leaves the sheet on show not saved
+    const char* advice;                              // what the host is told of it, after why it does not print
+    std::function<void(PrintPatternV5&)> follow;    // does what the advice says
+  };
+  const Case cases[] = {
+      {"past the limit", bingo::kRegistryGenerateLimit - 5,  // the load registers six more
+       [](PrintPatternV5&) {
+         // The chooser's generate met the limit: no sheet is made.
+         ASSERT_TRUE(::MaxNumExceedWarn.Loaded());
+         Click(::MaxNumExceedWarn->CancelButton);
+       },
+       "More than 32,000 card numbers have been given, so no more cards can be made until every generated card is "
+       "deleted. Click Delete Generated Cards to delete them (cards printed before can then no longer be checked): "
+       "it then makes and saves a new sheet, which can be printed.",
+       [](PrintPatternV5& w) {
+         // Generate, which the message does not name, makes no cards here.
+         Click(w.GenerateCardButton2);
+         ASSERT_TRUE(::MaxNumExceedWarn.Loaded());
+         Click(::MaxNumExceedWarn->CancelButton);
+         EXPECT_FALSE(w.SheetSaved());
+         Click(w.DeleteGenCardsButton);
+         Click(::DeleteGenCardWarning->YesButton);
+       }},
+      {"a registry that could not be written", 42,
+       [](PrintPatternV5& w) {
+         orvik_test::FileSizeLimit limit(300);
+         Click(w.GenerateCardButton2);
+       },
+       "Click Generate Bingo Cards for a new sheet, then print that.",
+       [](PrintPatternV5& w) { Click(w.GenerateCardButton2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(QString::fromStdString(PathIn(bingo::kCardsFolder))).removeRecursively();
+    PutRegistry(c.registered);
+    PrintPatternV5& w = Open();
+    c.unsaved(w);
+    ASSERT_FALSE(w.SheetSaved());
+    forms::testing::PrintToPdf(PathIn("sheet.pdf"));
+    const int jobs = forms::testing::PrintJobs();
+    const size_t shown = Boxes().size();
+    Click(w.PrintOutCardButton);
+    EXPECT_EQ(forms::testing::PrintJobs(), jobs);
+    ASSERT_EQ(Boxes().size(), shown + 1);
+    EXPECT_EQ(Boxes().back().prompt,
+              std::string("The cards on show are not saved, so the Card Tracker could not check them once printed."
+                          "\r\n\r\n") +
+                  c.advice);
+    // The advice, followed, makes a saved sheet, which prints.
+    c.follow(w);
+    EXPECT_TRUE(w.SheetSaved());
+    Click(w.PrintOutCardButton);
+    EXPECT_EQ(forms::testing::PrintJobs(), jobs + 1);
+    w.HandleCloseBox();
+    ::bingo1.Unload();
+    ::ChooseGame.Unload();
+    forms::testing::FlushUnloaded();
+  }
+}
+
 // ---- The registry cannot be read or written ----------------------------------------------------------------
 
-TEST_F(CardSheetTest, WhenTheRegistryCannotBeWrittenNoCardIsSavedAndTheHostIsTold) {
+// What the host is told when the registry cannot be read: as the sheet opens, and when a sheet's cards were to be
+// saved.
+std::string RegistryUnreadable(const std::string& why, bool cardsStopped) {
+  return "The list of card numbers already given, " + forms::ProgramPath(bingo::kCardRegistryFile) +
+         ", cannot be read: " + why + "\r\n\r\n" +
+         (cardsStopped ? "No card file was saved, and these cards cannot be printed. " : "") +
+         "No card can be saved until it can be read again, so that no number is given twice. Delete Generated Cards "
+         "starts a new list.";
+}
+
+TEST_F(CardSheetTest, WhenAFolderTakesTheRegistrysPlaceNoCardIsSavedAndTheHostIsTold) {
   PrintPatternV5& w = Open();
   const std::set<std::string> folder = CardFolder();
-  // A folder now stands where the registry is written.
+  // A folder now stands where the registry is read and written.
   QFile::remove(QString::fromStdString(PathIn(bingo::kCardRegistryFile)));
   forms::MakeDir(PathIn(bingo::kCardRegistryFile));
   Click(w.GenerateCardButton2);
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_NE(Boxes()[1].prompt.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(Boxes()[1].prompt,
+            RegistryUnreadable("Something other than a plain file stands at " +
+                                   forms::ProgramPath(bingo::kCardRegistryFile) + ".",
+                               /*cardsStopped=*/true));
   std::set<std::string> cards = folder;
   cards.erase("CardNumbersAlreadyGenerated.txt");
   EXPECT_EQ(CardFolder(), cards) << "no new card file";
@@ -283,9 +363,12 @@ TEST_F(CardSheetTest, WhenTheRegistryCannotBeWrittenNoCardIsSavedAndTheHostIsTol
 TEST_F(CardSheetTest, ARegistryThatCannotBeReadIsNeverOverwritten) {
   forms::MakeDir(PathIn(bingo::kCardRegistryFile + std::string("/inner")));
   PrintPatternV5& w = Open();
-  ASSERT_GE(Boxes().size(), 2u);
-  EXPECT_NE(Boxes()[0].prompt.find("cannot be read"), std::string::npos);
-  EXPECT_NE(Boxes()[1].prompt.find("could not be saved"), std::string::npos);
+  // Told as it opens, and again when the chooser's Print Bingo Cards generates a sheet: a failed read both times.
+  const std::string why = "Something other than a plain file stands at " +
+                          forms::ProgramPath(bingo::kCardRegistryFile) + ".";
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].prompt, RegistryUnreadable(why, /*cardsStopped=*/false));
+  EXPECT_EQ(Boxes()[1].prompt, RegistryUnreadable(why, /*cardsStopped=*/true));
   EXPECT_TRUE(forms::DirExists(PathIn(bingo::kCardRegistryFile + std::string("/inner"))));
   EXPECT_EQ(CardFolder(), std::set<std::string>{});
   EXPECT_FALSE(w.SheetSaved());

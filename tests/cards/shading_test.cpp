@@ -1,5 +1,8 @@
 // Shading the sheet: a premade game chosen in the sheet's list, the grey, and a custom pattern.
 
+#include <QFile>
+
+#include "bingo/custom_patterns.h"
 #include "bingo/line_file.h"
 #include "card_sheet_fixture.h"
 #include "patterns/customgame.h"
@@ -197,6 +200,63 @@ TEST_F(CustomSheetTest, TheNameBannerShowsTheWholeNameOfTheCustomPattern) {
     ASSERT_TRUE(w.NameGameLabel.Visible);
     ASSERT_EQ(w.NameGameLabel.Caption, name);
     orvik_test::ExpectWholeTextShown(w, w.NameGameLabel);
+  }
+}
+
+TEST_F(CustomSheetTest, ANameOfAnyLengthStaysOnTheLightGroundOfItsBanner) {
+  // Names as long as a pattern file's name can be (251 characters), in words and as one word, such as another
+  // program may have listed: more than a readable size can hold in the banner.
+  std::string words;
+  while (words.size() < bingo::kMaxStoredNameBytes) words += "Saturday Night Double Diamond ";
+  words = words.substr(0, bingo::kMaxStoredNameBytes - 1) + "s";
+  std::string oneWord;
+  while (oneWord.size() < bingo::kMaxStoredNameBytes) oneWord += orvik_test::kLongestWord;
+  oneWord.resize(bingo::kMaxStoredNameBytes);
+  struct Case {
+    std::string name;
+    bool whole;     // shown whole, not cut short
+    bool atDesign;  // at the design's size, as a short name has always been shown
+  };
+  const Case cases[] = {
+      {"A", true, true},
+      {"Corners", true, true},
+      {orvik_test::kLongestName, true, false},
+      {orvik_test::kLongestWord, true, false},
+      {words, false, false},
+      {oneWord, false, false},
+  };
+  std::string list;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(bingo::IsStoredPatternName(c.name)) << c.name;
+    list += c.name + "\r\n";
+    // Written as the other program wrote it: a name this long leaves no room for this program's temporary name
+    // beside it.
+    QFile file(QString::fromStdString(PathIn(bingo::CustomPatternFile(c.name))));
+    forms::MakeDir(PathIn(bingo::kCustomFolder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(PatternFile(bingo::CellSet::All())) > 0) << c.name;
+  }
+  Put("CustomGames/GameList.txt", QByteArray::fromStdString(list));
+  PrintPatternV5& w = Open();
+  const int designPixels = w.NameGameLabel.Drawn().pixelSize;  // "No Pattern Game", as the sheet opens
+  ASSERT_EQ(designPixels, 19) << "14.25 points";
+  // The ground is the banner's light band; its navy edge, its rounded corners and the window around it are not.
+  const auto light = [](QRgb pixel) { return qGray(pixel) >= 170; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChooseInList(w, c.name);
+    ASSERT_TRUE(w.NameGameLabel.Visible && w.CustomLBLBack.Visible);
+    ASSERT_EQ(w.NameGameLabel.Caption, c.name);
+    // The label keeps its place and size.
+    EXPECT_EQ(std::vector<float>({w.NameGameLabel.Left, w.NameGameLabel.Top, w.NameGameLabel.Width,
+                                  w.NameGameLabel.Height}),
+              std::vector<float>({200, 120, 2895, 735}));
+    orvik_test::ExpectLaidOutWithin(w.NameGameLabel);
+    EXPECT_EQ(w.NameGameLabel.Drawn().text == c.name, c.whole) << w.NameGameLabel.Drawn().text;
+    if (c.atDesign) {
+      EXPECT_EQ(w.NameGameLabel.Drawn().pixelSize, designPixels);
+    }
+    orvik_test::ExpectInkWithinRoom(
+        w, w.NameGameLabel, [&w](const std::string& text) { w.NameGameLabel.Caption = text; }, light);
   }
 }
 

@@ -1,11 +1,13 @@
 // A list the program reads and writes back whose read fails part-way, as on a damaged disk: the copy of the
 // program writes nothing (never the list shortened to what was read before the failure), and tells the host
-// that the list cannot be read. Each copy runs with the list's folder served by a file system of the test's own
+// that the list cannot be read, and why, as the system gives it. Each copy runs with the list's folder served by a file system of the test's own
 // (support/read_faults.h), which fails the list's reads from a given byte on. Every window that lists the saved
 // patterns tells of its own failed reading so, as it does of a list too large to be one the program wrote.
 
 #include <QFile>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 
 #include "bingo/card_files.h"
 #include "bingo/line_file.h"
@@ -31,43 +33,60 @@ class ReadErrorsTest : public CopiesTest {
         std::vector<std::string>{ORVIK_READ_FAULTS_PROGRAM, PathIn(program + "/" + folder),
                                  file.substr(file.rfind('/') + 1), std::to_string(good), switchPath});
   }
-  static bool Told(const ProgramCopy::Reply& reply, const std::string& part) {
-    return std::any_of(reply.messages.begin(), reply.messages.end(),
-                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
-  }
-  static std::string All(const ProgramCopy::Reply& reply) {
-    std::string all;
-    for (const std::string& m : reply.messages) all += "\n  " + m;
-    return all.empty() ? " none" : all;
-  }
 };
 
-TEST_F(ReadErrorsTest, ARegistryWhoseReadFailsPartWayIsWrittenBackNeitherByGenerateNorByExit) {
+TEST_F(ReadErrorsTest, ARegistryWhoseReadFailsPartWayIsWrittenBackByNothingAndToldWithTheSystemsReason) {
   if (!CanServe("probe")) GTEST_SKIP() << "this machine lets no test serve a file system of its own";
-  const std::string kRegistered = "The list of card numbers already given could not be saved";
-  for (const char* command : {"generate", "exit-sheet"}) {
-    SCOPED_TRACE(command);
-    const std::string program = std::string("program-") + command;
+  struct Case {
+    const char* what;
+    bool sheetOpen;                // the sheet is open, a sheet saved, before the reads fail
+    const char* command;
+    std::vector<bool> cardsStopped;  // the messages in order: whether each says the sheet's cards are not saved
+  };
+  const Case cases[] = {
+      // Its load reads the registry, then the chooser's Print Bingo Cards generates a sheet.
+      {"opening the sheet", false, "open sheet", {false, true}},
+      {"Generate", true, "generate", {true}},
+      {"Exit", true, "exit-sheet", {false}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string program = "program" + std::to_string(++n);
     std::vector<std::string> numbers;
     for (int i = 0; i < 2000; ++i) numbers.push_back(std::to_string(300000 + 11 * i));
     forms::MakeDir(PathIn(program + "/" + bingo::kCardsFolder));
     ASSERT_TRUE(forms::WriteLinesAtomic(PathIn(program + "/" + bingo::kCardRegistryFile), numbers));
-    // The registry's reads fail half-way through, once the card sheet is open with a sheet saved.
+    // The registry's reads fail half-way through, once the switch is on.
     const std::string failing = PathIn(program + "-reads-fail");
     const auto copy = CopyWithFault(program, bingo::kCardRegistryFile, 8000, failing);
     ASSERT_TRUE(copy->Started());
-    ASSERT_EQ(SavedNumbers(copy->Ask("generate")).size(), 6u);
+    if (c.sheetOpen) {
+      ASSERT_EQ(SavedNumbers(copy->Ask("generate")).size(), 6u);
+      ASSERT_EQ(Bytes(program + "/" + bingo::kCardRegistryFile).count('\n'), 2012)
+          << "the sheet opened with six numbers and saved six more";
+    }
     const QByteArray registry = Bytes(program + "/" + bingo::kCardRegistryFile);
-    ASSERT_EQ(registry.count('\n'), 2012) << "the sheet opened with six numbers and saved six more";
     const std::set<std::string> cards = FilesIn(program + "/" + bingo::kCardsFolder);
     const std::string commits = copy->Ask("commits").result;
 
     Put(program + "-reads-fail", "on");
-    const ProgramCopy::Reply reply = copy->Ask(command);
+    const ProgramCopy::Reply reply = copy->Ask(c.command);
     ASSERT_TRUE(reply.answered);
-    EXPECT_TRUE(Told(reply, kRegistered) && Told(reply, "cannot be read")) << All(reply);
+    // The host is told that the list cannot be read, and why, as the system gives it; a message box's line ends
+    // come back as "|".
+    std::vector<std::string> told;
+    for (const bool cardsStopped : c.cardsStopped) {
+      told.push_back("The list of card numbers already given, " + PathIn(program + "/" + bingo::kCardRegistryFile) +
+                     ", cannot be read: " + std::strerror(EIO) + ".||||" +
+                     (cardsStopped ? "No card file was saved, and these cards cannot be printed. " : "") +
+                     "No card can be saved until it can be read again, so that no number is given twice. Delete "
+                     "Generated Cards starts a new list.");
+    }
+    EXPECT_EQ(reply.messages, told);
     const QByteArray after = Bytes(program + "/" + bingo::kCardRegistryFile);
-    EXPECT_TRUE(after == registry) << "the registry is not as it was: " << after.count('\n') << " lines, of 2012";
+    EXPECT_TRUE(after == registry) << "the registry is not as it was: " << after.count('\n') << " lines, of "
+                                   << registry.count('\n');
     EXPECT_EQ(FilesIn(program + "/" + bingo::kCardsFolder), cards) << "no card file and no temporary file is made";
     EXPECT_EQ(copy->Ask("commits").result, commits) << "nothing is written";
   }
@@ -86,11 +105,16 @@ TEST_F(ReadErrorsTest, APatternListWhoseReadFailsPartWayListsNothingAndTakesNoSa
 
   const ProgramCopy::Reply listed = copy->Ask("list");
   EXPECT_EQ(listed.result, "") << "no saved pattern is listed";
-  EXPECT_TRUE(Told(listed, "cannot be read, so no saved pattern is listed")) << All(listed);
+  const std::string unread = "The list of saved patterns, " + PathIn(list) + ", cannot be read: " +
+                            std::strerror(EIO) + ". No saved pattern is listed.";
+  EXPECT_EQ(listed.messages, std::vector<std::string>{unread});
   const ProgramCopy::Reply saved = copy->Ask("save Alpha");
   EXPECT_EQ(saved.result, "");
-  EXPECT_TRUE(Told(saved, "The pattern \"Alpha\" could not be saved") && Told(saved, "cannot be read"))
-      << All(saved);
+  // The editor, opened to save it, tells of its own reading first.
+  EXPECT_EQ(saved.messages, (std::vector<std::string>{unread, "The pattern \"Alpha\" could not be saved.||||" + unread +
+                                                                  " It is left as it is: a pattern can be saved or "
+                                                                  "deleted again once the file is mended or moved "
+                                                                  "away."}));
   const QByteArray after = Bytes(list);
   EXPECT_TRUE(after == before) << "the list is not as it was: " << after.count('\n') << " lines, of 2000";
   EXPECT_EQ(FilesIn(std::string("program/") + bingo::kCustomFolder), std::set<std::string>{"GameList.txt"});
@@ -102,11 +126,12 @@ TEST_F(ReadErrorsTest, EveryWindowThatListsTheSavedPatternsTellsOnEachOpeningWhe
   const QByteArray good = "Alpha\r\nBeta\r\n";
   struct Fault {
     const char* what;
-    const char* told;  // what the host is told of the list, after its path
+    std::string told;  // what the host is told of the list, after its path
     QByteArray bytes;  // the list as it stands while the fault is on; empty: the list, whose reads fail part-way
   };
+  const std::string ioError = std::strerror(EIO);
   const Fault faults[] = {
-      {"a read that fails part-way", ", cannot be read, so no saved pattern is listed.", {}},
+      {"a read that fails part-way", ", cannot be read: " + ioError + ". No saved pattern is listed.", {}},
       {"a list over 4 MB",
        ", is too large to be a list this program wrote (over 4 MB), so it is taken as damaged and no saved pattern "
        "is listed.",

@@ -229,8 +229,11 @@ class Labels : public forms::Form {
     Add(Fitting, "Fitting", 300, 300, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
     Fitting.ShrinkToFit();
     Add(Plain, "Plain", 300, 1500, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
+    // The same, its text kept 20 pixels from its sides and 4 from its top.
+    Add(Inset, "Inset", 300, 2250, 2250, 450).Face("Arial", 12, true).Colors(forms::kBlack, forms::kWhite, true);
+    Inset.ShrinkToFit().TextInset(300, 60);
   }
-  forms::Label Fitting, Plain;
+  forms::Label Fitting, Plain, Inset;
 };
 forms::FormRef<Labels> LabelsWindow{"Labels"};
 
@@ -304,6 +307,29 @@ TEST_F(ControlsTest, ALabelShrinksItsTextToShowAllOfItAndCutsVisiblyOnlyBelowThe
     EXPECT_EQ(long_.compare(0, drawn.text.size() - 3, drawn.text, 0, drawn.text.size() - 3), 0);
     EXPECT_EQ(drawn.breaksWords, long_ != orvik_test::kLongestName);
   }
+}
+
+TEST_F(ControlsTest, ALabelWithInsetsLaysItsTextIntoTheRoomInsideThemAndKeepsItsPlaceAndSize) {
+  Labels& w = *LabelsWindow;
+  const forms::Label::DrawnText plain = w.Inset.Drawn();
+  EXPECT_EQ(orvik_test::Room(plain), QRect(20 + 20, 150 + 4, 150 - 40, 30 - 4));
+  // A text that fills the label without insets is drawn smaller, or cut, to stay in the room.
+  for (const std::string& text : {std::string("Three Candles / Pitch Fork"), orvik_test::kLongestName}) {
+    SCOPED_TRACE(text);
+    w.Fitting.Caption = text;
+    w.Inset.Caption = text;
+    const forms::Label::DrawnText inset = w.Inset.Drawn(), fitting = w.Fitting.Drawn();
+    EXPECT_TRUE(inset.pixelSize < fitting.pixelSize || inset.text.size() < fitting.text.size())
+        << inset.pixelSize << " " << inset.text;
+    orvik_test::ExpectLaidOutWithin(w.Inset);
+    orvik_test::ExpectInkWithinRoom(w, w.Inset, [&w](const std::string& t) { w.Inset.Caption = t; });
+    EXPECT_EQ(std::vector<float>({w.Inset.Left, w.Inset.Top, w.Inset.Width, w.Inset.Height}),
+              std::vector<float>({300, 2250, 2250, 450}));
+  }
+  // A short text is drawn at the font's size.
+  w.Inset.Caption = "Big X";
+  EXPECT_EQ(w.Inset.Drawn().pixelSize, 16);
+  orvik_test::ExpectWholeTextShown(w, w.Inset);
 }
 
 TEST(ListBoxTest, ItemsKeepTheirOrderAndTheSelectionFollowsRemovals) {
