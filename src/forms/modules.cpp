@@ -38,11 +38,14 @@ struct Built {
 
 // Reads what `fd` holds into a new memory file, up to one byte more than `most` (so that a file longer than
 // that is found so without reading it all): the copy no other file's change can reach once it is sealed.
-// Returns the memory file, or -1 with `error` set.
-int CopyToMemory(int fd, const char* name, std::uint64_t most, std::uint64_t* copied, int* error) {
+// Returns the memory file, or -1 with `failed` saying why, in words for the host after the module's name.
+int CopyToMemory(int fd, const char* name, std::uint64_t most, std::uint64_t* copied, std::string* failed) {
+  const auto noCopy = [failed](int error) {
+    *failed = "cannot be loaded: no copy of it can be made in memory: " + std::string(std::strerror(error)) + ".";
+  };
   const int memory = memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (memory < 0) {
-    *error = errno;
+    noCopy(errno);
     return -1;
   }
   char buffer[64 * 1024];
@@ -52,7 +55,7 @@ int CopyToMemory(int fd, const char* name, std::uint64_t most, std::uint64_t* co
     const ssize_t got = read(fd, buffer, want);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      *error = errno;
+      *failed = "cannot be read: " + std::string(std::strerror(errno)) + ".";
       close(memory);
       return -1;
     }
@@ -61,7 +64,7 @@ int CopyToMemory(int fd, const char* name, std::uint64_t most, std::uint64_t* co
       const ssize_t wrote = write(memory, buffer + put, static_cast<std::size_t>(got - put));
       if (wrote < 0 && errno == EINTR) continue;
       if (wrote <= 0) {
-        *error = wrote < 0 ? errno : ENOSPC;
+        noCopy(wrote < 0 ? errno : ENOSPC);
         close(memory);
         return -1;
       }
@@ -156,10 +159,10 @@ Outcome LoadFile(const std::string& path, const char* fileName, const char* entr
   close(at);
   if (fd < 0) return cannotRead(openError);
   std::uint64_t copied = 0;
-  int copyError = 0;
-  const int memory = CopyToMemory(fd, fileName, built.size, &copied, &copyError);
+  std::string failed;
+  const int memory = CopyToMemory(fd, fileName, built.size, &copied, &failed);
   close(fd);
-  if (memory < 0) return cannotRead(copyError);
+  if (memory < 0) return refused(failed);
   if (fcntl(memory, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
     const int error = errno;
     close(memory);

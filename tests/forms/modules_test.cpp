@@ -19,9 +19,11 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "forms/modules_p.h"
 #include "forms/runtime_p.h"
+#include "support/read_faults.h"
 #include "support/world.h"
 
 namespace {
@@ -427,6 +429,82 @@ TEST_F(ModulesTest, AModuleOfThisBuildIsLoadedFromItsFile) {
   EXPECT_TRUE(forms::Printer.EndDoc());
   EXPECT_TRUE(forms::FileExists(PathIn("out.pdf")));
   EXPECT_TRUE(forms::testing::MessageBoxes().empty());
+}
+
+// What came of loading the sound module from a folder served with a read fault (support/read_faults.h), in a
+// child process, the fault's file system living and ending with it.
+struct FaultyLoad {
+  std::string refused;  // why the machine let no file system be mounted
+  bool loaded = false;
+  std::uint64_t furthest = 0;  // the end of the furthest read asked of the module's file
+  std::uint64_t failedReads = 0;
+  std::string problem;
+};
+
+FaultyLoad LoadThroughFault(const std::string& folder, const orvik_test::ReadFault& fault) {
+  FaultyLoad got;
+  const std::string report = orvik_test::InChildWithReadFault(
+      folder, fault,
+      [&folder](const orvik_test::ReadFaultLog& log) {
+        forms::testing::LookForModulesIn(folder);
+        std::string problem;
+        const bool loaded = forms::modules::Sound(forms::modules::Folders(), &problem) != nullptr;
+        std::ostringstream out;
+        out << "read " << loaded << " " << log.furthestByteAsked << " " << log.failedReads << " " << problem;
+        return out.str();
+      },
+      &got.refused);
+  if (!got.refused.empty()) return got;
+  std::istringstream in(report);
+  std::string kind;
+  in >> kind;
+  EXPECT_EQ(kind, "read") << "the child ended without a report";
+  in >> got.loaded >> got.furthest >> got.failedReads >> std::ws;
+  std::getline(in, got.problem);
+  return got;
+}
+
+// A module's file is read no further than one byte past the size of the module this build linked, whatever
+// size it shows and however much it holds; a read that fails is said with the system's reason. Neither is
+// loaded. Each case runs in a child process that serves the module's folder through a file system of the test's
+// own, which lets its file show one size and hold more, and fails its reads part-way.
+TEST_F(ModulesTest, AModuleIsReadNoFurtherThanItsSizeAndAReadThatFailsIsSaid) {
+  const QByteArray module = FileBytes(BuiltModule("orvik-sound.so"));
+  const qsizetype size = module.size();
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    orvik_test::ReadFault fault;
+    std::string said;  // after the module's name and folder
+  };
+  const std::uint64_t everyByte = std::uint64_t{1} << 40;
+  const Case cases[] = {
+      {"a module that holds 4 MB more than it shows", module + QByteArray(4 << 20, 'x'),
+       {"orvik-sound.so", everyByte, "", size, false}, Named(kNotTheModule, "orvik-sound.so")},
+      {"a module that holds one byte more than it shows", module + "x",
+       {"orvik-sound.so", everyByte, "", size, false}, Named(kNotTheModule, "orvik-sound.so")},
+      {"a module whose reads fail part-way", module, {"orvik-sound.so", std::uint64_t(size) / 2, "", -1, false},
+       "cannot be read: " + std::string(std::strerror(EIO)) + "."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = PathIn("faulty " + std::to_string(++n));
+    WriteFile(folder + "/orvik-sound.so", c.bytes);
+    const FaultyLoad got = LoadThroughFault(folder, c.fault);
+    if (!got.refused.empty()) {
+      GTEST_SKIP() << "this machine lets no test serve a file system of its own (the faults are not met):"
+                   << got.refused;
+    }
+    EXPECT_FALSE(got.loaded);
+    EXPECT_EQ(got.problem, "orvik-sound.so in the program's folder (" + folder + ") " + c.said);
+    EXPECT_LE(got.furthest, std::uint64_t(size) + 1);
+    if (c.fault.sizeShown >= 0) {
+      EXPECT_EQ(got.furthest, std::uint64_t(size) + 1) << "what it held past its size was not looked for";
+    } else {
+      EXPECT_GT(got.failedReads, 0u) << "the fault was met";
+    }
+  }
 }
 
 TEST_F(ModulesTest, TheSoundModuleIsLoadedInTheBackgroundAhead) {
