@@ -2,23 +2,22 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <link.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 #include "forms/runtime_p.h"
-#include "orvik_module_mark.h"
-
-// The ELF header of the program itself, which the linker provides: a module must be made for the same kind of
-// computer.
-extern "C" [[gnu::visibility("hidden")]] const ElfW(Ehdr) __ehdr_start;
+#include "orvik_module_digests.h"
 
 namespace forms::modules {
 
@@ -29,102 +28,76 @@ std::mutex& LoadMutex() {
   return m;
 }
 
-// ---- Judging a module from its file's bytes -----------------------------------------------------------------
+// ---- Reading a module's bytes ------------------------------------------------------------------------------
 
-// The most of one note segment read; a module's notes take a few hundred bytes.
-constexpr std::size_t kMostNoteBytes = 64 * 1024;
-// The most program headers a module may have; a module has about ten.
-constexpr std::size_t kMostProgramHeaders = 1024;
+// What this build linked at a module's name: its size and SHA-256 digest, in hexadecimal.
+struct Built {
+  std::uint64_t size;
+  const char* sha256;
+};
 
-// Reads exactly `size` bytes at `offset` of the file; false where the file has fewer or the read fails.
-bool ReadAt(int fd, std::uint64_t offset, void* into, std::size_t size) {
-  auto* at = static_cast<char*>(into);
-  while (size > 0) {
-    const ssize_t got = pread(fd, at, size, static_cast<off_t>(offset));
+// Reads what `fd` holds into a new memory file, up to one byte more than `most` (so that a file longer than
+// that is found so without reading it all): the copy no other file's change can reach once it is sealed.
+// Returns the memory file, or -1 with `failed` saying why, in words for the host after the module's name.
+int CopyToMemory(int fd, const char* name, std::uint64_t most, std::uint64_t* copied, std::string* failed) {
+  const auto noCopy = [failed](int error) {
+    *failed = "cannot be loaded: no copy of it can be made in memory: " + std::string(std::strerror(error)) + ".";
+  };
+  const int memory = memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (memory < 0) {
+    noCopy(errno);
+    return -1;
+  }
+  char buffer[64 * 1024];
+  *copied = 0;
+  while (*copied <= most) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, most + 1 - *copied));
+    const ssize_t got = read(fd, buffer, want);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    at += got;
-    offset += static_cast<std::uint64_t>(got);
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-// Whether `count` items of `each` bytes from `offset` lie within a file of `size` bytes.
-bool Within(std::uint64_t offset, std::uint64_t count, std::uint64_t each, std::uint64_t size) {
-  return offset <= size && (each == 0 || count <= (size - offset) / each);
-}
-
-std::uint64_t Align(std::uint64_t n, std::uint64_t to) { return (n + to - 1) / to * to; }
-
-// Whether the notes in `notes` hold this build's mark. Each note is three 4-byte words (the sizes of its owner's
-// name and of its descriptor, and its type) and the name, padded together to `align` bytes, then the
-// descriptor, padded to `align` bytes.
-bool HoldsMark(const std::vector<char>& notes, std::uint64_t align) {
-  std::uint64_t at = 0;
-  while (notes.size() - at >= 12) {
-    std::uint32_t word[3];
-    std::memcpy(word, notes.data() + at, sizeof word);
-    const std::uint64_t nameAt = at + 12;
-    const std::uint64_t descAt = at + Align(12 + std::uint64_t{word[0]}, align);
-    const std::uint64_t next = at + Align(descAt - at + word[1], align);
-    if (next > notes.size()) return false;
-    if (word[0] == sizeof kMarkOwner && std::memcmp(notes.data() + nameAt, kMarkOwner, sizeof kMarkOwner) == 0 &&
-        word[2] == kMarkType) {
-      return word[1] == sizeof kBuildMark && std::memcmp(notes.data() + descAt, kBuildMark, sizeof kBuildMark) == 0;
+    if (got < 0) {
+      *failed = "cannot be read: " + std::string(std::strerror(errno)) + ".";
+      close(memory);
+      return -1;
     }
-    at = next;
+    if (got == 0) break;
+    for (ssize_t put = 0; put < got;) {
+      const ssize_t wrote = write(memory, buffer + put, static_cast<std::size_t>(got - put));
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) {
+        noCopy(wrote < 0 ? errno : ENOSPC);
+        close(memory);
+        return -1;
+      }
+      put += wrote;
+    }
+    *copied += static_cast<std::uint64_t>(got);
   }
-  return false;
+  return memory;
 }
 
-// What a module's file is found to be.
-enum class Verdict { kOfThisBuild, kOfAnotherBuild, kEmpty, kNoLibrary, kCutShort, kOtherComputer, kDamaged };
-
-// Judges the open module file `fd` of `size` bytes from its ELF headers and the mark in its notes. Every offset
-// and size the file gives is checked against the file before it is used: a file cut short anywhere (its
-// headers, any of its segments, its table of sections, which comes last) is found so.
-Verdict Judge(int fd, std::uint64_t size) {
-  if (size == 0) return Verdict::kEmpty;
-  ElfW(Ehdr) header;
-  const std::size_t start = static_cast<std::size_t>(std::min<std::uint64_t>(size, sizeof header));
-  if (!ReadAt(fd, 0, &header, start)) return Verdict::kCutShort;
-  if (std::memcmp(header.e_ident, ELFMAG, std::min<std::size_t>(start, SELFMAG)) != 0) return Verdict::kNoLibrary;
-  if (start < sizeof header) return Verdict::kCutShort;
-  const ElfW(Ehdr)& own = __ehdr_start;
-  if (header.e_ident[EI_CLASS] != own.e_ident[EI_CLASS] || header.e_ident[EI_DATA] != own.e_ident[EI_DATA] ||
-      header.e_machine != own.e_machine) {
-    return Verdict::kOtherComputer;
+// The SHA-256 digest, in hexadecimal, of the `size` bytes the memory file `memory` holds; empty where they
+// cannot be read.
+QByteArray DigestOf(int memory, std::uint64_t size) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  char buffer[64 * 1024];
+  for (std::uint64_t at = 0; at < size;) {
+    const ssize_t got = pread(memory, buffer, sizeof buffer, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return {};
+    hash.addData(QByteArrayView(buffer, got));
+    at += static_cast<std::uint64_t>(got);
   }
-  if (header.e_type != ET_DYN) return Verdict::kNoLibrary;
-  if (header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0 || header.e_phnum > kMostProgramHeaders ||
-      (header.e_shnum != 0 && header.e_shentsize != sizeof(ElfW(Shdr)))) {
-    return Verdict::kDamaged;
-  }
-  if (!Within(header.e_phoff, header.e_phnum, sizeof(ElfW(Phdr)), size) ||
-      !Within(header.e_shoff, header.e_shnum, sizeof(ElfW(Shdr)), size)) {
-    return Verdict::kCutShort;
-  }
-  std::vector<ElfW(Phdr)> segments(header.e_phnum);
-  if (!ReadAt(fd, header.e_phoff, segments.data(), segments.size() * sizeof(ElfW(Phdr)))) return Verdict::kCutShort;
-  for (const ElfW(Phdr)& s : segments) {
-    if (!Within(s.p_offset, s.p_filesz, 1, size)) return Verdict::kCutShort;
-  }
-  for (const ElfW(Phdr)& s : segments) {
-    if (s.p_type != PT_NOTE) continue;
-    std::vector<char> notes(static_cast<std::size_t>(std::min<std::uint64_t>(s.p_filesz, kMostNoteBytes)));
-    if (!ReadAt(fd, s.p_offset, notes.data(), notes.size())) return Verdict::kCutShort;
-    if (HoldsMark(notes, s.p_align == 8 ? 8 : 4)) return Verdict::kOfThisBuild;
-  }
-  return Verdict::kOfAnotherBuild;
+  return hash.result().toHex();
 }
 
 // ---- Opening and loading one module file --------------------------------------------------------------------
 
-// What came of one module file: its exported function, or why it cannot be used.
+// What came of one module file: its exported function, or why it cannot be used; and how the host is told of
+// it: its name and folder.
 struct Outcome {
   void* get = nullptr;
   std::string problem;
+  std::string named;
 };
 
 // What stands at a module's name where no plain file does, in words for the host.
@@ -140,31 +113,23 @@ std::string NotAFile(mode_t mode) {
   return "is not a plain file, so not a module.";
 }
 
-std::string Why(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kOfThisBuild: break;
-    case Verdict::kOfAnotherBuild: return "comes from another build of the program.";
-    case Verdict::kEmpty: return "is not a module: the file is empty.";
-    case Verdict::kNoLibrary: return "is not a module: the file is not a library.";
-    case Verdict::kCutShort: return "is not a module the program can use: the file is cut short.";
-    case Verdict::kOtherComputer:
-      return "is not a module the program can use: it is made for another kind of computer.";
-    case Verdict::kDamaged: return "is not a module the program can use: its headers are damaged.";
-  }
-  return {};
-}
-
 std::string FdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-// Loads the module file `fileName` of `folder`, the one path `path`, judged from its bytes first: anything but a
-// plain file there (a link too, which is not followed), and a file without this build's mark, is refused
-// before any of it is loaded. `missing` is set where nothing is there.
-Outcome LoadFile(const std::string& path, const char* fileName, const char* entry, const std::string& folder,
-                 bool* missing) {
+// Loads the module file `fileName` of `folder`, the one path `path`, only when its bytes are those this build
+// linked (`built`): anything but a plain file there (a link too, which is not followed) is refused, and so is a
+// file of another size, unread. The file is copied into a memory file, which is sealed against any change, and
+// the copy's digest compared with the build's: the bytes loaded are then the very bytes found to be the
+// module, and none of a file that is not is ever loaded. `missing` is set where nothing is there.
+Outcome LoadFile(const std::string& path, const char* fileName, const char* entry, const Built& built,
+                 const std::string& folder, bool* missing) {
   const std::string named = std::string(fileName) + " in the program's folder (" + folder + ") ";
-  const auto cannotRead = [&named](int error) {
-    return Outcome{nullptr, named + "cannot be read: " + std::strerror(error) + "."};
+  const auto refused = [&named](const std::string& why) { return Outcome{nullptr, named + why, named}; };
+  const auto cannotRead = [&refused](int error) {
+    return refused("cannot be read: " + std::string(std::strerror(error)) + ".");
   };
+  const Outcome notTheModule = refused(
+      "is not the module built with this copy of the program: it is damaged, comes from another build, or is "
+      "another library. Copy the " + std::string(fileName) + " built with this program beside it.");
   // A handle on the name itself, which neither follows a link nor opens what is there: a FIFO cannot block,
   // nor a device be woken.
   const int at = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -180,48 +145,63 @@ Outcome LoadFile(const std::string& path, const char* fileName, const char* entr
   }
   if (!S_ISREG(info.st_mode)) {
     close(at);
-    return {nullptr, named + NotAFile(info.st_mode)};
+    return refused(NotAFile(info.st_mode));
   }
-  // The plain file found there, opened for reading through that handle: the very file judged.
+  // A file of another size is not the module, and is not read at all, however large.
+  if (static_cast<std::uint64_t>(info.st_size) != built.size) {
+    close(at);
+    return notTheModule;
+  }
+  // The plain file found there, opened for reading through that handle, copied into memory and sealed: no
+  // change to the file, nor to the copy, reaches the bytes judged once they are.
   const int fd = open(FdPath(at).c_str(), O_RDONLY | O_CLOEXEC);
   const int openError = errno;
   close(at);
   if (fd < 0) return cannotRead(openError);
-  const Verdict verdict = Judge(fd, static_cast<std::uint64_t>(info.st_size));
-  if (verdict != Verdict::kOfThisBuild) {
-    close(fd);
-    return {nullptr, named + Why(verdict)};
+  std::uint64_t copied = 0;
+  std::string failed;
+  const int memory = CopyToMemory(fd, fileName, built.size, &copied, &failed);
+  close(fd);
+  if (memory < 0) return refused(failed);
+  if (fcntl(memory, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+    const int error = errno;
+    close(memory);
+    return refused("cannot be loaded: its copy in memory cannot be sealed: " + std::string(std::strerror(error)) + ".");
   }
-  // Loaded from the descriptor judged, so from exactly the file judged: a path with a slash is loaded as it is
-  // named, with no folder searched.
-  void* library = dlopen(FdPath(fd).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (copied != built.size || DigestOf(memory, copied) != built.sha256) {
+    close(memory);
+    return notTheModule;
+  }
+  // Loaded from the sealed copy: a path with a slash is loaded as it is named, with no folder searched.
+  void* library = dlopen(FdPath(memory).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* said = dlerror();
     std::string why = said != nullptr ? said : "the system gave no reason";
     // Said of the file by its name in the folder, not by the name it was loaded under.
-    const std::string loadedAs = FdPath(fd);
+    const std::string loadedAs = FdPath(memory);
     for (std::size_t i = why.find(loadedAs); i != std::string::npos; i = why.find(loadedAs, i + path.size())) {
       why.replace(i, loadedAs.size(), path);
     }
     if (why.empty() || why.back() != '.') why += '.';
-    close(fd);
-    return {nullptr, named + "cannot be loaded: " + why};
+    close(memory);
+    return refused("cannot be loaded: " + why);
   }
   void* get = dlsym(library, entry);
   if (get == nullptr) {
     dlclose(library);
-    close(fd);
-    return {nullptr, named + "lacks its entry point " + entry + "."};
+    close(memory);
+    return refused("lacks its entry point " + std::string(entry) + ".");
   }
-  // The module stays loaded for the rest of the run, and so does its descriptor: the C library knows a loaded
+  // The module stays loaded for the rest of the run, and so does its memory file: the C library knows a loaded
   // module by the name it was loaded under, which no later module may then be given.
-  return {get, {}};
+  return {get, {}, named};
 }
 
-// Loads the module `fileName` from the first folder that holds something of its name and returns its exported
-// function. What came of each path is kept for the rest of the run: a module used is never unloaded, as its
-// objects live as long as the process, and one refused is not tried again.
-void* Load(const char* fileName, const char* entry, const std::vector<std::string>& folders, std::string* problem) {
+// Loads the module `fileName` from the first folder that holds something of its name. What came of each path
+// is kept for the rest of the run: a module used is never unloaded, as its objects live as long as the process,
+// and one refused is not tried again.
+Outcome Load(const char* fileName, const char* entry, const Built& built,
+                    const std::vector<std::string>& folders) {
   std::lock_guard lock(LoadMutex());
   static std::map<std::string, Outcome> tried;
   for (const std::string& folder : folders) {
@@ -229,16 +209,33 @@ void* Load(const char* fileName, const char* entry, const std::vector<std::strin
     auto it = tried.find(path);
     if (it == tried.end()) {
       bool missing = false;
-      Outcome outcome = LoadFile(path, fileName, entry, folder, &missing);
+      Outcome outcome = LoadFile(path, fileName, entry, built, folder, &missing);
       if (missing) continue;
       it = tried.emplace(path, std::move(outcome)).first;
     }
-    if (it->second.get == nullptr) *problem = it->second.problem;
-    return it->second.get;
+    return it->second;
   }
-  *problem = std::string(fileName) + " is missing from the program's folder" +
-             (folders.empty() ? std::string() : " (" + folders.front() + ")") + ".";
-  return nullptr;
+  Outcome none;
+  none.problem = std::string(fileName) + " is missing from the program's folder" +
+                 (folders.empty() ? std::string() : " (" + folders.front() + ")") + ".";
+  return none;
+}
+
+// The object the entry point of the module `fileName` gives, or null with `problem` saying why: the module is
+// not used, or its entry point gave nothing (`gives` names what it should have given).
+template <class Object>
+Object* Obtain(const char* fileName, const char* entry, const Built& built, const char* gives,
+               const std::vector<std::string>& folders, std::string* problem) {
+  const Outcome outcome = Load(fileName, entry, built, folders);
+  if (outcome.get == nullptr) {
+    *problem = outcome.problem;
+    return nullptr;
+  }
+  Object* object = reinterpret_cast<Object* (*)()>(outcome.get)();
+  if (object == nullptr) {
+    *problem = outcome.named + "gave no " + gives + ": its entry point " + entry + " returned nothing.";
+  }
+  return object;
 }
 
 }  // namespace
@@ -251,13 +248,15 @@ std::vector<std::string> Folders() {
 }
 
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem) {
-  void* get = Load("orvik-sound.so", "OrvikSoundModule", folders, problem);
-  return get != nullptr ? reinterpret_cast<decltype(&OrvikSoundModule)>(get)() : nullptr;
+  static_assert(std::is_same_v<decltype(&OrvikSoundModule), SoundModule* (*)()>);
+  return Obtain<SoundModule>("orvik-sound.so", "OrvikSoundModule", {built::kSoundSize, built::kSoundSha256},
+                             "sound player", folders, problem);
 }
 
 PrintModule* Print(const std::vector<std::string>& folders, std::string* problem) {
-  void* get = Load("orvik-print.so", "OrvikPrintModule", folders, problem);
-  return get != nullptr ? reinterpret_cast<decltype(&OrvikPrintModule)>(get)() : nullptr;
+  static_assert(std::is_same_v<decltype(&OrvikPrintModule), PrintModule* (*)()>);
+  return Obtain<PrintModule>("orvik-print.so", "OrvikPrintModule", {built::kPrintSize, built::kPrintSha256},
+                             "way to print", folders, problem);
 }
 
 }  // namespace forms::modules

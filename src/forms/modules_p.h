@@ -3,14 +3,15 @@
 // the first time they are needed: the libraries they use, and the many more those pull in, then cost nothing
 // when the program starts. This is what the layer and the modules agree on. Private to the layer.
 //
-// A module is used only from its one file in the program's own folder, and only when it comes from the same
-// build as the program: each carries its build's mark in a note of its file, which the program reads from the
-// file's bytes before any of the module is loaded. A file without the program's mark is never loaded, so
-// nothing of it runs: not its constructors, nor those of the libraries it links.
+// A module is used only from its one file in the program's own folder, and only when that file is, byte for
+// byte, the module this build linked: the build records the size and SHA-256 digest of each module it links,
+// the program carries them, and the loader compares them with a sealed copy of the file's bytes before any of
+// it is loaded, then loads that very copy. Any other file is never loaded, so nothing of it runs: not its
+// constructors, nor those of the libraries it links. A digest is no signature: it shows that a file is the one
+// this build made, not who made it.
 
 #include <QPageLayout>
 #include <QString>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,18 +54,14 @@ class PrintModule {
   ~PrintModule() = default;
 };
 
-// The note a module carries its build's mark in: an ELF note of this owner and type, whose descriptor is the
-// mark (kBuildMark of the build's own header) with its ending zero.
-inline constexpr char kMarkOwner[] = "Orvik";
-inline constexpr std::uint32_t kMarkType = 1;
-
 // The folders a module is looked for in: the program's own (the executable's), or those a test named.
 std::vector<std::string> Folders();
 
 // A module, loaded from the first of `folders` that holds a file of its name and kept for the rest of the run;
-// null where that file is no module of this build or cannot be loaded, with `problem` saying why in words for
-// the host. In each folder exactly one path is looked at, the module's name there, and no other place. Safe on
-// any thread: a load under way on another thread is waited for.
+// null where that file is not the module this build linked, cannot be loaded, or its entry point gives
+// nothing, with `problem` always saying why in words for the host. In each folder exactly one path is looked
+// at, the module's name there, and no other place. Safe on any thread: a load under way on another thread is
+// waited for.
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem);
 PrintModule* Print(const std::vector<std::string>& folders, std::string* problem);
 

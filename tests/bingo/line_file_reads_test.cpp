@@ -5,8 +5,6 @@
 // (support/read_faults.h).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -45,57 +43,37 @@ class LineFileReadsTest : public orvik_test::World {
   Outcome ReadThrough(const std::string& content, const ReadFault& fault) {
     Put("faulty/list.txt", QByteArray::fromStdString(content));
     const std::vector<std::string> lines = forms::SplitLines(content);
-    int pipe[2];
-    EXPECT_EQ(::pipe(pipe), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(pipe[0]);
-      const orvik_test::ReadFaultLog* log = nullptr;
-      std::ostringstream out;
-      if (const std::string refused = orvik_test::ServeWithReadFault(PathIn("faulty"), fault, &log);
-          !refused.empty()) {
-        out << "refused " << refused;
-      } else {
-        const bingo::LineFileRead file = bingo::ReadLineFileOrReason("faulty/list.txt");
-        const std::uint64_t furthest = log->furthestByteAsked;  // by the line file's reader
-        const forms::FileRead whole = forms::ReadFileText(PathIn("faulty/list.txt"));
-        const auto& text = whole.text;
-        const auto read = forms::ReadLines(PathIn("faulty/list.txt"));
-        const auto verdict = [](const auto& got, const auto& whole) {
-          return !got ? "none" : *got == whole ? "whole" : "part";
-        };
-        out << "read " << verdict(text, content) << " " << verdict(read, lines) << " " << verdict(file.lines, lines)
-            << " " << file.tooLarge << " " << furthest << " " << log->failedReads << " "
-            << log->failedAttributeReads << "\n"
-            << whole.error << "\n"
-            << file.error;
-      }
-      const std::string report = out.str();
-      (void)!::write(pipe[1], report.data(), report.size());
-      ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string report;
-    char chunk[256];
-    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;) report.append(chunk, static_cast<size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
     Outcome outcome;
+    const std::string report = orvik_test::InChildWithReadFault(
+        PathIn("faulty"), fault,
+        [&](const orvik_test::ReadFaultLog& log) {
+          const bingo::LineFileRead file = bingo::ReadLineFileOrReason("faulty/list.txt");
+          const std::uint64_t furthest = log.furthestByteAsked;  // by the line file's reader
+          const forms::FileRead whole = forms::ReadFileText(PathIn("faulty/list.txt"));
+          const auto& text = whole.text;
+          const auto read = forms::ReadLines(PathIn("faulty/list.txt"));
+          const auto verdict = [](const auto& got, const auto& whole) {
+            return !got ? "none" : *got == whole ? "whole" : "part";
+          };
+          std::ostringstream out;
+          out << "read " << verdict(text, content) << " " << verdict(read, lines) << " "
+              << verdict(file.lines, lines) << " " << file.tooLarge << " " << furthest << " " << log.failedReads
+              << " " << log.failedAttributeReads << "\n"
+              << whole.error << "\n"
+              << file.error;
+          return out.str();
+        },
+        &outcome.refused);
+    if (!outcome.refused.empty()) return outcome;
     std::istringstream in(report);
     std::string kind;
     in >> kind;
-    if (kind == "refused") {
-      std::getline(in, outcome.refused);
-      if (outcome.refused.empty()) outcome.refused = "no reason given";
-    } else {
-      EXPECT_EQ(kind, "read") << "the child ended without a report";
-      in >> outcome.allText >> outcome.lines >> outcome.lineFile >> outcome.tooLarge >> outcome.furthest >>
-          outcome.failedReads >> outcome.failedAttributeReads;
-      in.ignore(1);  // the end of the line of counts: each reason takes a line of its own, empty or not
-      std::getline(in, outcome.error);
-      std::getline(in, outcome.lineFileError);
-    }
+    EXPECT_EQ(kind, "read") << "the child ended without a report";
+    in >> outcome.allText >> outcome.lines >> outcome.lineFile >> outcome.tooLarge >> outcome.furthest >>
+        outcome.failedReads >> outcome.failedAttributeReads;
+    in.ignore(1);  // the end of the line of counts: each reason takes a line of its own, empty or not
+    std::getline(in, outcome.error);
+    std::getline(in, outcome.lineFileError);
     return outcome;
   }
 };

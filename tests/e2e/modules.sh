@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # The real program where its sound and print modules cannot be used: a copy in a folder without them; copies
-# beside modules of other builds (built with another mark, without one, and with another mark and a constructor
-# that leaves a file beside the module if it ever runs); copies with modules of its own build in the subfolders
+# beside files that are not the modules its build linked (the same sources built with other options, so with a
+# constructor that leaves a file beside the module if it ever runs, and that constructor alone, a library of
+# other code); copies with modules of its own build in the subfolders
 # some loaders look in first (haswell/, glibc-hwcaps/x86-64-v3/), with nothing or modules of another build at
 # the modules' names; and a copy with a FIFO and a folder at the modules' names. Each copy runs under strace,
 # with the modules built beside the original program still there: the first call tells the host that calls
 # are not heard, a print that printing is not available, each saying why, no module is left loaded, no
 # constructor ran, and no path of a module is looked at but the module's one name in the copy's own folder. The
 # messages are read off the screen.
-# Usage: modules.sh <program> <folder for screenshots> <modules of another build> <modules without a mark>
-#                   <modules of another build with a constructor>
+# Usage: modules.sh <program> <folder for screenshots> <modules of another build>
+#                   <modules of another build with a constructor> <other libraries under the modules' names>
 set -euo pipefail
 
 source "$(cd "$(dirname "$0")" && pwd)/lib.sh"
 begin "$1" "$2"
 OTHER_BUILD="$3"
-UNSTAMPED="$4"
-CONSTRUCTOR="$5"
+CONSTRUCTOR="$4"
+OTHER_LIBRARY="$5"
 
 CHOOSER="Choose A Game From The Options Below - Click On It To Set The Game  Up."
 SHEET="Card Generator  - Card Printer - 75 Number Version"
@@ -130,14 +131,18 @@ expect_in() {
   grep -qF -- "$(tr -d ' ' <<<"$part")" <<<"$text" || fail "$what: the message does not say \"$part\": $text"
 }
 
-# The reason the host is told after a module's name, for what stands at that name in the folder given.
+# The reason the host is told after a module's name (the first argument), for what stands at that name in the
+# folder given.
 reason() {
-  case "$2" in
-    missing) echo " is missing from the program's folder ($1)." ;;
-    another-build) echo " in the program's folder ($1) comes from another build of the program." ;;
-    fifo) echo " in the program's folder ($1) is a FIFO (a named pipe), not a module." ;;
-    folder) echo " in the program's folder ($1) is a folder, not a module." ;;
-    *) fail "no reason known for $2" ;;
+  case "$3" in
+    missing) echo " is missing from the program's folder ($2)." ;;
+    not-the-module)
+      echo " in the program's folder ($2) is not the module built with this copy of the program: it is damaged," \
+        "comes from another build, or is another library. Copy the $1 built with this program beside it."
+      ;;
+    fifo) echo " in the program's folder ($2) is a FIFO (a named pipe), not a module." ;;
+    folder) echo " in the program's folder ($2) is a folder, not a module." ;;
+    *) fail "no reason known for $3" ;;
   esac
 }
 
@@ -172,8 +177,8 @@ run_copy() {
   cp "$PROGRAM" "$folder/"
   "$@" "$folder"
   folder=$(realpath "$folder")
-  sound_why=$(reason "$folder" "$sound_is")
-  print_why=$(reason "$folder" "$print_is")
+  sound_why=$(reason orvik-sound.so "$folder" "$sound_is")
+  print_why=$(reason orvik-print.so "$folder" "$print_is")
 
   # Every call that names a path, each path in full.
   open_caller75 strace -f -qq -s 4096 -e trace=%file -o "$trace" "$folder/$(basename "$PROGRAM")"
@@ -258,10 +263,10 @@ run_copy() {
 
 start_x
 run_copy no-modules missing missing no_modules
-run_copy another-build another-build another-build modules_from "$OTHER_BUILD"
-run_copy no-stamp another-build another-build modules_from "$UNSTAMPED"
-run_copy constructor another-build another-build modules_from "$CONSTRUCTOR"
+run_copy another-build not-the-module not-the-module modules_from "$OTHER_BUILD"
+run_copy constructor not-the-module not-the-module modules_from "$CONSTRUCTOR"
+run_copy other-library not-the-module not-the-module modules_from "$OTHER_LIBRARY"
 run_copy in-subfolders missing missing in_subfolders
-run_copy another-build-and-subfolders another-build another-build in_subfolders "$OTHER_BUILD"
+run_copy another-build-and-subfolders not-the-module not-the-module in_subfolders "$OTHER_BUILD"
 run_copy not-files fifo folder not_files
 echo "end-to-end run passed; screenshots in $OUT"

@@ -1,8 +1,9 @@
 // Sound and printing live in modules of their own, loaded when first needed: without them the program still
 // runs, and the host is told why a print or a call's voice cannot be had. Only the program's own folder is
-// looked in, only the module's one file there, and only modules of the program's own build are used: any other
-// file is judged from its bytes and never loaded.
+// looked in, only the module's one file there, and only the modules this build linked, byte for byte, are
+// used: any other file is refused before any of it is loaded.
 
+#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,9 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
 
 #include "forms/modules_p.h"
 #include "forms/runtime_p.h"
+#include "support/read_faults.h"
 #include "support/world.h"
 
 namespace {
@@ -41,11 +46,38 @@ bool Mapped(const std::string& file) {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file.c_str());
 }
 
+// The copies of the module `file` loaded in the process: a module is loaded from a copy of its file in memory,
+// which the process's map names after the module. Each copy is known by its inode.
+std::set<std::string> LoadedCopies(const std::string& file) {
+  QFile maps("/proc/self/maps");
+  std::set<std::string> copies;
+  if (!maps.open(QIODevice::ReadOnly)) return copies;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (!line.contains(("/memfd:" + file + " ").c_str())) continue;
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() > 4) copies.insert(fields[4].toStdString());
+  }
+  return copies;
+}
+
+// What the host is told of a file that is not the module this build linked, after its name and folder.
+const std::string kNotTheModule =
+    "is not the module built with this copy of the program: it is damaged, comes from another build, or is "
+    "another library. Copy the <name> built with this program beside it.";
+
+// `text` with every "<name>" in it replaced by the module's file name `name`.
+std::string Named(std::string text, const std::string& name) {
+  for (std::size_t at = text.find("<name>"); at != std::string::npos; at = text.find("<name>", at + name.size())) {
+    text.replace(at, 6, name);
+  }
+  return text;
+}
+
 // Where the sound and print modules are looked for, with what the host is told when neither is used.
 struct ModuleFolder {
   const char* what;
   std::string folder;
-  std::string why;  // in the message, after the module's name
+  std::string why;  // in the message, after the module's name; "<name>" stands for the name
 };
 
 // The sound and print modules are looked for as the modules layer looks for them, in its folders or in a
@@ -57,6 +89,7 @@ void ExpectNeitherModuleUsed(const ModuleFolder& c, const std::string& pdf) {
   ASSERT_NE(forms::modules::Print(forms::modules::Folders(), &loaded), nullptr) << loaded;
   forms::testing::PrintToPdf(pdf, kLetterWidthMm, kLetterHeightMm);
   ASSERT_EQ(forms::Printer.PageWidth(), kLetterWidthTwips) << c.what;
+  const std::set<std::string> sounds = LoadedCopies("orvik-sound.so"), prints = LoadedCopies("orvik-print.so");
   if (!c.folder.empty()) forms::testing::LookForModulesIn(c.folder);
   else forms::runtime::S().moduleFolders.clear();
 
@@ -72,12 +105,17 @@ void ExpectNeitherModuleUsed(const ModuleFolder& c, const std::string& pdf) {
   ASSERT_EQ(told.size(), 2u) << c.what;
   EXPECT_NE(told[0].prompt.find("sound module could not be loaded, so calls are not heard"), std::string::npos)
       << told[0].prompt;
-  EXPECT_NE(told[0].prompt.find("orvik-sound.so" + c.why), std::string::npos) << c.what << ": " << told[0].prompt;
+  EXPECT_NE(told[0].prompt.find("orvik-sound.so" + Named(c.why, "orvik-sound.so")), std::string::npos)
+      << c.what << ": " << told[0].prompt;
   EXPECT_NE(told[1].prompt.find("Printing is not available: the program's print module could not be loaded"),
             std::string::npos)
       << told[1].prompt;
-  EXPECT_NE(told[1].prompt.find("orvik-print.so" + c.why), std::string::npos) << c.what << ": " << told[1].prompt;
+  EXPECT_NE(told[1].prompt.find("orvik-print.so" + Named(c.why, "orvik-print.so")), std::string::npos)
+      << c.what << ": " << told[1].prompt;
   EXPECT_FALSE(forms::FileExists(pdf)) << c.what;
+  // Nothing more is loaded: no copy of either file, nor the file itself.
+  EXPECT_EQ(LoadedCopies("orvik-sound.so"), sounds) << c.what;
+  EXPECT_EQ(LoadedCopies("orvik-print.so"), prints) << c.what;
   if (!c.folder.empty()) {
     EXPECT_FALSE(Mapped(c.folder + "/")) << c.what;
   }
@@ -91,8 +129,9 @@ TEST_F(ModulesTest, WithoutItsModuleAPrintSaysWhyAndPrintsNothing) {
   };
   const Case cases[] = {
       {"missing", {}, "orvik-print.so is missing from the program's folder"},
-      {"not a library", {"orvik-print.so"}, "orvik-print.so in the program's folder (" + PathIn("not a library") +
-                                                ") is not a module: the file is not a library."},
+      {"not a library", {"orvik-print.so"},
+       "orvik-print.so in the program's folder (" + PathIn("not a library") + ") " +
+           Named(kNotTheModule, "orvik-print.so")},
   };
   for (const Case& c : cases) {
     forms::testing::ResetWorld(Folder());
@@ -185,6 +224,98 @@ Maker WithHeader(std::function<void(ElfW(Ehdr)&)> change) {
   };
 }
 
+// A section of an ELF file: its name, its type and where its bytes lie in the file.
+struct Section {
+  std::string name;
+  std::uint32_t type;
+  qsizetype offset, size;
+};
+
+// The sections the table of sections of the ELF file `elf` lists; none where it lists none or lies outside it.
+std::vector<Section> SectionsOf(const QByteArray& elf) {
+  ElfW(Ehdr) header;
+  if (elf.size() < qsizetype{sizeof header}) return {};
+  std::memcpy(&header, elf.data(), sizeof header);
+  const auto inFile = [&elf](std::uint64_t offset, std::uint64_t size) {
+    return offset <= std::uint64_t(elf.size()) && size <= std::uint64_t(elf.size()) - offset;
+  };
+  if (header.e_shentsize != sizeof(ElfW(Shdr)) || header.e_shstrndx >= header.e_shnum ||
+      !inFile(header.e_shoff, std::uint64_t{header.e_shnum} * sizeof(ElfW(Shdr)))) {
+    return {};
+  }
+  std::vector<ElfW(Shdr)> table(header.e_shnum);
+  std::memcpy(table.data(), elf.data() + header.e_shoff, table.size() * sizeof(ElfW(Shdr)));
+  const ElfW(Shdr)& names = table[header.e_shstrndx];
+  std::vector<Section> sections;
+  for (const ElfW(Shdr)& s : table) {
+    if (s.sh_type == SHT_NOBITS || !inFile(s.sh_offset, s.sh_size) || s.sh_name >= names.sh_size ||
+        !inFile(names.sh_offset, names.sh_size)) {
+      continue;
+    }
+    const char* name = elf.data() + names.sh_offset + s.sh_name;
+    sections.push_back({std::string(name, strnlen(name, names.sh_size - s.sh_name)), s.sh_type,
+                        qsizetype(s.sh_offset), qsizetype(s.sh_size)});
+  }
+  return sections;
+}
+
+// This build's module with one byte of its dynamic relocations changed, its notes and everything else as they
+// are: the first relocation then points 256 MB further on, past the module, where the loader would write.
+Maker WithARelocationByteChanged() {
+  return [](const std::string& module, const std::string& at) {
+    QByteArray bytes = FileBytes(module);
+    std::optional<Section> relocations;
+    for (const Section& s : SectionsOf(bytes)) {
+      if (s.name == ".rela.dyn" && s.type == SHT_RELA) relocations = s;
+    }
+    ASSERT_TRUE(relocations.has_value()) << module;
+    ASSERT_GE(relocations->size, qsizetype{sizeof(ElfW(Rela))}) << module;
+    bytes[relocations->offset + 3] = char(bytes[relocations->offset + 3] + 0x10);
+    WriteFile(at, bytes);
+  };
+}
+
+// The library of other code of `folder` with the notes of this build's module copied into it (each note
+// section of the same name and size), as objcopy copies them, and filled out to the module's size.
+Maker OtherCodeWithTheNotesOf(const std::string& folder) {
+  return [folder](const std::string& module, const std::string& at) {
+    const QByteArray own = FileBytes(module);
+    QByteArray other = FileBytes(folder + "/" + QFileInfo(QString::fromStdString(module)).fileName().toStdString());
+    int copied = 0;
+    for (const Section& note : SectionsOf(own)) {
+      if (note.type != SHT_NOTE) continue;
+      for (const Section& s : SectionsOf(other)) {
+        if (s.name == note.name && s.type == SHT_NOTE && s.size == note.size) {
+          other.replace(s.offset, s.size, own.mid(note.offset, note.size));
+          ++copied;
+        }
+      }
+    }
+    ASSERT_GT(copied, 0) << "no note of " << module << " fits into the other library";
+    ASSERT_NE(other.left(own.size()), own);
+    ASSERT_LT(other.size(), own.size());
+    other.append(QByteArray(own.size() - other.size(), '\0'));
+    WriteFile(at, other);
+  };
+}
+
+// This build's module with `more` bytes after its end.
+Maker Grown(qsizetype more) {
+  return [more](const std::string& module, const std::string& at) {
+    WriteFile(at, FileBytes(module) + QByteArray(more, '\0'));
+  };
+}
+
+// A file of `size` bytes, that takes no room on the disk: reading it all would take long and fill the memory.
+Maker Huge(off_t size) {
+  return [size](const std::string&, const std::string& at) {
+    const int fd = open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << at;
+    EXPECT_EQ(ftruncate(fd, size), 0) << at;
+    close(fd);
+  };
+}
+
 // This build's module in the subfolders some loaders look in before the folder they are given, and what
 // `beside` makes at the module's name in the folder itself (nothing if it is empty).
 Maker InSubfolders(Maker beside) {
@@ -203,26 +334,28 @@ void ExpectNoConstructorRan(const std::string& folder, const char* what) {
   EXPECT_FALSE(ran.hasNext()) << what << ": a module's constructor ran: " << ran.next().toStdString();
 }
 
-// Something that is no module of this build at a module's name, in a folder of its own with the message the
-// host is told: neither module is loaded, so no code of the file runs. The modules of another build are the
-// sources of this build's built with another mark and without one, and with a constructor that leaves a file
-// beside the module when it runs; a module of this build lies in the subfolders some loaders look in first.
+// Something that is not the module this build linked at a module's name, in a folder of its own, with the
+// message the host is told: neither module is loaded, so no code of the file runs, and the program goes on.
+// Modules of another build are this build's sources built with other options, with and without a constructor
+// that leaves a file beside the module when it runs; other code is that constructor alone. A module of this build
+// lies in the subfolders some loaders look in first. Loaded, the file with a relocation changed would end the
+// process.
 TEST_F(ModulesTest, NothingButAModuleOfThisBuildIsLoaded) {
-  const std::string anotherBuild = "comes from another build of the program.";
-  const std::string cutShort = "is not a module the program can use: the file is cut short.";
-  const std::string otherComputer = "is not a module the program can use: it is made for another kind of computer.";
   struct Case {
     const char* what;
     Maker make;
     std::string said;  // after the module's name and folder; empty: the module is missing
   };
   const Case cases[] = {
-      {"another mark", CopyFrom(ORVIK_OTHER_MODULES), anotherBuild},
-      {"no mark", CopyFrom(ORVIK_UNSTAMPED_MODULES), anotherBuild},
-      {"another mark and a constructor", CopyFrom(ORVIK_CONSTRUCTOR_MODULES), anotherBuild},
+      {"another build", CopyFrom(ORVIK_OTHER_MODULES), kNotTheModule},
+      {"another build with a constructor", CopyFrom(ORVIK_CONSTRUCTOR_MODULES), kNotTheModule},
+      {"other code", CopyFrom(ORVIK_OTHER_LIBRARIES), kNotTheModule},
+      {"other code with the module's notes, of the module's size", OtherCodeWithTheNotesOf(ORVIK_OTHER_LIBRARIES),
+       kNotTheModule},
+      {"one byte of its relocations changed", WithARelocationByteChanged(), kNotTheModule},
       {"a module of this build in subfolders only", InSubfolders(nullptr), ""},
-      {"another mark beside a module of this build in subfolders", InSubfolders(CopyFrom(ORVIK_OTHER_MODULES)),
-       anotherBuild},
+      {"another build beside a module of this build in subfolders", InSubfolders(CopyFrom(ORVIK_OTHER_MODULES)),
+       kNotTheModule},
       {"a folder",
        [](const std::string&, const std::string& at) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(at))); },
        "is a folder, not a module."},
@@ -236,24 +369,23 @@ TEST_F(ModulesTest, NothingButAModuleOfThisBuildIsLoaded) {
        },
        "is a symbolic link: a module is used only from a file of its own in the program's folder, never through a "
        "link."},
-      {"text", [](const std::string&, const std::string& at) { WriteFile(at, "no code here"); },
-       "is not a module: the file is not a library."},
-      {"empty", [](const std::string&, const std::string& at) { WriteFile(at, {}); },
-       "is not a module: the file is empty."},
-      {"cut in its magic number", CutShort(3), cutShort},
-      {"cut in its ELF header", CutShort(40), cutShort},
-      {"cut in its program headers", CutShort(100), cutShort},
-      {"cut in its first segments", CutShort(1000), cutShort},
-      {"cut after 8000 bytes", CutShort(8000), cutShort},
-      {"cut by its last byte", CutShort(-1), cutShort},
+      {"text", [](const std::string&, const std::string& at) { WriteFile(at, "no code here"); }, kNotTheModule},
+      {"empty", [](const std::string&, const std::string& at) { WriteFile(at, {}); }, kNotTheModule},
+      {"cut in its magic number", CutShort(3), kNotTheModule},
+      {"cut in its ELF header", CutShort(40), kNotTheModule},
+      {"cut in its program headers", CutShort(100), kNotTheModule},
+      {"cut in its first segments", CutShort(1000), kNotTheModule},
+      {"cut after 8000 bytes", CutShort(8000), kNotTheModule},
+      {"cut by its last byte", CutShort(-1), kNotTheModule},
+      {"one byte longer", Grown(1), kNotTheModule},
+      {"of 64 GB", Huge(off_t{64} << 30), kNotTheModule},
       {"for another processor",
        WithHeader([](ElfW(Ehdr)& h) { h.e_machine = h.e_machine == EM_X86_64 ? EM_AARCH64 : EM_X86_64; }),
-       otherComputer},
+       kNotTheModule},
       {"for another word size",
        WithHeader([](ElfW(Ehdr)& h) { h.e_ident[EI_CLASS] = ELFCLASS32 + ELFCLASS64 - h.e_ident[EI_CLASS]; }),
-       otherComputer},
-      {"with headers of no size", WithHeader([](ElfW(Ehdr)& h) { h.e_phentsize = 0; }),
-       "is not a module the program can use: its headers are damaged."},
+       kNotTheModule},
+      {"with headers of no size", WithHeader([](ElfW(Ehdr)& h) { h.e_phentsize = 0; }), kNotTheModule},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -270,9 +402,9 @@ TEST_F(ModulesTest, NothingButAModuleOfThisBuildIsLoaded) {
   }
 }
 
-// A copy of this build's modules, in a folder of its own, is loaded from there: the file judged is the file
-// loaded, not one of the modules of another build (with a constructor) in the subfolders some loaders look in
-// first.
+// A copy of this build's modules, in a folder of its own, is loaded from there: from a copy of its bytes in
+// memory, not from one of the modules of another build (with a constructor) in the subfolders some loaders look
+// in first.
 TEST_F(ModulesTest, AModuleOfThisBuildIsLoadedFromItsFile) {
   const std::string folder = PathIn("copies");
   for (const char* file : {"orvik-sound.so", "orvik-print.so"}) {
@@ -280,14 +412,15 @@ TEST_F(ModulesTest, AModuleOfThisBuildIsLoadedFromItsFile) {
     InSubfolders(nullptr)(std::string(ORVIK_CONSTRUCTOR_MODULES) + "/" + file, folder + "/" + file);
     ASSERT_FALSE(Mapped(folder + "/"));
   }
+  const std::set<std::string> sounds = LoadedCopies("orvik-sound.so"), prints = LoadedCopies("orvik-print.so");
   forms::testing::LookForModulesIn(folder);
   std::string problem;
   EXPECT_NE(forms::modules::Sound(forms::modules::Folders(), &problem), nullptr) << problem;
   EXPECT_NE(forms::modules::Print(forms::modules::Folders(), &problem), nullptr) << problem;
-  EXPECT_TRUE(Mapped(folder + "/orvik-sound.so"));
-  EXPECT_TRUE(Mapped(folder + "/orvik-print.so"));
-  EXPECT_FALSE(Mapped(folder + "/haswell/"));
-  EXPECT_FALSE(Mapped(folder + "/glibc-hwcaps/"));
+  // One more copy of each is loaded.
+  EXPECT_EQ(LoadedCopies("orvik-sound.so").size(), sounds.size() + 1);
+  EXPECT_EQ(LoadedCopies("orvik-print.so").size(), prints.size() + 1);
+  EXPECT_FALSE(Mapped(folder + "/"));
   ExpectNoConstructorRan(folder, "this build's modules");
 
   forms::testing::PrintToPdf(PathIn("out.pdf"), kLetterWidthMm, kLetterHeightMm);
@@ -298,10 +431,86 @@ TEST_F(ModulesTest, AModuleOfThisBuildIsLoadedFromItsFile) {
   EXPECT_TRUE(forms::testing::MessageBoxes().empty());
 }
 
+// What came of loading the sound module from a folder served with a read fault (support/read_faults.h), in a
+// child process, the fault's file system living and ending with it.
+struct FaultyLoad {
+  std::string refused;  // why the machine let no file system be mounted
+  bool loaded = false;
+  std::uint64_t furthest = 0;  // the end of the furthest read asked of the module's file
+  std::uint64_t failedReads = 0;
+  std::string problem;
+};
+
+FaultyLoad LoadThroughFault(const std::string& folder, const orvik_test::ReadFault& fault) {
+  FaultyLoad got;
+  const std::string report = orvik_test::InChildWithReadFault(
+      folder, fault,
+      [&folder](const orvik_test::ReadFaultLog& log) {
+        forms::testing::LookForModulesIn(folder);
+        std::string problem;
+        const bool loaded = forms::modules::Sound(forms::modules::Folders(), &problem) != nullptr;
+        std::ostringstream out;
+        out << "read " << loaded << " " << log.furthestByteAsked << " " << log.failedReads << " " << problem;
+        return out.str();
+      },
+      &got.refused);
+  if (!got.refused.empty()) return got;
+  std::istringstream in(report);
+  std::string kind;
+  in >> kind;
+  EXPECT_EQ(kind, "read") << "the child ended without a report";
+  in >> got.loaded >> got.furthest >> got.failedReads >> std::ws;
+  std::getline(in, got.problem);
+  return got;
+}
+
+// A module's file is read no further than one byte past the size of the module this build linked, whatever
+// size it shows and however much it holds; a read that fails is said with the system's reason. Neither is
+// loaded. Each case runs in a child process that serves the module's folder through a file system of the test's
+// own, which lets its file show one size and hold more, and fails its reads part-way.
+TEST_F(ModulesTest, AModuleIsReadNoFurtherThanItsSizeAndAReadThatFailsIsSaid) {
+  const QByteArray module = FileBytes(BuiltModule("orvik-sound.so"));
+  const qsizetype size = module.size();
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    orvik_test::ReadFault fault;
+    std::string said;  // after the module's name and folder
+  };
+  const std::uint64_t everyByte = std::uint64_t{1} << 40;
+  const Case cases[] = {
+      {"a module that holds 4 MB more than it shows", module + QByteArray(4 << 20, 'x'),
+       {"orvik-sound.so", everyByte, "", size, false}, Named(kNotTheModule, "orvik-sound.so")},
+      {"a module that holds one byte more than it shows", module + "x",
+       {"orvik-sound.so", everyByte, "", size, false}, Named(kNotTheModule, "orvik-sound.so")},
+      {"a module whose reads fail part-way", module, {"orvik-sound.so", std::uint64_t(size) / 2, "", -1, false},
+       "cannot be read: " + std::string(std::strerror(EIO)) + "."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = PathIn("faulty " + std::to_string(++n));
+    WriteFile(folder + "/orvik-sound.so", c.bytes);
+    const FaultyLoad got = LoadThroughFault(folder, c.fault);
+    if (!got.refused.empty()) {
+      GTEST_SKIP() << "this machine lets no test serve a file system of its own (the faults are not met):"
+                   << got.refused;
+    }
+    EXPECT_FALSE(got.loaded);
+    EXPECT_EQ(got.problem, "orvik-sound.so in the program's folder (" + folder + ") " + c.said);
+    EXPECT_LE(got.furthest, std::uint64_t(size) + 1);
+    if (c.fault.sizeShown >= 0) {
+      EXPECT_EQ(got.furthest, std::uint64_t(size) + 1) << "what it held past its size was not looked for";
+    } else {
+      EXPECT_GT(got.failedReads, 0u) << "the fault was met";
+    }
+  }
+}
+
 TEST_F(ModulesTest, TheSoundModuleIsLoadedInTheBackgroundAhead) {
   forms::PrepareSound();
   QThreadPool::globalInstance()->waitForDone();
-  EXPECT_TRUE(Mapped("/orvik-sound.so"));
+  EXPECT_FALSE(LoadedCopies("orvik-sound.so").empty());
   EXPECT_TRUE(forms::testing::MessageBoxes().empty());
 }
 

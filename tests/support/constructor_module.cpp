@@ -1,6 +1,7 @@
-// Built into test modules of another build: a constructor that leaves a file beside the module as soon as the
-// module is loaded (its own path with ".constructor-ran" added), to show that a module the program refuses is
-// never loaded and none of its code runs.
+// Built into test modules of another build, and alone into a library of other code: a constructor that leaves a
+// file beside the module as soon as the module is loaded (its own path with ".constructor-ran" added), to show
+// that a file the program refuses is never loaded and none of its code runs. Loaded from a copy in memory, which
+// has no path of its own in a folder, it ends the process instead.
 
 #include <dlfcn.h>
 #include <fcntl.h>

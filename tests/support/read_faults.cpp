@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -404,6 +405,42 @@ std::string ServeWithReadFault(const std::string& folder, const ReadFault& fault
   ::close(under);
   if (log != nullptr) *log = shown;
   return {};
+}
+
+std::string InChildWithReadFault(const std::string& folder, const ReadFault& fault,
+                                 const std::function<std::string(const ReadFaultLog& log)>& body,
+                                 std::string* refused) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) {
+    *refused = std::string("no pipe: ") + std::strerror(errno);
+    return {};
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    const ReadFaultLog* log = nullptr;
+    const std::string why = ServeWithReadFault(folder, fault, &log);
+    const std::string report = why.empty() ? "done " + body(*log) : "refused " + why;
+    for (size_t at = 0; at < report.size();) {
+      const ssize_t n = ::write(pipe[1], report.data() + at, report.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string report;
+  char chunk[256];
+  for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;) report.append(chunk, static_cast<size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  if (report.rfind("refused ", 0) == 0) {
+    *refused = report.substr(8);
+    if (refused->empty()) *refused = "no reason given";
+    return {};
+  }
+  return report.rfind("done ", 0) == 0 ? report.substr(5) : std::string();
 }
 
 }  // namespace orvik_test

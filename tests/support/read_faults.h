@@ -6,6 +6,7 @@
 // process: the mount lives and ends with the calling process.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvik_test {
@@ -32,5 +33,12 @@ struct ReadFaultLog {
 // namespace of its own; its server is a child process that ends with the caller. Empty when done, else why this
 // machine refuses (no /dev/fuse, no right to mount). `log`, when given, is pointed at what the server saw.
 std::string ServeWithReadFault(const std::string& folder, const ReadFault& fault, const ReadFaultLog** log);
+
+// Runs `body` in a child process that serves the folder with the fault (as ServeWithReadFault does), and returns
+// what it gave, the fault's file system ending with the child: nothing where the child ended before it gave
+// anything. Where the machine refuses, nothing, with `refused` set to why.
+std::string InChildWithReadFault(const std::string& folder, const ReadFault& fault,
+                                 const std::function<std::string(const ReadFaultLog& log)>& body,
+                                 std::string* refused);
 
 }  // namespace orvik_test
