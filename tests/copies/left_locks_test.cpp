@@ -101,6 +101,11 @@ TEST_F(LeftLocksTest, ALockOfACopyKilledAtAnyStepHoldsUpNeitherASaveNorAStartAtT
       forms::MakeDir(PathIn(run.program + "/" + bingo::kCardsFolder));
       run.saving = std::make_unique<ProgramCopy>(PathIn(run.program), 51);
       run.saving->Give("commits");
+    }
+    // Once its start is over (its clearing would take a lock left just now), the other copy ends.
+    for (size_t k = first; k < last; ++k) {
+      Run& run = all[k];
+      ASSERT_TRUE(run.saving->Answer().answered) << run.trace;
       if (run.death->how == Death::kOldKindLeft || run.death->how == Death::kEmptyLeft) continue;
       run.killed = std::make_unique<ProgramCopy>(PathIn(run.program), 52);
       for (const std::string& command : run.death->before) run.killed->Give(command);
@@ -110,7 +115,6 @@ TEST_F(LeftLocksTest, ALockOfACopyKilledAtAnyStepHoldsUpNeitherASaveNorAStartAtT
     for (size_t k = first; k < last; ++k) {
       Run& run = all[k];
       SCOPED_TRACE(run.trace);
-      ASSERT_TRUE(run.saving->Answer().answered);
       switch (run.death->how) {
         case Death::kDiesInCommand:
           EXPECT_TRUE(run.killed->Killed()) << "the copy was not killed";
