@@ -11,7 +11,8 @@ namespace {
 void RemoveIn(const char* folder, const char* lockedFile, bool (*ours)(const std::string&)) {
   const std::string path = forms::ProgramPath(folder);
   if (!forms::DirExists(path)) return;
-  const forms::FileLock lock(forms::ProgramPath(lockedFile), /*waitMs=*/0);
+  // A copy that saves just now holds the lock for a moment: the clearing waits for it as a save would.
+  const forms::FileLock lock(forms::ProgramPath(lockedFile));
   if (lock.Held()) forms::RemoveLeftTemporaryFiles(path, ours);
 }
 

@@ -8,7 +8,8 @@ namespace bingo {
 // starts. Only plain files under the program's own marked temporary names (forms::FileOfTemporaryName), made for
 // files the program writes there, are removed: a host's copy such as "GameList.txt.backup" stays. That is done
 // only under each folder's lock, so that the write of another copy at work in the same folder is never touched;
-// a folder whose lock is held just now is left for the next start.
+// where another copy is saving, the clearing waits for it as a save would, and a folder whose lock stays held
+// past that wait is left for the next start. A lock of a copy that ended holds up nothing.
 void RemoveLeftTemporaryFiles();
 
 }  // namespace bingo

@@ -1,4 +1,5 @@
 #include "forms/files.h"
+#include "forms/files_p.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -138,22 +139,6 @@ WriteResult CheckWritable(const std::string& path) {
   return {true, {}};
 }
 
-// Writes every byte, going on after an interruption or a short write; the first failure ends it.
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // The folder of a path, flushed so that a rename in it outlasts a power cut; where a folder cannot be flushed
 // (some file systems refuse), the rename stands all the same.
 void FlushFolderOf(const std::string& path) {
@@ -182,6 +167,21 @@ std::string TemporaryPrefix(const std::string& path) {
 }
 
 }  // namespace
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
 
 PendingWrite PendingWrite::OfBytes(const std::string& path, const std::string& bytes) {
   return PendingWrite(path, bytes);

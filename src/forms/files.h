@@ -94,8 +94,9 @@ int RemoveLeftTemporaryFiles(const std::string& folder, bool (*ours)(const std::
 
 // A lock beside a file ("<file>.lock"), taken while a copy of the program reads the file, changes it and writes
 // it back (with the files it names), so that two copies in one folder take turns and neither writes from an old
-// reading. Taking it waits a few seconds for another copy to finish; a lock left by a copy that ended without
-// giving it back is cleared. One copy may take the same lock again while it holds it. Given back when dropped.
+// reading. Taking it waits a few seconds for another copy to finish. The lock is the system's, which ends with
+// the process that held it: a copy that ended without giving it back, killed at any moment, holds up no other.
+// The thread that holds a lock may take it again. Given back when dropped, its file removed.
 class FileLock {
  public:
   explicit FileLock(const std::string& path);

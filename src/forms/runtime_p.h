@@ -54,6 +54,8 @@ struct State {
   int lockWaitMs = kLockWaitMs;
   // Runs each time a file lock that waits for another copy tries again.
   std::function<void()> whileWaitingForLock;
+  // Runs at each step of taking and giving back a file lock, with the step's name.
+  std::function<void(const char*)> atLockStep;
   // Pictures shown from another size while a window's size settled.
   std::vector<std::string> standIns;
   // Where the sound and print modules are looked for (empty: the program's own folder).

@@ -37,6 +37,7 @@ void ResetWorld(const std::string& programFolder) {
   s.beforeCommit = nullptr;
   s.lockWaitMs = runtime::kLockWaitMs;
   s.whileWaitingForLock = nullptr;
+  s.atLockStep = nullptr;
   s.standIns.clear();
   s.moduleFolders = s.builtModuleFolders;
   s.soundModuleMissingTold = false;
@@ -88,6 +89,7 @@ void FailWrites(std::function<bool(const std::string& path)> full) { S().failWri
 void BeforeEachCommit(std::function<void(const std::string& path)> hook) { S().beforeCommit = std::move(hook); }
 void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
 void WhileWaitingForLock(std::function<void()> hook) { S().whileWaitingForLock = std::move(hook); }
+void AtEachLockStep(std::function<void(const char* step)> hook) { S().atLockStep = std::move(hook); }
 void LookForModulesIn(const std::string& folder) { S().moduleFolders = {folder}; }
 void ModulesBuiltIn(const std::string& folder) { S().builtModuleFolders = S().moduleFolders = {folder}; }
 

@@ -83,6 +83,11 @@ void SetLockWait(int milliseconds);
 // Runs each time a file lock that waits for another copy of the program tries again (a test looks at the screen
 // there, or lets the other copy finish). Until the next ResetWorld.
 void WhileWaitingForLock(std::function<void()> hook);
+// Runs at each step of taking a file lock and of giving it back, with the step's name: "taking" (before anything
+// is made at the lock's name), "made" (its file is open, not locked), "locked" (locked, nothing written), "written"
+// (the lock is taken), and "removed" (giving back: the file is removed, the lock still held). A test of a helper
+// program may end the process there, as a kill would. Until the next ResetWorld.
+void AtEachLockStep(std::function<void(const char* step)> hook);
 // The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
 // already loaded from elsewhere is not used. Until the next ResetWorld.
 void LookForModulesIn(const std::string& folder);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,11 +24,14 @@ namespace copies_test {
 class ProgramCopy {
  public:
   // `through`: a program the copy is started by, and its arguments before the copy's own command line.
-  ProgramCopy(const std::string& folder, int seed, const std::vector<std::string>& through = {}) {
+  // `lockWaitMs`: how long the copy's file locks wait for another copy, from its start on (else the program's wait).
+  ProgramCopy(const std::string& folder, int seed, const std::vector<std::string>& through = {},
+              std::optional<int> lockWaitMs = std::nullopt) {
     QStringList arguments;
     for (size_t i = 1; i < through.size(); ++i) arguments << QString::fromStdString(through[i]);
     if (!through.empty()) arguments << ORVIK_COPY_PROGRAM;
     arguments << QString::fromStdString(folder) << QString::number(seed);
+    if (lockWaitMs) arguments << QString::number(*lockWaitMs);
     process_.setProgram(through.empty() ? QString(ORVIK_COPY_PROGRAM) : QString::fromStdString(through.front()));
     process_.setArguments(arguments);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -83,6 +87,11 @@ class ProgramCopy {
   Reply Ask(const std::string& command) {
     Give(command);
     return Answer();
+  }
+  // Kills the copy (SIGKILL) and waits until it has ended.
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished(30000);
   }
   // Waits until the copy has ended; true when it ended as killed.
   bool Killed(int timeoutMs = 120000) {

@@ -1,8 +1,8 @@
 // Two copies of the program in one folder, each a process of its own with its windows open: saving and deleting
 // patterns and generating card sheets in turn and at the same moment. No copy loses the other's patterns or card
 // numbers, none brings back what the other deleted, and no card number is given twice, even to two copies whose
-// random numbers run alike. A copy that finds the other holding the lock waits, and tells the host when it waits
-// too long.
+// random numbers run alike. A copy that finds the other holding the lock waits, goes on as soon as the other gives
+// it back or is killed holding it, and tells the host when it waits too long.
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -224,8 +224,12 @@ TEST_F(CopiesTest, ASaveThatWaitsForTheOthersLockShowsTheWaitCursorForAsLongAsIt
        [&] { return Bytes(std::string(bingo::kCardsFolder) + "/100000.txt") == "<missing>"; }},
   };
   forms::MakeDir(PathIn(bingo::kCustomFolder));
-  ProgramCopy other(Folder(), 5);
-  ASSERT_TRUE(other.Started());
+  auto other = std::make_unique<ProgramCopy>(Folder(), 5);
+  ASSERT_TRUE(other->Started());
+  // How the other copy's hold ends: it gives the lock back, or it is killed holding it (the system gives it back
+  // then), once this copy has tried twice; or it holds on past this copy's wait.
+  enum Ending { kGivenBack, kHolderKilled, kWaitRunsOut };
+  const char* const endingNames[] = {"the lock is given back", "the copy holding it is killed", "the wait gives up"};
   // The cursor on show at each try of the lock, and while each message is shown.
   std::vector<std::string> atTries, atMessages;
   const auto cursor = [] {
@@ -234,23 +238,28 @@ TEST_F(CopiesTest, ASaveThatWaitsForTheOthersLockShowsTheWaitCursorForAsLongAsIt
   };
   forms::testing::WhileMessageBoxShown([&](const forms::testing::MessageBoxShown&) { atMessages.push_back(cursor()); });
   for (const Save& save : saves) {
-    for (const bool comesFree : {true, false}) {
-      SCOPED_TRACE(std::string(save.what) + (comesFree ? ", the lock comes free" : ", the wait gives up"));
-      ASSERT_EQ(other.Ask(std::string("hold-lock ") + save.list).result, "held");
+    for (const Ending ending : {kGivenBack, kHolderKilled, kWaitRunsOut}) {
+      SCOPED_TRACE(std::string(save.what) + ", " + endingNames[ending]);
+      const bool comesFree = ending != kWaitRunsOut;
+      ASSERT_EQ(other->Ask(std::string("hold-lock ") + save.list).result, "held");
       atTries.clear();
       atMessages.clear();
       forms::testing::SetLockWait(comesFree ? 20000 : 700);
-      // The other copy finishes once this one has tried twice.
       forms::testing::WhileWaitingForLock([&] {
         atTries.push_back(cursor());
-        if (comesFree && atTries.size() == 2) {
-          EXPECT_TRUE(other.Ask("release").answered);
-        }
+        if (atTries.size() != 2) return;
+        if (ending == kGivenBack) EXPECT_TRUE(other->Ask("release").answered);
+        if (ending == kHolderKilled) other->Kill();
       });
       const size_t shown = forms::testing::MessageBoxes().size();
       save.run();
       forms::testing::WhileWaitingForLock(nullptr);
-      if (!comesFree) other.Ask("release");
+      if (ending == kWaitRunsOut) other->Ask("release");
+      if (ending == kHolderKilled) {
+        EXPECT_TRUE(other->Killed());
+        other = std::make_unique<ProgramCopy>(Folder(), 5);
+        ASSERT_TRUE(other->Started());
+      }
 
       ASSERT_GE(atTries.size(), 2u) << "it waited";
       EXPECT_EQ(atTries, std::vector<std::string>(atTries.size(), "wait"));
@@ -348,7 +357,8 @@ TEST_F(CopiesTest, AStartingCopyLeavesTheWriteOfACopyAtWorkAlone) {
     // Temporary files as a copy at work has them while it holds the lock of their folder.
     Put("CustomGames/.GameList.txt.orvik-write-k3Xq9Z", "being written\r\n");
     Put("GeneratedCards/.123456.txt.orvik-write-Zz09Yy", "being written\r\n");
-    ProgramCopy starting(Folder(), 2);  // clears what it may as it starts
+    // Clears what it may as it starts, waiting for the lock of each folder no longer than a save would here.
+    ProgramCopy starting(Folder(), 2, {}, 300);
     ASSERT_TRUE(starting.Ask("commits").answered);
     EXPECT_EQ(Bytes("CustomGames/.GameList.txt.orvik-write-k3Xq9Z"), QByteArray("being written\r\n"));
     EXPECT_EQ(Bytes("GeneratedCards/.123456.txt.orvik-write-Zz09Yy"), QByteArray("being written\r\n"));

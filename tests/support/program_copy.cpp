@@ -1,7 +1,8 @@
 // A copy of the program for the tests of several copies in one folder and of copies ended mid-save: the real
 // windows on Qt's offscreen platform, in the program folder given as the first argument, the random generator
 // seeded by the second, driven by commands read line by line from the standard input. It starts as the program
-// does, clearing what saves cut short left behind. Each command is answered by the messages it showed, one line
+// does, clearing what saves cut short left behind. An optional third argument is how long taking a file lock
+// waits for another copy, from the start on (milliseconds; else the program's own wait). Each command is answered by the messages it showed, one line
 // "message <text>" each (line breaks shown as "|"), then "done <result>".
 //
 //   save <name>          the pattern editor saves its grid under the name; result: the editor's list, "|"-joined
@@ -18,6 +19,12 @@
 //   hold-lock <file>     holds the lock beside a file of the program folder; result: "held", or why not
 //   release              gives back every lock held
 //   kill-at <n>          the process is killed (SIGKILL) just before its n-th file commit from now on
+//   kill-at-lock <step>  the process is killed (SIGKILL) the next time a file lock it takes or gives back reaches
+//                        the step (forms::testing::AtEachLockStep names them)
+//   pause-at-lock <step> the next time a file lock it takes or gives back reaches the step, the copy writes "waiting
+//                        lock <step>" and goes on once it reads a line "ok"
+//   count <file> <n>     n times: takes the lock beside a file of the program folder, reads the number the file
+//                        holds (none: 0) and writes it back one more; result: "counted <the last number written>", or why not
 //   commits              result: how many files were put in place or removed so far
 //   stop-at-messages     from now on each message box keeps the copy waiting, as a host who has not pressed OK:
 //                        it writes "waiting <text>" and goes on once it reads a line "ok"
@@ -58,6 +65,8 @@ using orvik_test::Click;
 
 int commits = 0;
 int killAt = 0;
+std::string killAtLockStep;
+std::string pauseAtLockStep;
 std::vector<std::unique_ptr<forms::FileLock>> held;
 
 patterns::CustomGame& Editor() {
@@ -149,6 +158,14 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// Writes "waiting <what>" and goes on once a line "ok" is read.
+void WaitAt(const std::string& what) {
+  std::cout << "waiting " << what << std::endl;
+  std::string answer;
+  while (std::getline(std::cin, answer) && answer != "ok") {
+  }
+}
+
 std::string Run(const std::string& command, const std::string& argument) {
   if (command == "save") return Save(argument);
   if (command == "save-many" || command == "generate-many") {
@@ -190,13 +207,34 @@ std::string Run(const std::string& command, const std::string& argument) {
     killAt = commits + std::stoi(argument);
     return {};
   }
+  if (command == "kill-at-lock") {
+    killAtLockStep = argument;
+    return {};
+  }
+  if (command == "pause-at-lock") {
+    pauseAtLockStep = argument;
+    return {};
+  }
+  if (command == "count") {
+    std::istringstream in(argument);
+    std::string file;
+    int n = 0;
+    in >> file >> n;
+    const std::string path = forms::ProgramPath(file);
+    std::string last;
+    for (int i = 0; i < n; ++i) {
+      const forms::FileLock lock(path);
+      if (!lock.Held()) return lock.Problem();
+      const auto text = forms::ReadAllText(path);
+      last = std::to_string((text && !text->empty() ? std::stoi(*text) : 0) + 1);
+      if (const forms::WriteResult written = forms::WriteTextAtomic(path, last); !written) return written.error;
+    }
+    return "counted " + last;
+  }
   if (command == "commits") return std::to_string(commits);
   if (command == "stop-at-messages") {
     forms::testing::WhileMessageBoxShown([](const forms::testing::MessageBoxShown& box) {
-      std::cout << "waiting " << OneLine(box.prompt) << std::endl;
-      std::string answer;
-      while (std::getline(std::cin, answer) && answer != "ok") {
-      }
+      WaitAt(OneLine(box.prompt));
     });
     return {};
   }
@@ -222,7 +260,7 @@ std::string Run(const std::string& command, const std::string& argument) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: program_copy <program folder> <seed>\n";
+    std::cerr << "usage: program_copy <program folder> <seed> [<lock wait, ms>]\n";
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -234,6 +272,13 @@ int main(int argc, char** argv) {
   forms::testing::BeforeEachCommit([](const std::string&) {
     if (++commits == killAt) std::raise(SIGKILL);
   });
+  forms::testing::AtEachLockStep([](const char* step) {
+    if (step == killAtLockStep) std::raise(SIGKILL);
+    if (step != pauseAtLockStep) return;
+    pauseAtLockStep.clear();
+    WaitAt(std::string("lock ") + step);
+  });
+  if (argc > 3) forms::testing::SetLockWait(std::stoi(argv[3]));
   bingo::RemoveLeftTemporaryFiles();
   ::bingo1->Show();
 
