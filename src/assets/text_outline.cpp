@@ -91,9 +91,10 @@ QByteArray KeyOf(const QRawFont& font) {
 }
 
 // The font file of each font outlines were taken from, made once: its bytes are shared, read-only, by every thread.
+// Never let go, so that a thread of the pool still drawing while the process ends finds them.
 QByteArray CachedFontFileOf(const QRawFont& font, const QByteArray& key) {
   static std::mutex mutex;
-  static QHash<QByteArray, QByteArray> files;
+  static QHash<QByteArray, QByteArray>& files = *new QHash<QByteArray, QByteArray>;
   std::lock_guard<std::mutex> lock(mutex);
   auto found = files.constFind(key);
   if (found != files.constEnd()) return *found;
