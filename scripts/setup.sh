@@ -7,9 +7,8 @@ packages=(
   # build
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
-  # the font configuration is read ahead, while the application object is made; glyph outlines are loaded
-  # through the program's own stand-in for FreeType's loader
-  libfontconfig-dev libfreetype-dev
+  # the font configuration is read ahead, while the application object is made
+  libfontconfig-dev
   libgtest-dev libbenchmark-dev
   # the start benchmark watches windows on the X server (DAMAGE) and clicks them (XTEST)
   libxcb-damage0-dev libxcb-xtest0-dev

@@ -11,6 +11,7 @@
 
 #include "assets/art_caller75.h"
 #include "assets/kit.h"
+#include "assets/text_outline.h"
 
 namespace assets::caller75 {
 
@@ -213,8 +214,8 @@ void BoardLamp(QPainter& p, const QRectF& r, int k) {
   const qreal lw = QFontMetricsF(small).horizontalAdvance(letter) + 4;
   auto namePath = [&](const QString& digits) {
     QPainterPath path;
-    path.addText(QPointF(0, 0), small, letter);
-    path.addText(QPointF(lw, 0), big, digits);
+    AddTextOutline(path, QPointF(0, 0), small, letter);
+    AddTextOutline(path, QPointF(lw, 0), big, digits);
     return path;
   };
   QPainterPath name = namePath(QString::number(k));

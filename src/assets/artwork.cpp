@@ -10,6 +10,7 @@
 
 #include "assets/drawing_pool.h"
 #include "assets/picture_cache.h"
+#include "assets/text_outline.h"
 #include "forms/artwork_hook.h"
 
 namespace assets {
@@ -102,6 +103,7 @@ QImage pool::DrawImage(const std::string& name, QSize pixels, qreal dpr) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   QRectF r(QPointF(0, 0), QSizeF(img.size()) / dpr);
   DrawingAt drawing(dpr);
+  const kit::OutlineFaces faces;  // those of the pool's runner drawing it, if one is
   auto it = R().singles.find(name);
   if (it != R().singles.end()) {
     it->second.draw(p, r);

@@ -17,6 +17,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "assets/text_outline.h"
+
 namespace assets::pool {
 
 namespace {
@@ -125,6 +127,7 @@ std::atomic<int> g_windowsWaiting{0};
 void RunAhead() {
   Ahead& a = A();
   PooledWhileAlive pooled;
+  const kit::OutlineFaces faces;
   std::unique_lock lock(a.mutex);
   while (!a.waiting.empty()) {
     Job job{a.waiting.front(), {}, {}, false};
@@ -226,6 +229,7 @@ void DrawAll(std::vector<Job>& jobs) {
     pool->start([&here, &next, &done] {
       {
         PooledWhileAlive pooled;
+        const kit::OutlineFaces faces;
         for (size_t k = next.fetch_add(1); k < here.size(); k = next.fetch_add(1)) {
           here[k]->drawHere = !DrawHere(*here[k]);
         }

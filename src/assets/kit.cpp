@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/text_outline.h"
+
 namespace assets::kit {
 
 QFont Sans(qreal pixelSize, bool bold) {
@@ -99,10 +101,10 @@ void DrawSized(QPainter& p, const QRectF& box, const QString& text, const QFont&
   if (shadow) {
     p.setPen(QColor(0, 0, 0, 150));
     qreal d = std::max(1.0, px / 16.0);
-    p.drawText(box.translated(d, d), align, text);
+    WriteText(p, box.translated(d, d), align, text);
   }
   p.setPen(color);
-  p.drawText(box, align, text);
+  WriteText(p, box, align, text);
   p.restore();
 }
 
@@ -279,7 +281,7 @@ QPainterPath TextPath(const QString& text, const QFont& face, int align) {
     qreal x = 0;
     if (align & Qt::AlignHCenter) x = (width - w) / 2;
     else if (align & Qt::AlignRight) x = width - w;
-    path.addText(QPointF(x, fm.ascent() + i * fm.lineSpacing()), face, lines[i]);
+    AddTextOutline(path, QPointF(x, fm.ascent() + i * fm.lineSpacing()), face, lines[i]);
   }
   return path;
 }

@@ -50,7 +50,8 @@ void BlueGrid(QPainter& p, const QRectF& box, qreal cell = 24);
 // `alike` fits (the text itself when empty), so that the balls of a row write their texts at one size.
 void Ball(QPainter& p, const QRectF& box, const QColor& color, const QString& text, const QStringList& alike = {});
 // Text as a glyph outline: the lines (split on '\n') laid out at the face's own pixel size, each line placed
-// by the horizontal part of `align`, the first baseline at y = ascent. Scale and move it as one shape.
+// by the horizontal part of `align`, the first baseline at y = ascent. Scale and move it as one shape. The outline
+// is the same whatever the thread drew before (assets/text_outline.h).
 QPainterPath TextPath(const QString& text, const QFont& face, int align = Qt::AlignHCenter);
 // Fills a glyph outline with an outline of `outlineWidth` pixels around it (drawn outside the glyphs).
 void DrawOutlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& outline,
