@@ -5,7 +5,8 @@
 namespace caller75 {
 
 void bingo1::RemoveOtherStuffButton_Click() {
-  NormalORSimpleTXT.Text = "simple";
+  simpleView_ = true;
+  NormalORSimpleTXT_.Text = "simple";
   RemoveOtherStuffButton.Visible = false;
   NormalBoardViewButton.Visible = true;
   PatternBoardBack.Visible = false;
@@ -22,7 +23,8 @@ void bingo1::SimpleViewHideStuff() {
 }
 
 void bingo1::NormalBoardViewButton_Click() {
-  NormalORSimpleTXT.Text = "normal";
+  simpleView_ = false;
+  NormalORSimpleTXT_.Text = "normal";
   NormalBoardViewButton.Visible = false;
   RemoveOtherStuffButton.Visible = true;
   PatternBoardBack.Visible = true;

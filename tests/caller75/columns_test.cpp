@@ -191,7 +191,7 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   orvik_test::Click(W().donotcallnbutton);
   orvik_test::Click(W().donotcallgbutton);
   // A column held by the custom pattern editor, taken out as the editor's own exclude button does it.
-  W().ExcludeColumn(4, caller75::bingo1::ColumnState::OutForEditor);
+  W().ExcludeColumn(4, bingo::TakenOutBy::Editor);
   orvik_test::PressKey(W(), Qt::Key_S);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "simple");
   for (const auto& col : Columns()) {
@@ -220,10 +220,10 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
 
 TEST_F(ColumnsTest, AColumnStandsAsItsLastWayOutOfPlayAndItsStateTextSaysSo) {
   using State = caller75::bingo1::ColumnState;
-  const auto byEditor = [](caller75::bingo1& w) { w.ExcludeColumn(2, State::OutForEditor); };
+  const auto byEditor = [](caller75::bingo1& w) { w.ExcludeColumn(2, bingo::TakenOutBy::Editor); };
   const auto byButton = [](caller75::bingo1& w) { orvik_test::Click(w.donotcallnbutton); };
   // As the editor leaves a column it took out: the caller's own exclusion.
-  const auto settled = [](caller75::bingo1& w) { w.ExcludeColumn(2); };
+  const auto settled = [](caller75::bingo1& w) { w.SettleEditorColumns(); };
   const auto byPattern = [](caller75::bingo1& w) { w.TakeColumnsOutOfPlay(bingo::ColumnSet().With(2)); };
   const auto allow = [](caller75::bingo1& w) { orvik_test::Click(w.YesCallNButton); };
   const auto newGame = [](caller75::bingo1& w) { w.NewGame(); };
@@ -257,6 +257,32 @@ TEST_F(ColumnsTest, AColumnStandsAsItsLastWayOutOfPlayAndItsStateTextSaysSo) {
     W().NumberBoardShow();
     EXPECT_EQ(W().dontcallNON.Visible, c.state == State::Out);
     for (int other : {0, 1, 3, 4}) EXPECT_EQ(W().ColumnStateOf(other), State::InPlay) << other;
+  }
+}
+
+TEST_F(ColumnsTest, ACustomPatternBringsBackAColumnItCallsAsTheGameHoldsItWhateverItsBarShows) {
+  // Column N's numbers out of the pool while N stays in play, as the pattern sheet's set-ups leave it, with its
+  // bar shown or hidden; the editor's Randomize! hides every bar.
+  struct Case {
+    const char* what;
+    bool barShown;
+    const char* grey;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"its bar shown", true, "B", "B"},
+      {"its bar hidden", false, "B", "B"},
+      {"its bar hidden, the pattern greying it", false, "B, N", "BN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bingo1.Unload();
+    bingo1->Show();
+    W().TakeColumnsOutOfPool(bingo::ColumnSet::Parse("N"));
+    W().ShowColumn(2, /*inPlay=*/!c.barShown, caller75::bingo1::kBar);
+    W().PlayCustomPattern({{bingo::CellSet::Parse("11-15"), bingo::ColumnSet::Parse(c.grey)}});
+    EXPECT_EQ(W().Game().HeldOutOfPool(), bingo::ColumnSet());
+    orvik_test::ExpectSoundCaller(W(), {.out = c.out, .complete = true});
   }
 }
 
