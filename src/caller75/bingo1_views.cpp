@@ -29,11 +29,9 @@ void bingo1::NormalBoardViewButton_Click() {
   RemoveOtherStuffButton.Visible = true;
   PatternBoardBack.Visible = true;
   blankbingocard.Visible = true;
-  // Each column's panel follows its state; a column held by the custom pattern editor keeps its own.
-  for (int c = 0; c < bingo::kColumns; ++c) {
-    const ColumnState state = ColumnStateOf(c);
-    if (state != ColumnState::OutForEditor) ShowColumn(c, state == ColumnState::InPlay, kFirstPair | kLamps);
-  }
+  // Each column's panel shows whether the game has it in play, whoever took it out: a column the custom
+  // pattern editor holds is out of play as much as one the caller left out.
+  for (int c = 0; c < bingo::kColumns; ++c) ShowColumn(c, game_.InPlay(c), kFirstPair | kLamps);
   Image17.Visible = true;
 }
 

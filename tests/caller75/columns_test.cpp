@@ -205,7 +205,7 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   EXPECT_TRUE(W().NormalBoardViewButton.Visible);
   EXPECT_TRUE(W().NoN.Visible) << "the card's bars stay";
   EXPECT_TRUE(W().YesCallnButton2.Visible) << "the side pairs stay";
-  // The column held by the custom pattern editor keeps its panel as it was.
+  // The column held by the custom pattern editor is out of play as much as the others: its panel says so.
   ASSERT_EQ(W().DonotcallOtxt.Text, "ONCustom");
   orvik_test::PressKey(W(), Qt::Key_V);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "normal");
@@ -214,8 +214,11 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   EXPECT_TRUE(W().donotcallBbutton.Visible);
   EXPECT_TRUE(W().dontcalliOFF.Visible);
   EXPECT_FALSE(W().donotcallobutton.Visible);
-  EXPECT_FALSE(W().YesCallOButton.Visible);
+  EXPECT_TRUE(W().YesCallOButton.Visible);
+  EXPECT_TRUE(W().dontcallOON.Visible);
+  EXPECT_FALSE(W().dontcalloOFF.Visible);
   EXPECT_TRUE(W().Image17.Visible);
+  orvik_test::ExpectSoundCaller(W());
 }
 
 TEST_F(ColumnsTest, AColumnStandsAsItsLastWayOutOfPlayAndItsStateTextSaysSo) {
