@@ -314,6 +314,7 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void ShowPattern(const bingo::CellSet& cells, const bingo::ColumnSet& barred);
   void LightCells(const bingo::CellSet& cells);
   void DarkenCells(const bingo::CellSet& cells);
+  // The card is not read back from its pictures: Pattern().Card() says what it shows.
   bingo::CellSet LitCells() const = delete;
   void Image17_Click();
   void ResetGame_Click();
