@@ -50,7 +50,7 @@ class PatternInPlay {
   static PatternInPlay Premade(int id);
   static PatternInPlay Custom(const CustomChoice& choice);
   // A custom pattern without a saved name, under the code "None".
-  static PatternInPlay Custom(const CustomPattern& pattern) { return Custom(CustomChoice{pattern}); }
+  static PatternInPlay Custom(const CustomPattern& pattern) { return Custom(CustomChoice{pattern, "", "None"}); }
 
   // ---- What was chosen ----
   Kind What() const { return kind_; }

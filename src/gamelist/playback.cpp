@@ -33,7 +33,7 @@ std::optional<bingo::CustomChoice> ReadQueuedPattern(bingo1& w, const GameListEn
   w.LoadGameNameTXT.Text = entry.name;
   w.PatternList.Clear();
   for (const std::string& line : read.words->words) w.PatternList.AddItem(line);
-  return bingo::CustomChoice{bingo::CustomPattern::OfWords(*read.words), entry.name};
+  return bingo::CustomChoice{bingo::CustomPattern::OfWords(*read.words), entry.name, "None"};
 }
 
 // Once the queue is used up and the caller plays no pattern, the mode ends.

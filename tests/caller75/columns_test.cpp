@@ -283,9 +283,9 @@ TEST_F(ColumnsTest, ACustomPatternBringsBackAColumnItCallsAsTheGameHoldsItWhatev
     bingo1->Show();
     W().TakeColumnsOutOfPool(bingo::ColumnSet::Parse("N"));
     W().ShowColumn(2, /*inPlay=*/!c.barShown, caller75::bingo1::kBar);
-    W().PlayCustomPattern({{bingo::CellSet::Parse("11-15"), bingo::ColumnSet::Parse(c.grey)}});
+    W().PlayCustomPattern({{bingo::CellSet::Parse("11-15"), bingo::ColumnSet::Parse(c.grey)}, "", "None"});
     EXPECT_EQ(W().Game().HeldOutOfPool(), bingo::ColumnSet());
-    orvik_test::ExpectSoundCaller(W(), {.out = c.out, .complete = true});
+    orvik_test::ExpectSoundCaller(W(), {.out = c.out, .outText = "ON", .complete = true});
   }
 }
 
