@@ -78,19 +78,36 @@ std::optional<DrawResult> Game75::Draw(RandomSource& random) {
   return result;
 }
 
-void Game75::ExcludeColumn(int column, ColumnState out) {
-  if (column < 0 || column >= kColumns) return;
-  out_ = out_.With(column);
-  outForEditor_ = outForEditor_.Set(column, out == ColumnState::OutForEditor);
-  TakeOutOfPool(ColumnSet().With(column));
+GameEnd Game75::End() const {
+  if (NoColumnInPlay()) return GameEnd::NoColumnInPlay;
+  if (Complete()) return GameEnd::AllCalled;
+  if (pool_.empty()) return GameEnd::PoolEmpty;
+  return GameEnd::NotOver;
 }
 
-void Game75::AllowColumn(int column) {
-  if (column < 0 || column >= kColumns) return;
+bool Game75::ExcludeColumn(int column, TakenOutBy by) {
+  if (column < 0 || column >= kColumns) return false;
+  out_ = out_.With(column);
+  outForEditor_ = outForEditor_.Set(column, by == TakenOutBy::Editor);
+  heldOutOfPool_ = heldOutOfPool_.Without(column);
+  RemoveFromPool([column](int k) { return ColumnOfNumber(k) == column; });
+  return true;
+}
+
+bool Game75::AllowColumn(int column) {
+  if (column < 0 || column >= kColumns) return false;
   out_ = out_.Without(column);
   outForEditor_ = outForEditor_.Without(column);
+  heldOutOfPool_ = heldOutOfPool_.Without(column);
   for (int k = FirstNumberOf(column); k <= LastNumberOf(column); ++k)
     if (!IsCalled(k) && !InPool(k)) AppendToPool(k);
+  return true;
+}
+
+ColumnSet Game75::SettleEditorColumns() {
+  const ColumnSet settled = outForEditor_;
+  outForEditor_ = ColumnSet();
+  return settled;
 }
 
 void Game75::KeepOnly(Parity parity) {
@@ -99,6 +116,8 @@ void Game75::KeepOnly(Parity parity) {
 }
 
 void Game75::TakeOutOfPool(ColumnSet columns) {
+  for (int c = 0; c < kColumns; ++c)
+    if (columns.Has(c) && InPlay(c)) heldOutOfPool_ = heldOutOfPool_.With(c);
   RemoveFromPool([columns](int k) { return columns.Has(ColumnOfNumber(k)); });
 }
 
@@ -111,6 +130,7 @@ void Game75::FreshPool() {
   for (int k = 1; k <= kNumbers75; ++k)
     if (!IsCalled(k) && !out_.Has(ColumnOfNumber(k))) AppendToPool(k);
   parity_ = Parity::Both;
+  heldOutOfPool_ = ColumnSet();
 }
 
 PatternColumns Game75::ChoosePatternColumns(ColumnSet patternOut, bool keepLastGameOut) {
@@ -135,9 +155,9 @@ void Game75::NewGame(ColumnSet outOfPlay) {
   FreshPool();
 }
 
-WildCall Game75::CallWild(int k) {
+std::optional<WildCall> Game75::CallWild(int k) {
+  if (!IsCalled(k)) return std::nullopt;
   WildCall call;
-  if (!Valid(k)) return call;
   call.wild = k;
   call.digitSet = WildDigitSet(k, ColumnsInPlay());
   for (int n : call.digitSet) {

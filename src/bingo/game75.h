@@ -5,6 +5,17 @@
 //
 // Numbers are 1 to 75 (their names come from numbers.h). The pool's order is the order the draw picks from;
 // a fresh pool is in board order until it is shuffled.
+//
+// What every game keeps, whatever is done to it (each operation keeps it, and refuses a call that would break
+// it, such as a column that is none or a wild number that was not drawn):
+// - every number is in at most one of the pool and the called list, and in either at most once;
+// - no number of a column out of play is in the pool;
+// - a number of a column in play that is neither called nor in the pool left the pool by a rule that says so:
+//   even-only or odd-only calling, a wild number's digit, or its column's numbers taken out of the pool;
+// - the count is the length of the called list, and the queries (IsCalled, InPool, CallOrder) agree with the
+//   lists;
+// - of the columns out of play, only some are the pattern editor's; a column in play is nobody's;
+// - the columns held out of the pool are in play.
 
 #include <optional>
 #include <vector>
@@ -18,9 +29,20 @@ namespace bingo {
 // The numbers the host restricted the game to, until the pool is filled afresh.
 enum class Parity { Both, Even, Odd };
 
-// How a column stands: in play, out of play, or out of play for the pattern editor, which takes the columns it
-// took out back into play itself when it closes.
+// How a column stands: in play, out of play, or out of play for the pattern editor until the editor closes and
+// its columns are settled (SettleEditorColumns).
 enum class ColumnState { InPlay, Out, OutForEditor };
+
+// Who takes a column out of play: the caller (its own buttons, a pattern, a reset), or the pattern editor.
+enum class TakenOutBy { Caller, Editor };
+
+// Why the game draws nothing more, or that it can draw: the one answer to whether calling has come to its end.
+enum class GameEnd {
+  NotOver,         // a number can be drawn
+  NoColumnInPlay,  // every column is out of play
+  AllCalled,       // every number has been called: the game is over
+  PoolEmpty,       // the pool ran dry otherwise (even-only or odd-only calling, a wild digit, columns taken out)
+};
 
 // What choosing a pattern did to the columns: those out of play from then on, and those the last game's board
 // had left out that came back into play.
@@ -71,6 +93,12 @@ class Game75 {
   bool WildArmed() const { return wildArmed_; }
   // Whether every column is out of play (and so the pool empty).
   bool NoColumnInPlay() const { return out_ == ColumnSet::All(); }
+  // The columns in play whose numbers TakeOutOfPool took out of the pool, and that no fresh pool, new game or
+  // allowing of the column has filled again since.
+  ColumnSet HeldOutOfPool() const { return heldOutOfPool_; }
+  // Whether a number can be drawn, and if not why: the first of no column in play, every number called and an
+  // empty pool that holds.
+  GameEnd End() const;
 
   // ---- Operations ----
   // Reorders the pool by the two-pass shuffle; the set of numbers in it stays as it is.
@@ -79,16 +107,22 @@ class Game75 {
   // number drawn is the wild number: its digit set is called with it and the arming ends. Nothing is drawn
   // when no column is in play or the pool is empty.
   std::optional<DrawResult> Draw(RandomSource& random);
-  // Takes a column out of play: its numbers leave the pool, the others keeping their order. It stands `out`
-  // from then on: Out, or OutForEditor when the pattern editor took it out.
-  void ExcludeColumn(int column, ColumnState out = ColumnState::Out);
+  // Takes a column out of play: its numbers leave the pool, the others keeping their order. It stands Out from
+  // then on, or OutForEditor when the pattern editor took it out. Refused (false, nothing changes) for a
+  // column that is none of B 0 .. O 4.
+  bool ExcludeColumn(int column, TakenOutBy by = TakenOutBy::Caller);
   // Puts a column back into play: its numbers neither called nor in the pool are appended in board order.
-  void AllowColumn(int column);
+  // Refused (false, nothing changes) for a column that is none of B 0 .. O 4.
+  bool AllowColumn(int column);
+  // The pattern editor has closed: every column it took out of play stays out as the caller's (Out). Returns
+  // those columns.
+  ColumnSet SettleEditorColumns();
   // Takes the numbers of the other parity out of the pool, the others keeping their order. They come back
   // only with a fresh pool or a column allowed again.
   void KeepOnly(Parity parity);
   // Takes every number of the columns out of the pool, the others keeping their order. The columns stay in
-  // play: their numbers come back with a fresh pool or the column allowed again.
+  // play, held out of the pool (HeldOutOfPool) until a fresh pool or the column allowed again brings their
+  // numbers back.
   void TakeOutOfPool(ColumnSet columns);
   // Takes every number ending in the digit (0 to 9) out of the pool, the others keeping their order.
   void TakeDigitOutOfPool(int digit);
@@ -107,9 +141,10 @@ class Game75 {
   // Arms or disarms the wild number: armed, the next number drawn is the wild number.
   void ArmWild(bool armed) { wildArmed_ = armed; }
   // Calls with the wild number k every uncalled number of its digit set, and takes every number ending in its
-  // digit out of the pool (the wild number itself is called by the draw, before this). Calling it again for the
-  // same number changes nothing.
-  WildCall CallWild(int k);
+  // digit out of the pool. The draw calls it for the number it drew while armed; called for a number that has
+  // not been called, it is refused (nothing changes, no call is returned). Calling it again for the same number
+  // changes nothing.
+  std::optional<WildCall> CallWild(int k);
 
  private:
   static bool Valid(int k) { return k >= 1 && k <= kNumbers75; }
@@ -127,6 +162,8 @@ class Game75 {
   ColumnSet out_;
   // Of the columns out of play, those the pattern editor took out.
   ColumnSet outForEditor_;
+  // Of the columns in play, those whose numbers were taken out of the pool.
+  ColumnSet heldOutOfPool_;
   Parity parity_ = Parity::Both;
   bool wildArmed_ = false;
 };

@@ -4,6 +4,10 @@
 //
 // Numbers are 1 to 90. The pool's order is the order the draw picks from: a game is dealt in ascending order
 // and every draw shuffles the pool first.
+//
+// What every game keeps: each number is in at most one of the pool and the called list, and in either at most
+// once; a dealt game holds every number in one of them; the count is the length of the called list. A draw
+// from an empty pool draws nothing.
 
 #include <optional>
 #include <vector>

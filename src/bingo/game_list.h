@@ -6,6 +6,9 @@
 //
 // The caller plays a GameQueue: the entries not yet started, each read once when the game manager hands the
 // queue over, and the next game, which the caller's controls show.
+//
+// What a queue keeps: the next game, when there is one, is its first entry; a used-up queue holds no entry;
+// an empty queue has no next game; the mode is on only from a queue handed over with entries until End.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "bingo/pattern_in_play.h"
 
+#include "bingo/numbers.h"
+
 namespace bingo {
 
 PatternInPlay PatternInPlay::Premade(int id) {
@@ -9,18 +11,28 @@ PatternInPlay PatternInPlay::Premade(int id) {
   return p;
 }
 
-PatternInPlay PatternInPlay::Custom(const CustomPattern& pattern) {
+PatternInPlay PatternInPlay::Custom(const CustomChoice& choice) {
   PatternInPlay p;
   p.kind_ = Kind::Custom;
   p.id_ = kCustomPatternId;
-  p.custom_ = pattern;
+  p.custom_ = choice;
   return p;
 }
-
-int PatternInPlay::Id() const { return id_; }
 
 const PatternRow* PatternInPlay::Row() const { return IsCustom() ? nullptr : &PatternById(id_); }
 
 std::string PatternInPlay::Title() const { return IsCustom() ? kCustomTitle : PatternById(id_).title; }
+
+std::string PatternInPlay::Code() const { return IsCustom() ? custom_.code : PatternById(id_).code; }
+
+void PatternInPlay::DarkenOnCard(CellSet cells) {
+  for (int k = 1; k <= kCells; ++k)
+    if (cells.Has(k)) card_ = card_.Without(k);
+}
+
+void PatternInPlay::DarkenColumn(int column) {
+  if (column < 0 || column >= kColumns) return;
+  DarkenOnCard(ColumnSet().With(column).Cells());
+}
 
 }  // namespace bingo

@@ -1,7 +1,16 @@
 #pragma once
-// The pattern the 75-ball caller plays: no pattern, a premade pattern of the catalogue by its PatternId, or a
-// custom pattern with its cells and the columns it greys. The caller owns one and names it on its caption;
-// every window that needs to know the game being played asks the caller for it.
+// The pattern the 75-ball caller plays, as one value: what was chosen (no pattern, a premade pattern of the
+// catalogue by its PatternId, or a custom pattern with its cells, the columns it greys, its saved name and its
+// game code) and what the caller's small card shows of it now. The caller owns one, names it on its caption and
+// draws its card from it; every window that needs to know the game being played, or the card the players see,
+// asks the caller for it.
+//
+// What every value keeps:
+// - no pattern has PatternId 0, a premade pattern 1 to 19, a custom pattern kCustomPatternId;
+// - only a custom pattern has cells, grey columns and a saved name of its own; a premade pattern's code is its
+//   catalogue row's;
+// - the card is a set of the 25 cells; it starts dark and changes only through the card's operations, which a
+//   new choice keeps: the card shows what was last drawn on it until it is drawn again.
 
 #include <string>
 
@@ -21,34 +30,65 @@ struct CustomPattern {
   bool operator==(const CustomPattern&) const = default;
 };
 
+// A custom pattern as it was chosen: the pattern, its saved name (empty for one made in the editor and not
+// chosen from the list) and the game code the caller shows while it plays it.
+struct CustomChoice {
+  CustomPattern pattern;
+  std::string name;
+  std::string code = "None";
+  bool operator==(const CustomChoice&) const = default;
+};
+
 class PatternInPlay {
  public:
   enum class Kind { None, Premade, Custom };
 
   // No pattern: what the catalogue's No Pattern (PatternId 0) stands for.
   PatternInPlay() = default;
-  // The premade pattern of PatternId `id` (0 to 19); No Pattern is no pattern.
+  // The premade pattern of PatternId `id` (0 to 19; another id is refused with std::out_of_range); No Pattern is
+  // no pattern.
   static PatternInPlay Premade(int id);
-  static PatternInPlay Custom(const CustomPattern& pattern);
+  static PatternInPlay Custom(const CustomChoice& choice);
+  // A custom pattern without a saved name, under the code "None".
+  static PatternInPlay Custom(const CustomPattern& pattern) { return Custom(CustomChoice{pattern, "", "None"}); }
 
+  // ---- What was chosen ----
   Kind What() const { return kind_; }
   bool IsNone() const { return kind_ == Kind::None; }
   bool IsCustom() const { return kind_ == Kind::Custom; }
   // The PatternId: 0 for no pattern, 1 to 19 for a premade pattern, kCustomPatternId for a custom one.
-  int Id() const;
+  int Id() const { return id_; }
   // The catalogue's row of a premade pattern, or No Pattern's for no pattern; null for a custom pattern.
   const PatternRow* Row() const;
-  // The custom pattern; null for a premade pattern or none.
-  const CustomPattern* CustomCells() const { return IsCustom() ? &custom_ : nullptr; }
+  // The custom pattern as chosen; null for a premade pattern or none.
+  const CustomChoice* Chosen() const { return IsCustom() ? &custom_ : nullptr; }
+  const CustomPattern* CustomCells() const { return IsCustom() ? &custom_.pattern : nullptr; }
   // The PatternTitle the caller's caption ends with.
   std::string Title() const;
+  // The game code: the catalogue row's, or the one the custom pattern was chosen with.
+  std::string Code() const;
 
-  bool operator==(const PatternInPlay&) const = default;
+  // ---- What the caller's card shows of it now ----
+  CellSet Card() const { return card_; }
+  // The card shows exactly `cells`.
+  void ShowOnCard(CellSet cells) { card_ = cells; }
+  // The card lights `cells` besides those it shows.
+  void LightOnCard(CellSet cells) { card_ = card_.Union(cells); }
+  // The card darkens `cells`; the others stay as they are.
+  void DarkenOnCard(CellSet cells);
+  // A column left out of play darkens its cells on the card; bringing it back lights none of them.
+  void DarkenColumn(int column);
+
+  // The same pattern chosen, whatever the two cards show now.
+  bool operator==(const PatternInPlay& other) const {
+    return kind_ == other.kind_ && id_ == other.id_ && custom_ == other.custom_;
+  }
 
  private:
   Kind kind_ = Kind::None;
   int id_ = 0;
-  CustomPattern custom_;
+  CustomChoice custom_;
+  CellSet card_;
 };
 
 }  // namespace bingo

@@ -2,7 +2,7 @@
 // Where the game's random values come from: a generator reseeded from the clock before each shuffle, giving
 // uniform indices into lists. The program uses the forms layer's one generator; tests give their own.
 
-#include "forms/services.h"
+#include "forms/random.h"
 
 namespace bingo {
 

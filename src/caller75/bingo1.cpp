@@ -305,7 +305,7 @@ void bingo1::LastNumberPlacement() {
 void bingo1::HideTools() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &AutoCallSpeedChosen, &BoardOpt2,     &AutoCallStatus, &AutoTimerInterval,  &CountdownTimelbl,
-           &ColorSettingTXT,     &NormalORSimpleTXT, &GameChosenTXT, &List2_,          &MuteSoundOption,
+           &ColorSettingTXT,     &NormalORSimpleTXT_, &GameChosenTXT, &List2_,          &MuteSoundOption,
            &lastnumtext,         &DonotcallBtxt_, &DonotcallItxt_, &DonotcallNtxt_,    &DonotcallGtxt_,
            &DonotcallOtxt_,      &NumbersUncalledTXT, &PatternList, &LoadGameNameTXT,  &WildNumTXT,
            &Command2,            &List1_}) {

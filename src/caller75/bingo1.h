@@ -110,7 +110,9 @@ class bingo1 : public forms::Form, public app::PatternCard {
   const forms::TextBox& DonotcallNtxt = DonotcallNtxt_;
   const forms::TextBox& DonotcallGtxt = DonotcallGtxt_;
   const forms::TextBox& DonotcallOtxt = DonotcallOtxt_;
-  forms::TextBox GameChosenTXT, NormalORSimpleTXT, NumbersUncalledTXT, lastnumtext, AutoCallSpeedChosen;
+  forms::TextBox GameChosenTXT, NumbersUncalledTXT, lastnumtext, AutoCallSpeedChosen;
+  // The window view: "normal" or "simple", as SimpleView says.
+  const forms::TextBox& NormalORSimpleTXT = NormalORSimpleTXT_;
   forms::TextBox ColorSettingTXT;
   forms::Label AutoTimerInterval, AutoCallStatus, PatternBlinkInterval;
   const forms::ListBox& GameList = GameList_;  // the game list's entries not yet started, the next game first
@@ -246,11 +248,14 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void CallEvenOnlyButton_Click();
   void CallODDOnlyButton_Click();
   void RestoreAllNumbersButton_Click();
-  // Takes column c (B 0 .. O 4) out of the game on every holder, as its exclude buttons do, standing `out`
-  // (Out or OutForEditor) from then on; or puts it back into play, its numbers not called back in the pool, as
-  // its re-allow buttons do.
-  void ExcludeColumn(int c, ColumnState out = ColumnState::Out);
+  // Takes column c (B 0 .. O 4) out of the game on every holder, as its exclude buttons do, taken out by the
+  // caller or by the pattern editor; or puts it back into play, its numbers not called back in the pool, as
+  // its re-allow buttons do. A column that is none changes nothing.
+  void ExcludeColumn(int c, bingo::TakenOutBy by = bingo::TakenOutBy::Caller);
   void AllowColumn(int c);
+  // The pattern editor closes: every column it took out of play stays out as the caller's own exclusion, on
+  // every holder.
+  void SettleEditorColumns();
   // Lights exactly the lamps of the view in force: the pool in the uncalled view, the called list in the
   // called view.
   void RefreshBoard();
@@ -267,16 +272,21 @@ class bingo1 : public forms::Form, public app::PatternCard {
   };
   // Shows column c in play or out of play on the chosen holders.
   void ShowColumn(int c, bool inPlay, unsigned holders = kAllHolders);
+  // Shows column c out of play, as its exclude buttons do once the game has it out: every holder, its cells of
+  // the pattern card dark, the board-options mirror and the editor, the lists and the board.
+  void ShowColumnOut(int c);
   // Shows column c back in play, as its re-allow buttons do once the game has it back: every holder, the
   // board-options mirror and the editor, the pool shuffled and the call button working when there is a number
   // to call.
   void ShowColumnBack(int c);
   // Lays a custom pattern over the game and plays it: a grey column leaves play on every holder and from the
-  // pool; a column it calls that is out of play comes back, its uncalled names back in the pool; its cells
-  // light the pattern card.
-  void PlayCustomPattern(const bingo::CustomPattern& pattern);
+  // pool; a column it calls that is out of play, or held out of the pool, comes back, its uncalled names back
+  // in the pool; its cells light the pattern card.
+  void PlayCustomPattern(const bingo::CustomChoice& choice);
 
   // ---- Views and the bottom bar ----
+  // Whether the window is in the simple view (the board alone) rather than the normal one.
+  bool SimpleView() const { return simpleView_; }
   void RemoveOtherStuffButton_Click();
   void SimpleViewHideStuff();
   void NormalBoardViewButton_Click();
@@ -294,9 +304,18 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // The pattern this caller plays, which its caption names. Whatever needs to know the game being played
   // asks here.
   const bingo::PatternInPlay& Pattern() const { return pattern_; }
-  // The pattern in play from now on, named on the caption. The card, the banners and the columns are left to
-  // the caller of this to show.
+  // The pattern in play from now on, named on the caption. The card keeps what it shows until it is drawn
+  // again; the banners and the columns are left to the caller of this to show.
   void SetPattern(const bingo::PatternInPlay& pattern);
+  // The small pattern card, drawn from the pattern in play: it shows exactly `cells` (and the bars over
+  // `barred`), lights `cells` besides those it shows, or darkens them. What the card shows is
+  // Pattern().Card(); it is never read back from the card's pictures.
+  void ShowCells(const bingo::CellSet& cells);
+  void ShowPattern(const bingo::CellSet& cells, const bingo::ColumnSet& barred);
+  void LightCells(const bingo::CellSet& cells);
+  void DarkenCells(const bingo::CellSet& cells);
+  // The card is not read back from its pictures: Pattern().Card() says what it shows.
+  bingo::CellSet LitCells() const = delete;
   void Image17_Click();
   void ResetGame_Click();
 
@@ -318,13 +337,13 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void StartNextGameButton_Click();
   void FindNextGame();
   // `custom`: the pattern read for a custom next entry.
-  void CheckToSeeIfNextGameIsPremadeorCUSTOM(const std::optional<bingo::CustomPattern>& custom);
+  void CheckToSeeIfNextGameIsPremadeorCUSTOM(const std::optional<bingo::CustomChoice>& custom);
   // The first entry of the queue becomes the next game, when there is one.
   void StartGameListGame();
   void CheckNextGameForAddOns();
   void ReloadJustTheNumberBoard();
-  void SetupNextGameAsCustom(const bingo::CustomPattern& pattern);
-  void TranslateBlocks2(const bingo::CustomPattern& pattern);
+  void SetupNextGameAsCustom(const bingo::CustomChoice& pattern);
+  void TranslateBlocks2(const bingo::CustomChoice& pattern);
 
   // ---- Wild numbers ----
   void WildNumberButton_Click();
@@ -358,6 +377,8 @@ class bingo1 : public forms::Form, public app::PatternCard {
   void RepeatShown(int k, const std::string& language);
   void ChooseLanguage(const std::string& language);
   void ShowFinishedGameDialog();
+  // Draws the card as the pattern in play says.
+  void DrawCard();
   // The wild steps of a call that drew the wild number.
   void CallWithWildNumber(const bingo::WildCall& call);
   // Shows the game on the window's controls.
@@ -377,6 +398,8 @@ class bingo1 : public forms::Form, public app::PatternCard {
   forms::ListBox List1_, List2_, GameList_;
   forms::Label numcount_, NextGameLBL_;
   forms::TextBox DonotcallBtxt_, DonotcallItxt_, DonotcallNtxt_, DonotcallGtxt_, DonotcallOtxt_;
+  forms::TextBox NormalORSimpleTXT_;
+  bool simpleView_ = false;
   forms::Image WildNumberIcon_;
 
   bingo::Game75 game_;

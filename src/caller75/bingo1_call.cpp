@@ -51,15 +51,14 @@ void bingo1::CallANumberButton_Click() {
 
   RandomItUp();
 
-  // Every column excluded: nothing to call.
+  // A game that draws no more (every column excluded, every number called, the pool empty) draws nothing:
+  // the count, the previous number and the voice stay as they are, and the host is told why nothing
+  // happened. A finished game still offers a new one.
   bool drew = false;
-  if (game_.NoColumnInPlay()) {
+  const bingo::GameEnd end = game_.End();
+  if (end != bingo::GameEnd::NotOver) {
     Label4.Caption = "No Numbers To Call!";
-  } else if (game_.Pool().empty()) {
-    // An empty pool draws nothing: the count, the previous number and the voice stay as they are, and
-    // the host is told why nothing happened. A finished game still offers a new one.
-    Label4.Caption = "No Numbers To Call!";
-    if (game_.Complete()) ShowFinishedGameDialog();
+    if (end == bingo::GameEnd::AllCalled) ShowFinishedGameDialog();
   } else {
     // The previous number.
     Label4.Caption = "Number Have Been Called.";
@@ -90,12 +89,8 @@ void bingo1::CallANumberButton_Click() {
     AnnounceEnglishOrFrench(placeTop, placeLeft);
   }
 
-  // The stop tests.
-  if (game_.Complete()) {
-    CallANumberButton.Enabled = false;
-    TurnAutoCallerOFFButton_Click();
-  }
-  if (game_.Pool().empty()) {
+  // The stop test: a game that draws no more stops the call button and the auto-caller.
+  if (game_.End() != bingo::GameEnd::NotOver) {
     CallANumberButton.Enabled = false;
     TurnAutoCallerOFFButton_Click();
     CountdownTimelbl.Caption = "";
@@ -211,7 +206,7 @@ void bingo1::ShowNumUnCall_Click() {
 // ---- Auto-caller --------------------------------------------------------------------------------------
 
 void bingo1::AutoCall_Timer() {
-  if (game_.Complete()) {
+  if (game_.End() == bingo::GameEnd::AllCalled) {
     TurnAutoCallerOFFButton_Click();
     AutoCall.Enabled = false;
   } else {

@@ -29,7 +29,7 @@ bingo::CellSet AddedToFirstFrame(const bingo::PatternRow& row) {
 
 void bingo1::CheckCardNumberButton_Click() {
   // The custom pattern is the one this card shows when the button is pressed.
-  const bingo::CellSet shown = LitCells();
+  const bingo::CellSet shown = pattern_.Card();
 
   tracker::CardTracking& tracker = *::CardTracking;
   tracker.Show();
@@ -42,14 +42,13 @@ void bingo1::CheckCardNumberButton_Click() {
   BlinkThePattern();
 
   // The tracker set up for the caller's pattern.
+  tracker.TrackPattern(pattern_);
   if (const bingo::PatternRow* row = pattern_.Row()) {
-    tracker.Caption = bingo::TrackerCaption(row->title);
     tracker.SetUpForPattern(row->mask);
-    ShowCells(LitCells().Union(AddedToFirstFrame(*row)));
+    LightCells(AddedToFirstFrame(*row));
     tracker.CheckNumOfTotalNumbers();
   } else {
     // The custom pattern's own cells, whatever an earlier set-up left on the tracker's card.
-    tracker.Caption = bingo::TrackerCaption(bingo::kCustomTitle);
     tracker.SetUpForPattern(shown);
     tracker.CheckTotalNumbersToWin();
     tracker.CopyFromCardTrackingPatternTOBingo1();

@@ -23,18 +23,19 @@ void bingo1::ShowColumn(int c, bool inPlay, unsigned holders) {
   if (holders & kBar) ColumnBar(c).Visible = !inPlay;
 }
 
-void bingo1::PlayCustomPattern(const bingo::CustomPattern& pattern) {
-  // A column the pattern calls comes back into play when it is out, and also when the pattern sheet barred it
-  // and took its numbers out of the pool while it stayed in play.
+void bingo1::PlayCustomPattern(const bingo::CustomChoice& choice) {
+  const bingo::CustomPattern& pattern = choice.pattern;
+  // A column the pattern calls comes back into play when it is out, and also when the pattern sheet took its
+  // numbers out of the pool while it stayed in play.
   for (int c = 0; c < bingo::kColumns; ++c) {
     if (pattern.grey.Has(c)) {
       ExcludeColumn(c);
-    } else if (!game_.InPlay(c) || ColumnBar(c).Visible) {
+    } else if (!game_.InPlay(c) || game_.HeldOutOfPool().Has(c)) {
       AllowColumn(c);
     }
   }
+  SetPattern(bingo::PatternInPlay::Custom(choice));
   ShowCells(pattern.cells);
-  SetPattern(bingo::PatternInPlay::Custom(pattern));
 }
 
 }  // namespace caller75

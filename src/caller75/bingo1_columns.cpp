@@ -26,15 +26,24 @@ const std::array<Column, 5>& Columns() {
 
 // ---- Excluding a column -------------------------------------------------------------------------------
 
-void bingo1::ExcludeColumn(int c, ColumnState out) {
-  if (c < 0 || c >= bingo::kColumns) return;
+void bingo1::ExcludeColumn(int c, bingo::TakenOutBy by) {
   // The game loses the column's numbers not called; those called stay called.
-  game_.ExcludeColumn(c, out);
+  if (!game_.ExcludeColumn(c, by)) return;
+  ShowColumnOut(c);
+}
+
+void bingo1::SettleEditorColumns() {
+  const bingo::ColumnSet settled = game_.SettleEditorColumns();
+  for (int c = 0; c < bingo::kColumns; ++c)
+    if (settled.Has(c)) ShowColumnOut(c);
+}
+
+void bingo1::ShowColumnOut(int c) {
   // Every holder on this window: both button pairs, the lamps, the bar; the column's cells of the pattern card
   // go dark.
   ShowColumn(c, /*inPlay=*/false);
-  for (int k = 1; k <= bingo::kCells; ++k)
-    if (bingo::ColumnOfCell(k) == c) RedCell(k).Visible = false;
+  pattern_.DarkenColumn(c);
+  DrawCard();
   // The board-options mirror (created hidden by the first write).
   ::options->ShowColumn(c, /*inPlay=*/false);
   // The lists, the state text and the board of the view in force: the column goes dark in the uncalled view,
@@ -58,9 +67,8 @@ void bingo1::donotcallobutton2_Click() { ExcludeColumn(4); }
 // ---- Allowing a column again --------------------------------------------------------------------------
 
 void bingo1::AllowColumn(int c) {
-  if (c < 0 || c >= bingo::kColumns) return;
   // The column's numbers not called go back into the pool, each once.
-  game_.AllowColumn(c);
+  if (!game_.AllowColumn(c)) return;
   ShowColumnBack(c);
 }
 

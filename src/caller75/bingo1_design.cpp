@@ -70,7 +70,7 @@ void bingo1::Design() {
   const char* columnTextNames[] = {"DonotcallBtxt", "DonotcallItxt", "DonotcallNtxt", "DonotcallGtxt", "DonotcallOtxt"};
   for (int c = 0; c < 5; ++c) Add(this->*StateTextOf(c), columnTextNames[c], 15000, 6120 + 360.0f * c, 1575, 285);
   Add(GameChosenTXT, "GameChosenTXT", 16440, 2280, 1455, 375);
-  Add(NormalORSimpleTXT, "NormalORSimpleTXT", 120, 9480, 855, 285).Value("normal");
+  Add(NormalORSimpleTXT_, "NormalORSimpleTXT", 120, 9480, 855, 285).Value("normal");
   Add(NumbersUncalledTXT, "NumbersUncalledTXT", 15000, 7800, 1575, 285);
   Add(lastnumtext, "lastnumtext", 15000, 4920, 1215, 375);
   Add(AutoCallSpeedChosen, "AutoCallSpeedChosen", 15000, 8760, 495, 285).Value("0");

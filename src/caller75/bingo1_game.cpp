@@ -1,4 +1,5 @@
-// Choosing the game pattern from the caller, and Reset Game, which starts the same game afresh.
+// Choosing the game pattern from the caller, the small card the pattern in play is drawn on, and Reset Game,
+// which starts the same game afresh.
 
 #include "caller75/bingo1.h"
 #include "patterns/choosegame.h"
@@ -8,55 +9,60 @@ namespace caller75 {
 void bingo1::Image17_Click() { patterns::OpenChooserFromCaller(); }
 
 void bingo1::SetPattern(const bingo::PatternInPlay& pattern) {
+  const bingo::CellSet card = pattern_.Card();
   pattern_ = pattern;
+  pattern_.ShowOnCard(card);
   Caption = bingo::CallerCaption(pattern_.Title());
 }
 
-namespace {
+// ---- The card ----------------------------------------------------------------------------------------------
 
-// What a custom pattern is made of on the caller: its saved name, its code, and its cells and the columns it
-// leaves out as the card and the game show them.
-struct KeptCustom {
-  std::string name;
-  std::string gameCode;
-  bingo::CustomPattern pattern;
-};
+void bingo1::DrawCard() { app::PatternCard::ShowCells(pattern_.Card()); }
 
-}  // namespace
+void bingo1::ShowCells(const bingo::CellSet& cells) {
+  pattern_.ShowOnCard(cells);
+  DrawCard();
+}
+
+void bingo1::ShowPattern(const bingo::CellSet& cells, const bingo::ColumnSet& barred) {
+  pattern_.ShowOnCard(cells);
+  app::PatternCard::ShowPattern(pattern_.Card(), barred);
+}
+
+void bingo1::LightCells(const bingo::CellSet& cells) {
+  pattern_.LightOnCard(cells);
+  DrawCard();
+}
+
+void bingo1::DarkenCells(const bingo::CellSet& cells) {
+  pattern_.DarkenOnCard(cells);
+  DrawCard();
+}
+
+// ---- Reset Game --------------------------------------------------------------------------------------------
 
 void bingo1::ResetGame_Click() {
-  int shown = -1;
-  for (int b = 0; b <= 20 && shown < 0; ++b)
-    if (patternbanner(b).Visible) shown = b;
-  if (shown < 0) return;
-
-  // A custom pattern has no procedure of its own to run again: keep what it is made of and lay it over the
-  // fresh game, so Reset Game keeps the custom pattern as it keeps a premade one.
-  KeptCustom custom;
-  if (shown == 20) {
-    custom.name = LoadGameNameTXT.Text;
-    custom.gameCode = GameChosenTXT.Text;
-    custom.pattern = {LitCells(), game_.OutOfPlay()};
-  }
+  // The pattern as it was chosen, whatever the card and the columns show of it now.
+  const bingo::PatternInPlay chosen = pattern_;
 
   // The reload ends a game list being played, as every reload of the caller does.
   ResetTheEntireProgram();
 
   // From here on the caller is the new window.
-  if (shown < 20) {
-    ChooseGame->ChoosePattern(shown);
+  const bingo::CustomChoice* custom = chosen.Chosen();
+  if (custom == nullptr) {
+    ChooseGame->ChoosePattern(chosen.Id());
     return;
   }
+  // A custom pattern is played again as a saved one chosen from the list is: its name and code, its banner
+  // alone, its grey columns out of play and the others in, its cells on the card, the pool shuffled.
   caller75::bingo1& w = *::bingo1;
-  w.LoadGameNameTXT.Text = custom.name;
-  w.GameChosenTXT.Text = custom.gameCode;
+  w.LoadGameNameTXT.Text = custom->name;
+  w.GameChosenTXT.Text = custom->code;
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
-  w.patternbanner(20).Move(9960, 4965);
-  w.patternbanner(20).Visible = true;
-  for (int c = 0; c < bingo::kColumns; ++c)
-    if (custom.pattern.grey.Has(c)) w.ExcludeColumn(c);
-  w.ShowCells(custom.pattern.cells);
-  w.SetPattern(bingo::PatternInPlay::Custom(custom.pattern));
+  w.patternbanner(bingo::kCustomPatternId).Move(9960, 4965);
+  w.patternbanner(bingo::kCustomPatternId).Visible = true;
+  w.PlayCustomPattern(*custom);
   w.RandomItUp();
 }
 

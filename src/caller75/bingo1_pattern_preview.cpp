@@ -44,7 +44,7 @@ void bingo1::ShowtheBIGPattern() {
   int shown = -1;
   for (int i = 0; i <= bingo::kCustomPatternId; ++i)
     if (patternbanner(i).Visible) shown = i;
-  big.ShowCard(LitCells(), BarredColumns(), shown);
+  big.ShowCard(pattern_.Card(), BarredColumns(), shown);
 }
 
 void bingo1::patternbanner_Click(int /*Index*/) { ShowtheBIGPattern(); }

@@ -5,7 +5,8 @@
 namespace caller75 {
 
 void bingo1::RemoveOtherStuffButton_Click() {
-  NormalORSimpleTXT.Text = "simple";
+  simpleView_ = true;
+  NormalORSimpleTXT_.Text = "simple";
   RemoveOtherStuffButton.Visible = false;
   NormalBoardViewButton.Visible = true;
   PatternBoardBack.Visible = false;
@@ -22,16 +23,15 @@ void bingo1::SimpleViewHideStuff() {
 }
 
 void bingo1::NormalBoardViewButton_Click() {
-  NormalORSimpleTXT.Text = "normal";
+  simpleView_ = false;
+  NormalORSimpleTXT_.Text = "normal";
   NormalBoardViewButton.Visible = false;
   RemoveOtherStuffButton.Visible = true;
   PatternBoardBack.Visible = true;
   blankbingocard.Visible = true;
-  // Each column's panel follows its state; a column held by the custom pattern editor keeps its own.
-  for (int c = 0; c < bingo::kColumns; ++c) {
-    const ColumnState state = ColumnStateOf(c);
-    if (state != ColumnState::OutForEditor) ShowColumn(c, state == ColumnState::InPlay, kFirstPair | kLamps);
-  }
+  // Each column's panel shows whether the game has it in play, whoever took it out: a column the custom
+  // pattern editor holds is out of play as much as one the caller left out.
+  for (int c = 0; c < bingo::kColumns; ++c) ShowColumn(c, game_.InPlay(c), kFirstPair | kLamps);
   Image17.Visible = true;
 }
 

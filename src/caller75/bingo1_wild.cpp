@@ -41,9 +41,7 @@ void bingo1::CallWildNumber() {
 }
 
 void bingo1::Command2_Click() {
-  const int wild = NumberOf(WildNumTXT.Text);
-  if (wild == 0) return;
-  game_.TakeDigitOutOfPool(wild % 10);
+  // The game took the wild number's digit out of the pool with the draw; the pool list shows it.
   ShowGame();
 }
 

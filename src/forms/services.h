@@ -5,21 +5,14 @@
 #include <string>
 
 #include "forms/picture.h"
+#include "forms/random.h"
 
 namespace forms {
 
 class Container;
 class Form;
 
-// ---- Random numbers -------------------------------------------------------------------------------
-// One process-wide generator. Rnd() gives a single-precision r with 0 <= r < 1 (24 random bits).
-float Rnd();
-// Mixes the clock into the generator's state. It never restarts a sequence: two reseeds within the same
-// clock tick still lead to different values.
-void Randomize();
-// A uniform index into a list of n items: floor(n * r), n taken to single precision and the product
-// formed exactly in double precision.
-int RandomPick(int n);
+// ---- Random numbers: forms/random.h ------------------------------------------------------------------
 
 // ---- Sound ------------------------------------------------------------------------------------------
 // Plays one WAV file asynchronously; a new sound cuts off the one still playing. A missing file gives the

@@ -22,7 +22,7 @@ const GameListEntry* NextEntry(const bingo1& w) { return w.Queue().Next(); }
 // Reads a queued custom pattern: its name and its lines go into the caller's working controls, and the
 // pattern its words make is returned. A pattern whose file is missing or cannot be read is reported, nothing
 // of the caller changes, and none is returned.
-std::optional<bingo::CustomPattern> ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
+std::optional<bingo::CustomChoice> ReadQueuedPattern(bingo1& w, const GameListEntry& entry) {
   const bingo::PatternFileRead read = bingo::ReadCustomPattern(entry.name);
   if (!read.words) {
     forms::MsgBox("The game " + bingo::Quoted(entry.name) + " of the game list cannot be played, so it has been taken "
@@ -33,7 +33,7 @@ std::optional<bingo::CustomPattern> ReadQueuedPattern(bingo1& w, const GameListE
   w.LoadGameNameTXT.Text = entry.name;
   w.PatternList.Clear();
   for (const std::string& line : read.words->words) w.PatternList.AddItem(line);
-  return bingo::CustomPattern::OfWords(*read.words);
+  return bingo::CustomChoice{bingo::CustomPattern::OfWords(*read.words), entry.name, "None"};
 }
 
 // Once the queue is used up and the caller plays no pattern, the mode ends.
@@ -49,7 +49,7 @@ void StartNextGame(bingo1& w) {
   const GameListEntry* entry = NextEntry(w);
   // A custom pattern is read before anything changes: one that cannot be played is taken off the list and
   // the game before goes on as it was.
-  std::optional<bingo::CustomPattern> custom;
+  std::optional<bingo::CustomChoice> custom;
   if (entry != nullptr && entry->IsCustom()) custom = ReadQueuedPattern(w, *entry);
   if (entry != nullptr && entry->IsCustom() && !custom) {
     w.MoveOnInGameList();
@@ -67,7 +67,7 @@ void SetUpPremadeEntry(bingo1& w) {
   w.CheckNextGameForAddOns();
 }
 
-void SetUpCustomEntryAndMoveOn(bingo1& w, const std::optional<bingo::CustomPattern>& custom) {
+void SetUpCustomEntryAndMoveOn(bingo1& w, const std::optional<bingo::CustomChoice>& custom) {
   const GameListEntry* entry = NextEntry(w);
   if (entry != nullptr && entry->IsCustom() && custom) {
     w.PatternBlinker.Enabled = false;
@@ -76,7 +76,10 @@ void SetUpCustomEntryAndMoveOn(bingo1& w, const std::optional<bingo::CustomPatte
       ::ChooseGame->NoPattern_Click();
       w.ReloadJustTheNumberBoard();
     }
-    w.SetupNextGameAsCustom(*custom);
+    // The game code stays the one the board was left with: the last game's on a kept board, none otherwise.
+    bingo::CustomChoice choice = *custom;
+    choice.code = w.Pattern().Code();
+    w.SetupNextGameAsCustom(choice);
   } else if (entry == nullptr || entry->premade == nullptr) {
     // The list is used up, or the entry is a saved pattern named "None", which reads as the end of a list. The
     // caller goes back to no pattern with a fresh board.
@@ -99,7 +102,7 @@ void ReloadJustTheNumberBoard(bingo1& w) {
   w.NewGame();
   // Every column shown in play below the board (in the normal view, which shows those buttons), no pattern
   // code.
-  const bool normalView = w.NormalORSimpleTXT.Text != "simple";
+  const bool normalView = !w.SimpleView();
   for (const caller75::Column& c : caller75::Columns()) {
     (w.*c.allow).Visible = false;
     if (normalView) (w.*c.exclude).Visible = true;
@@ -134,12 +137,12 @@ void ReloadJustTheNumberBoard(bingo1& w) {
 
 // ---- The custom pattern of a queued game ----------------------------------------------------------------
 
-void SetupNextGameAsCustom(bingo1& w, const bingo::CustomPattern& pattern) {
+void SetupNextGameAsCustom(bingo1& w, const bingo::CustomChoice& pattern) {
   w.TranslateBlocks2(pattern);
   w.patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   w.patternbanner(bingo::kCustomPatternId).Visible = true;
 }
 
-void TranslateBlocks2(bingo1& w, const bingo::CustomPattern& pattern) { w.PlayCustomPattern(pattern); }
+void TranslateBlocks2(bingo1& w, const bingo::CustomChoice& pattern) { w.PlayCustomPattern(pattern); }
 
 }  // namespace gamelist

@@ -25,7 +25,7 @@ void StartNextGame(caller75::bingo1& w);
 void SetUpPremadeEntry(caller75::bingo1& w);
 // A custom entry, with the pattern read for it (or the used-up mark): a fresh board unless it keeps the board,
 // the custom pattern, and the queue moves on.
-void SetUpCustomEntryAndMoveOn(caller75::bingo1& w, const std::optional<bingo::CustomPattern>& custom);
+void SetUpCustomEntryAndMoveOn(caller75::bingo1& w, const std::optional<bingo::CustomChoice>& custom);
 // Wild-number mode is armed exactly when the next game's entry carries "(W)".
 void ApplyWildMark(caller75::bingo1& w);
 
@@ -33,7 +33,7 @@ void ApplyWildMark(caller75::bingo1& w);
 // in play, a blank pattern card, no current or previous number, the auto-caller off.
 void ReloadJustTheNumberBoard(caller75::bingo1& w);
 // The custom pattern read for the entry, played by the caller on its card and columns, its banner shown.
-void SetupNextGameAsCustom(caller75::bingo1& w, const bingo::CustomPattern& pattern);
-void TranslateBlocks2(caller75::bingo1& w, const bingo::CustomPattern& pattern);
+void SetupNextGameAsCustom(caller75::bingo1& w, const bingo::CustomChoice& pattern);
+void TranslateBlocks2(caller75::bingo1& w, const bingo::CustomChoice& pattern);
 
 }  // namespace gamelist

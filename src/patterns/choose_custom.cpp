@@ -32,9 +32,11 @@ void ChooseGame::CustomGameList_Click() {
   // The file's words fill the cells it has a line for; a cell past its end keeps the word it held.
   for (const std::string& word : read.words->words) PatternList.AddItem(word);
   for (int i = 0; i < PatternList.ListCount(); ++i) CustomBlock(i).Caption = PatternList.List(i);
-  // A fresh game, unless the next game-list entry keeps the board.
-  if (!caller.Queue().ChoiceKeepsBoard()) Image3_Click();
-  TranslateBlocks2();
+  // A fresh game, unless the next game-list entry keeps the board, which keeps its game code too.
+  const bool keepBoard = caller.Queue().ChoiceKeepsBoard();
+  const std::string code = keepBoard ? caller.Pattern().Code() : PatternById(0).code;
+  if (!keepBoard) Image3_Click();
+  TranslateBlocks2(name, code);
   // The custom banner alone on both windows.
   for (int i = 0; i <= 20; ++i) {
     patternbanner(i).Visible = false;
@@ -46,12 +48,12 @@ void ChooseGame::CustomGameList_Click() {
   // The card tracker's card waits for the card tracker.
 }
 
-void ChooseGame::TranslateBlocks2() {
+void ChooseGame::TranslateBlocks2(const std::string& name, const std::string& code) {
   const PatternFileWords words = WordsOfCaptions(CustomBlock);
   // The preview shows the pattern's cells and the bars of its columns out of play; the caller plays it.
   const CustomPattern pattern = CustomPattern::OfWords(words);
   ShowPattern(pattern.cells, pattern.grey);
-  ::bingo1->PlayCustomPattern(pattern);
+  ::bingo1->PlayCustomPattern({pattern, name, code});
 }
 
 void ChooseGame::customgamebutton_Click() {

@@ -35,9 +35,10 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
 
   // The card tracker's count (for the patterns that set one) and caption; the caller plays the pattern, and
   // its caption names it.
-  if (row.HasCellsToWin()) ::CardTracking->NumCountTXT.Text = row.CellsToWinText();
-  ::CardTracking->Caption = TrackerCaption(row.title);
-  ::bingo1->SetPattern(PatternInPlay::Premade(id));
+  const PatternInPlay pattern = PatternInPlay::Premade(id);
+  if (row.HasCellsToWin()) ::CardTracking->ShowCellsToWin(row.cellsToWin);
+  ::CardTracking->TrackPattern(pattern);
+  ::bingo1->SetPattern(pattern);
 
   // The preview card.
   ShowPattern(row.Preview(), ColumnSet());
@@ -53,8 +54,11 @@ void ChooseGame::ApplyPremade(int id, const Departures& departures) {
 
   // The caller's banner follows the chooser's, in either window view.
   caller75::bingo1& caller = *::bingo1;
-  if (caller.NormalORSimpleTXT.Text == "normal") PatternBannerPlacementNORMAL();
-  if (caller.NormalORSimpleTXT.Text == "simple") PatternBannerPlacementSIMPLE();
+  if (caller.SimpleView()) {
+    PatternBannerPlacementSIMPLE();
+  } else {
+    PatternBannerPlacementNORMAL();
+  }
 
   // The hidden pattern sheet's banner. The first choice of a run loads the sheet here, which lays out and
   // greys its first card for the banner shown above.

@@ -57,7 +57,9 @@ class ChooseGame : public forms::Form, public app::PatternCard {
   void SetupTheAlreadySavedGames();
   // A saved custom pattern chosen from the list, its words applied, and the editor opened.
   void CustomGameList_Click();
-  void TranslateBlocks2();
+  // The words on the cell labels made the chooser's preview and the caller's game: the custom pattern saved
+  // under `name`, played under the game code `code`.
+  void TranslateBlocks2(const std::string& name, const std::string& code);
   void customgamebutton_Click();
   // The caller's banners: hide all of them; show the one that is visible here.
   void HideAllPatternBanners();

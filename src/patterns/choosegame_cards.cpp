@@ -14,10 +14,10 @@ void ChooseGame::Image23_Click() {
   // A custom pattern: the one in play, as the caller's card shows it, whether it was picked from the list,
   // made in the editor or started by a game list; named as the caller names it. The new sheet below keeps
   // the shading, as its name is no premade game's.
-  if (pattern.IsCustom()) {
+  if (const bingo::CustomChoice* custom = pattern.Chosen()) {
     ::PrintPatternV5->Show();
-    const std::string& saved = caller.LoadGameNameTXT.Text;
-    ::PrintPatternV5->ShowCustomPatternInPlay(saved.empty() ? bingo::kCustomTitle : saved, caller.LitCells());
+    const std::string& saved = custom->name;
+    ::PrintPatternV5->ShowCustomPatternInPlay(saved.empty() ? bingo::kCustomTitle : saved, pattern.Card());
   }
   // A premade pattern, or No Pattern: its game.
   if (const bingo::PatternRow* row = pattern.Row()) {

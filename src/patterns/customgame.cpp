@@ -51,15 +51,15 @@ void CustomGame::Form_Load() {
   SetupTheAlreadySavedGames();
   GetRidOfBlankLines();
   // Every column as the caller holds it. A column in play shows its cells blue and its do-not-call
-  // button. A column out of play is taken out of play on the caller in full (its names out of the pool, its
-  // lamps dark, every holder showing it out), which greys it here too; a column the last editor left out
-  // becomes the caller's own exclusion.
+  // button. A column the last editor left out becomes the caller's own exclusion. A column out of play shows
+  // so on every holder of the caller (its lamps dark, its cells of the card dark), which greys it here too.
   caller75::bingo1& caller = *::bingo1;
+  caller.SettleEditorColumns();
   for (int c = 0; c < bingo::kColumns; ++c) {
     if (caller.Game().InPlay(c)) {
       ShowColumn(c, /*inPlay=*/true);
     } else {
-      caller.ExcludeColumn(c);
+      caller.ShowColumnOut(c);
     }
   }
   // The bag of canned patterns starts full, nothing drawn yet, so that the first Randomize! draws.

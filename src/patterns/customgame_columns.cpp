@@ -11,7 +11,7 @@ namespace {
 
 // A column taken out of play from the editor is marked as the editor's own until the editor closes. The
 // caller's exclusion does every step on the caller and greys the column here.
-void ExcludeFromEditor(int c) { ::bingo1->ExcludeColumn(c, caller75::bingo1::ColumnState::OutForEditor); }
+void ExcludeFromEditor(int c) { ::bingo1->ExcludeColumn(c, bingo::TakenOutBy::Editor); }
 // Putting it back is the caller's own re-allow, which brings the column's cells back blue here.
 void AllowFromEditor(int c) { ::bingo1->AllowColumn(c); }
 
@@ -34,10 +34,7 @@ void CustomGame::Image9_Click() { SettleAndClose(); }
 void CustomGame::SettleAndClose() {
   // A column the editor took out of play stays out, as the caller's own exclusion: every holder of the column
   // shows it out and its state reads "ON".
-  if (caller75::bingo1* caller = ::bingo1.IfLoadedAs()) {
-    for (int c = 0; c < bingo::kColumns; ++c)
-      if (caller->ColumnStateOf(c) == caller75::bingo1::ColumnState::OutForEditor) caller->ExcludeColumn(c);
-  }
+  if (caller75::bingo1* caller = ::bingo1.IfLoadedAs()) caller->SettleEditorColumns();
   // A confirmation asked from this editor goes with it.
   forms::Unload(::DeletePatternConfirm);
   Unload();

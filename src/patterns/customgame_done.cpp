@@ -32,7 +32,7 @@ void CustomGame::closebutton_Click() {
 
   // The caller plays the custom pattern, as one chosen from the list, and names it on its caption; a custom
   // pattern has no game code of its own.
-  caller.SetPattern(bingo::PatternInPlay::Custom({cells, out}));
+  caller.SetPattern(bingo::PatternInPlay::Custom(bingo::CustomPattern{cells, out}));
   caller.LoadGameNameTXT.Text = "";  // a pattern made here has no saved name
   caller.GameChosenTXT.Text = "None";
   chooser.GameChosen.Text = "None";

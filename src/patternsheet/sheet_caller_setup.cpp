@@ -45,15 +45,13 @@ void PrintPattern::SetUpAllAroundTheFreeCaller() {
   caller75::bingo1& caller = *::bingo1;
   TakeColumnsOutOfPlay(row);
   // The caller's card: the ring lit and the two columns out of play dark; the other cells stay as they are.
-  for (int k = 1; k <= bingo::kCells; ++k) {
-    if (row.mask.Has(k)) caller.RedCell(k).Visible = true;
-    if (row.doNotCall.Cells().Has(k)) caller.RedCell(k).Visible = false;
-  }
+  caller.LightCells(row.mask);
+  caller.DarkenCells(row.doNotCall.Cells());
   // The sheet's card: exactly the ring.
   ShowCells(row.mask);
   // In the simple view the column panel stays out of sight, and the game takes the columns out of play, so
   // that their state texts say so when the normal view sets the panel again.
-  if (caller.NormalORSimpleTXT.Text == "simple") {
+  if (caller.SimpleView()) {
     caller.SimpleViewHideStuff();
     caller.TakeColumnsOutOfPlay(row.doNotCall);
   }

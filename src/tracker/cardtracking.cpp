@@ -7,9 +7,24 @@
 
 namespace tracker {
 
-bingo::CellSet CardTracking::CallerLitCells() {
+bingo::CellSet CardTracking::CallerCard() {
   const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
-  return caller != nullptr ? caller->LitCells() : bingo::CellSet();
+  return caller != nullptr ? caller->Pattern().Card() : bingo::CellSet();
+}
+
+std::vector<int> CardTracking::CalledNumbers() {
+  const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
+  return caller != nullptr ? caller->Game().Called() : std::vector<int>();
+}
+
+void CardTracking::TrackPattern(const bingo::PatternInPlay& pattern) {
+  tracked_ = pattern;
+  Caption = bingo::TrackerCaption(pattern.Title());
+}
+
+void CardTracking::ShowCellsToWin(int cells) {
+  cellsToWin_ = cells;
+  NumCountTXT.Text = std::to_string(cells);
 }
 
 void CardTracking::BindEvents() {
@@ -76,13 +91,10 @@ void CardTracking::ResetCard() { WhitenCells(bingo::CellSet::All()); }
 
 void CardTracking::BlankEverythingOut() { GreyOutside(bingo::CellSet()); }
 
-void CardTracking::MatchUpThePatternCard() { WhitenCells(CallerLitCells()); }
+void CardTracking::MatchUpThePatternCard() { WhitenCells(CallerCard()); }
 
 void CardTracking::CopyFromCardTrackingPatternTOBingo1() {
-  const bingo::CellSet white = CellsColoured(kWhiteCell);
-  caller75::bingo1& caller = *::bingo1;
-  for (int k = 1; k <= bingo::kCells; ++k)
-    if (white.Has(k)) caller.RedCell(k).Visible = true;
+  ::bingo1->LightCells(CellsColoured(kWhiteCell));
 }
 
 void CardTracking::HideStuffYouDontWantOnForm() {

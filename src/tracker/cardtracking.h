@@ -2,17 +2,22 @@
 // The card tracker: the host types the number of a generated card, the tracker puts the card's numbers on
 // its 5 x 5 card, marks the numbers called so far and says whether the card wins the pattern being played.
 //
-// The tracker learns the pattern from its own caption, "Orvik Bingo Caller - Card Tracker - " and the
-// pattern's title, which every premade pattern choice and the caller's Check Card button write. A card is
+// The tracker is set up for a pattern by every premade pattern choice and by the caller's Check Card button,
+// which hand it the pattern in play; its caption names it, "Orvik Bingo Caller - Card Tracker - " and the
+// pattern's title. It reads the called numbers from the caller's game and a custom pattern's cells from the
+// caller's small card. A card is
 // judged on the cells that its values and the numbers called mark; the card shows a cell's state in its
 // colours: white with black figures in the pattern and not called, red called, dark grey (figures too)
 // outside the pattern.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bingo/card_check.h"
 #include "bingo/cells.h"
+#include "bingo/pattern_in_play.h"
 #include "forms/forms.h"
 
 namespace tracker {
@@ -64,8 +69,8 @@ class CardTracking : public forms::Form {
   forms::Line& WinLine(int i) { return *lines_[static_cast<size_t>(i)]; }
   // The cells now white, red and grey.
   bingo::CellSet CellsColoured(forms::Colour back);
-  // The numbers of the tracker's copy of the called list, whether it holds their names or their bare numbers.
-  std::vector<int> CalledNumbers() const;
+  // The numbers the caller's game has called, in call order; none while the caller is not loaded.
+  static std::vector<int> CalledNumbers();
 
   // ---- Setting the card up ----
   // Lays the card out for a pattern: its cells white with black figures, every other cell grey.
@@ -99,8 +104,13 @@ class CardTracking : public forms::Form {
   void CheckTotalNumbersToWin();
   void CheckNumOfTotalNumbers();
 
-  // The pattern the caption names: its cells, how a card is judged for it and, for a count, the marked cells a
-  // card needs. A caption that names no pattern (the design caption) is judged as No Pattern.
+  // The pattern the tracker is set up for from now on, named on its caption.
+  void TrackPattern(const bingo::PatternInPlay& pattern);
+  // The marked cells a card needs to win from now on, shown in NumCountTXT.
+  void ShowCellsToWin(int cells);
+
+  // The pattern the tracker is set up for: its cells, how a card is judged for it and, for a count, the marked
+  // cells a card needs. A tracker set up for none yet (its design caption) judges as No Pattern.
   struct Pattern {
     bingo::CellSet cells;
     const bingo::CardJudging* judging;
@@ -116,9 +126,9 @@ class CardTracking : public forms::Form {
  private:
   void Design();
   void BindEvents();
-  // The cells lit on the caller's small pattern card. A caller that is not loaded is not created for this:
-  // it reads as a fresh one, with no cell lit.
-  static bingo::CellSet CallerLitCells();
+  // The cells the caller's small pattern card shows of the pattern in play. A caller that is not loaded is not
+  // created for this: it reads as a fresh one, with no cell lit.
+  static bingo::CellSet CallerCard();
   // Whitens the cells of the set (figures black); others keep their state.
   void WhitenCells(const bingo::CellSet& cells);
   // Greys every cell outside the set, figures too.
@@ -134,6 +144,10 @@ class CardTracking : public forms::Form {
   // many a count pattern needs.
   bingo::CellSet called_, marked_;
   int needed_ = 0;
+  // The pattern the tracker was last set up for (none before the first set-up), and the cells a card needs as
+  // NumCountTXT shows them.
+  std::optional<bingo::PatternInPlay> tracked_;
+  int cellsToWin_ = 0;
 };
 
 }  // namespace tracker

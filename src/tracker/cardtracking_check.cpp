@@ -70,19 +70,15 @@ void CardTracking::CheckCard() {
 }
 
 CardTracking::Pattern CardTracking::CurrentPattern() {
-  const std::string caption = Caption;
-  for (const bingo::PatternRow& row : bingo::PatternCatalogue())
-    if (caption == bingo::TrackerCaption(row.title)) return {row.mask, &bingo::JudgingOf(row.id), row.mask.Count()};
-  if (caption == bingo::TrackerCaption(bingo::kCustomTitle)) {
-    // The custom pattern's cells are those the caller's pattern card shows. While the caller plays it, a card
-    // needs all of them; once the caller plays it no more (Reset Everything, the caller closed), its card is
-    // dark, and a card still needs as many cells as Check Card counted in the pattern.
-    const bingo::CellSet lit = CallerLitCells();
-    const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
-    const bool played = caller != nullptr && caller->Pattern().IsCustom();
-    return {lit, &bingo::CustomJudging(), played ? lit.Count() : bingo::ExactNumber(NumCountTXT.Text, 0, bingo::kCells)};
-  }
-  return {bingo::CellSet::All(), &bingo::JudgingOf(0), 0};
+  if (!tracked_) return {bingo::CellSet::All(), &bingo::JudgingOf(0), 0};
+  if (const bingo::PatternRow* row = tracked_->Row()) return {row->mask, &bingo::JudgingOf(row->id), row->mask.Count()};
+  // The custom pattern's cells are those the caller's pattern card shows. While the caller plays it, a card
+  // needs all of them; once the caller plays it no more (Reset Everything, the caller closed), its card is
+  // dark, and a card still needs as many cells as Check Card counted in the pattern.
+  const bingo::CellSet lit = CallerCard();
+  const caller75::bingo1* caller = ::bingo1.IfLoadedAs();
+  const bool played = caller != nullptr && caller->Pattern().IsCustom();
+  return {lit, &bingo::CustomJudging(), played ? lit.Count() : cellsToWin_};
 }
 
 void CardTracking::WriteVerdict(const Pattern& pattern) {
@@ -98,7 +94,7 @@ void CardTracking::WriteVerdict(const Pattern& pattern) {
                       "one cell, then check the card again.");
         return;
       }
-      NumCountTXT.Text = std::to_string(pattern.needed);
+      ShowCellsToWin(pattern.needed);
       needed_ = pattern.needed;
       CheckToSeeIfCardIsAWinner();
       break;
@@ -162,16 +158,6 @@ void CardTracking::CheckForCalledNumbers() {
   }
 }
 
-std::vector<int> CardTracking::CalledNumbers() const {
-  // Names and the bare numbers they were turned into alike.
-  std::vector<int> called;
-  for (const std::string& entry : CalledNumList.Items()) {
-    const int k = bingo::NumberOf(entry);
-    called.push_back(k != 0 ? k : bingo::ExactNumber(entry, 1, bingo::kNumbers75));
-  }
-  return called;
-}
-
 void CardTracking::CheckTheCardForListMatches() {
   for (int k = 1; k <= bingo::kCells; ++k)
     if (called_.Has(k)) Cell(k).BackColor = kCalledCell;
@@ -206,13 +192,12 @@ void CardTracking::Count1TheLines() {
 
 void CardTracking::CheckTotalNumbersToWin() {
   NumToWinTXT.Text = "25";
-  NumCountTXT.Text = std::to_string(CellsColoured(kWhiteCell).Count());
+  ShowCellsToWin(CellsColoured(kWhiteCell).Count());
 }
 
 void CardTracking::CheckNumOfTotalNumbers() {
-  const std::string caption = Caption;
-  for (const bingo::PatternRow& row : bingo::PatternCatalogue())
-    if (caption == bingo::TrackerCaption(row.title) && row.HasCellsToWin()) NumCountTXT.Text = row.CellsToWinText();
+  const bingo::PatternRow* row = tracked_ ? tracked_->Row() : nullptr;
+  if (row != nullptr && row->HasCellsToWin()) ShowCellsToWin(row->cellsToWin);
 }
 
 }  // namespace tracker

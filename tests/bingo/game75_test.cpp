@@ -19,6 +19,7 @@ using bingo::ColumnSet;
 using bingo::ColumnState;
 using bingo::Game75;
 using bingo::Parity;
+using bingo::TakenOutBy;
 
 using orvik_test::ScriptedRandom;
 
@@ -163,7 +164,8 @@ TEST(Game75, AllowingAColumnAppendsItsUncalledNumbersOnceInBoardOrder) {
   g.ExcludeColumn(1);
   // A wild number while I is out of play: it calls B10, N40, G50 and O70 and takes every number ending in 0
   // out of the pool; I20 and I30, never called, come back with their column.
-  g.CallWild(10);
+  ASSERT_EQ(DrawNumber(g, 10)->number, 10);
+  ASSERT_TRUE(g.CallWild(10));
   g.AllowColumn(1);
   EXPECT_TRUE(g.InPlay(1));
   const std::vector<int> tail(g.Pool().end() - 15, g.Pool().end());
@@ -312,22 +314,51 @@ TEST(Game75, AFreshPoolOrANewGameFollowTheColumnsOutOfPlayAndTheCalls) {
 
 TEST(Game75, AWildNumberCalledAgainChangesNothing) {
   Game75 g;
-  const bingo::WildCall first = g.CallWild(44);
-  EXPECT_EQ(first.newlyCalled, (std::vector<int>{4, 14, 24, 34, 54, 64, 74}));
+  ASSERT_EQ(DrawNumber(g, 44)->number, 44);
+  const std::optional<bingo::WildCall> first = g.CallWild(44);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->newlyCalled, (std::vector<int>{4, 14, 24, 34, 54, 64, 74}));
   const std::vector<int> pool = g.Pool(), called = g.Called();
-  const bingo::WildCall again = g.CallWild(44);
-  EXPECT_EQ(again.digitSet, first.digitSet);
-  EXPECT_TRUE(again.newlyCalled.empty());
+  const std::optional<bingo::WildCall> again = g.CallWild(44);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->digitSet, first->digitSet);
+  EXPECT_TRUE(again->newlyCalled.empty());
   EXPECT_EQ(g.Pool(), pool);
   EXPECT_EQ(g.Called(), called);
-  // A number that is none calls nothing.
-  for (int k : {0, 76, -4}) {
-    const bingo::WildCall none = g.CallWild(k);
-    EXPECT_EQ(none.wild, 0) << k;
-    EXPECT_TRUE(none.digitSet.empty()) << k;
-    EXPECT_EQ(g.Pool(), pool) << k;
-  }
   ExpectSound(g);
+}
+
+TEST(Game75, CallsThatWouldBreakTheGameAreRefusedAndChangeNothing) {
+  // On a fresh game, on one with calls and a column out, and on one with every column out.
+  const std::function<void(Game75&)> setups[] = {
+      [](Game75&) {},
+      [](Game75& g) {
+        ASSERT_TRUE(DrawNumber(g, 44));
+        ASSERT_TRUE(g.ExcludeColumn(1));
+      },
+      [](Game75& g) {
+        for (int col = 0; col < 5; ++col) ASSERT_TRUE(g.ExcludeColumn(col));
+      },
+  };
+  for (size_t s = 0; s < std::size(setups); ++s) {
+    Game75 g;
+    setups[s](g);
+    const std::vector<int> pool = g.Pool(), called = g.Called();
+    const ColumnSet out = g.OutOfPlay();
+    // A wild number that was not drawn, or that is no number: it would leave its digit neither called nor to
+    // call.
+    for (int k : {7, 70, 0, 76, -4}) EXPECT_FALSE(g.CallWild(k)) << "setup " << s << ", number " << k;
+    // A column that is none.
+    for (int col : {-1, 5, 99}) {
+      EXPECT_FALSE(g.ExcludeColumn(col)) << col;
+      EXPECT_FALSE(g.ExcludeColumn(col, TakenOutBy::Editor)) << col;
+      EXPECT_FALSE(g.AllowColumn(col)) << col;
+    }
+    EXPECT_EQ(g.Pool(), pool) << "setup " << s;
+    EXPECT_EQ(g.Called(), called) << "setup " << s;
+    EXPECT_EQ(g.OutOfPlay(), out) << "setup " << s;
+    ExpectSound(g);
+  }
 }
 
 TEST(Game75, ANewGameForgetsTheCallsAndPlaysOnlyItsColumnsButKeepsTheWildArming) {
@@ -459,7 +490,7 @@ TEST(Game75, ChoosingAPatternTakesItsColumnsOutAndBringsBackTheKeptBoardsColumns
     for (int k : c.called) ASSERT_EQ(DrawNumber(g, k)->number, k) << c.what;
     for (int col = 0; col < 5; ++col)
       if (c.lastGameOut.Has(col))
-        g.ExcludeColumn(col, c.forEditor.Has(col) ? ColumnState::OutForEditor : ColumnState::Out);
+        g.ExcludeColumn(col, c.forEditor.Has(col) ? TakenOutBy::Editor : TakenOutBy::Caller);
     const bingo::PatternColumns done = g.ChoosePatternColumns(c.patternOut, c.keepLastGameOut);
     EXPECT_EQ(done.out, c.out) << c.what;
     EXPECT_EQ(done.back, c.back) << c.what;
@@ -476,7 +507,7 @@ TEST(Game75, AColumnStandsAsTheLastThatTookItOutOrPutItBackLeftIt) {
   // Column N under a run of steps; the other columns stay in play throughout.
   using Step = std::function<void(Game75&)>;
   const Step byCaller = [](Game75& g) { g.ExcludeColumn(2); };
-  const Step forEditor = [](Game75& g) { g.ExcludeColumn(2, ColumnState::OutForEditor); };
+  const Step forEditor = [](Game75& g) { g.ExcludeColumn(2, TakenOutBy::Editor); };
   const Step allowed = [](Game75& g) { g.AllowColumn(2); };
   const Step freshPool = [](Game75& g) { g.FreshPool(); };
   const Step newGameWithoutN = [](Game75& g) { g.NewGame(ColumnSet::Parse("N")); };
@@ -512,6 +543,99 @@ TEST(Game75, AColumnStandsAsTheLastThatTookItOutOrPutItBackLeftIt) {
   }
 }
 
+TEST(Game75, WhetherTheGameDrawsOnIsOneAnswer) {
+  using bingo::GameEnd;
+  using Step = std::function<void(Game75&)>;
+  ScriptedRandom random(std::deque<float>(1000, 0.0f));
+  const Step drawAll = [&](Game75& g) {
+    while (g.Draw(random)) {
+    }
+  };
+  const Step allOut = [](Game75& g) {
+    for (int col = 0; col < 5; ++col) g.ExcludeColumn(col);
+  };
+  const Step poolOut = [](Game75& g) { g.TakeOutOfPool(ColumnSet::All()); };
+  const Step oneLeftThenOdd = [](Game75& g) {
+    for (int col = 1; col < 5; ++col) g.ExcludeColumn(col);
+    for (int k = 1; k <= 15; k += 2) ASSERT_TRUE(DrawNumber(g, k));
+    g.KeepOnly(Parity::Odd);
+  };
+  const Step fresh = [](Game75& g) { g.FreshPool(); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    GameEnd end;
+  };
+  const Case cases[] = {
+      {"a new game", {}, GameEnd::NotOver},
+      {"every column out", {allOut}, GameEnd::NoColumnInPlay},
+      {"every number called", {drawAll}, GameEnd::AllCalled},
+      {"every number called, then every column out", {drawAll, allOut}, GameEnd::NoColumnInPlay},
+      {"every column's numbers out of the pool", {poolOut}, GameEnd::PoolEmpty},
+      {"the pool refilled", {poolOut, fresh}, GameEnd::NotOver},
+      {"odd-only calling with every odd number of the last column called", {oneLeftThenOdd}, GameEnd::PoolEmpty},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (const Step& step : c.steps) step(g);
+    EXPECT_EQ(g.End(), c.end) << c.what;
+    // Nothing is drawn exactly when the game draws no more.
+    const std::vector<int> called = g.Called();
+    EXPECT_EQ(g.Draw(random).has_value(), c.end == GameEnd::NotOver) << c.what;
+    if (c.end != GameEnd::NotOver) { EXPECT_EQ(g.Called(), called) << c.what; }
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, AColumnIsHeldOutOfThePoolUntilItsNumbersComeBack) {
+  using Step = std::function<void(Game75&)>;
+  const Step heldN = [](Game75& g) { g.TakeOutOfPool(ColumnSet::Parse("N")); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    ColumnSet held;
+  };
+  const Case cases[] = {
+      {"nothing done", {}, {}},
+      {"its numbers out of the pool", {heldN}, ColumnSet::Parse("N")},
+      {"allowed again", {heldN, [](Game75& g) { g.AllowColumn(2); }}, {}},
+      {"a fresh pool", {heldN, [](Game75& g) { g.FreshPool(); }}, {}},
+      {"a new game", {heldN, [](Game75& g) { g.NewGame(); }}, {}},
+      {"then out of play", {heldN, [](Game75& g) { g.ExcludeColumn(2); }}, {}},
+      {"out of play first", {[](Game75& g) { g.ExcludeColumn(2); }, heldN}, {}},
+      {"another column's pattern", {heldN, [](Game75& g) { g.ChoosePatternColumns(ColumnSet::Parse("B"), false); }},
+       ColumnSet::Parse("N")},
+      {"odd-only calling", {heldN, [](Game75& g) { g.KeepOnly(Parity::Odd); }}, ColumnSet::Parse("N")},
+  };
+  for (const Case& c : cases) {
+    Game75 g;
+    for (const Step& step : c.steps) step(g);
+    EXPECT_EQ(g.HeldOutOfPool(), c.held) << c.what;
+    for (int k = 31; k <= 45; ++k)
+      if (c.held.Has(2)) { EXPECT_FALSE(g.InPool(k)) << c.what << ", " << k; }
+    ExpectSound(g);
+  }
+}
+
+TEST(Game75, SettlingTheEditorsColumnsLeavesThemOutAsTheCallersOwn) {
+  Game75 g;
+  ASSERT_TRUE(DrawNumber(g, 2));
+  g.ExcludeColumn(0, TakenOutBy::Editor);
+  g.ExcludeColumn(4, TakenOutBy::Caller);
+  g.ExcludeColumn(2, TakenOutBy::Editor);
+  g.AllowColumn(2);
+  const std::vector<int> pool = g.Pool(), called = g.Called();
+  EXPECT_EQ(g.SettleEditorColumns(), ColumnSet::Parse("B"));
+  EXPECT_EQ(g.StateOf(0), ColumnState::Out);
+  EXPECT_EQ(g.StateOf(4), ColumnState::Out);
+  EXPECT_EQ(g.StateOf(2), ColumnState::InPlay);
+  EXPECT_EQ(g.OutOfPlay(), ColumnSet::Parse("B, O"));
+  EXPECT_EQ(g.Pool(), pool);
+  EXPECT_EQ(g.Called(), called);
+  EXPECT_EQ(g.SettleEditorColumns(), ColumnSet()) << "nothing left to settle";
+  ExpectSound(g);
+}
+
 TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 gen(seed);
@@ -521,7 +645,7 @@ TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
     ScriptedRandom random(values);
     Game75 g;
     for (int step = 0; step < 300; ++step) {
-      switch (below(11)) {
+      switch (below(13)) {
         case 0: case 1: case 2: g.Draw(random); break;
         case 3: g.ExcludeColumn(below(5)); break;
         case 4: g.AllowColumn(below(5)); break;
@@ -529,7 +653,9 @@ TEST(Game75, RandomRunsOfEveryOperationKeepTheGameSound) {
         case 6: g.FreshPool(); break;
         case 7: g.ArmWild(true); break;
         case 8: g.Shuffle(random); break;
-        case 9: g.ExcludeColumn(below(5), ColumnState::OutForEditor); break;
+        case 9: g.ExcludeColumn(below(5), TakenOutBy::Editor); break;
+        case 11: g.TakeOutOfPool(ColumnSet().With(below(5))); break;
+        case 12: g.SettleEditorColumns(); break;
         case 10: {
           ColumnSet pattern;
           for (int col = 0; col < 5; ++col) pattern = pattern.Set(col, below(3) == 0);

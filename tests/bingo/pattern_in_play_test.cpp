@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "bingo/pattern_in_play.h"
@@ -31,7 +32,7 @@ TEST(PatternInPlay, EachKindNamesItsPatternAndOnlyACustomOneCarriesCells) {
       {"the first premade pattern", PatternInPlay::Premade(1), Kind::Premade, 1, true, "BIG X"},
       {"the last premade pattern", PatternInPlay::Premade(19), Kind::Premade, 19, true, "Picture Frame"},
       {"a custom pattern", PatternInPlay::Custom(corners), Kind::Custom, bingo::kCustomPatternId, false, "CUSTOM PATTERN"},
-      {"a custom pattern without a cell", PatternInPlay::Custom({}), Kind::Custom, bingo::kCustomPatternId, false,
+      {"a custom pattern without a cell", PatternInPlay::Custom(CustomPattern{}), Kind::Custom, bingo::kCustomPatternId, false,
        "CUSTOM PATTERN"},
   };
   for (const Case& c : cases) {
@@ -57,10 +58,10 @@ TEST(PatternInPlay, TheCaptionItNamesFindsTheSamePremadePatternAgain) {
     ASSERT_NE(found, nullptr) << id;
     EXPECT_EQ(found->id, id);
   }
-  EXPECT_EQ(bingo::FindByCallerCaption(bingo::CallerCaption(PatternInPlay::Custom({}).Title())), nullptr);
+  EXPECT_EQ(bingo::FindByCallerCaption(bingo::CallerCaption(PatternInPlay::Custom(CustomPattern{}).Title())), nullptr);
 }
 
-TEST(PatternInPlay, TwoPatternsAreTheSameOnlyWithTheSameKindIdAndCells) {
+TEST(PatternInPlay, TwoPatternsAreTheSameOnlyWithTheSameChoiceWhateverTheirCardsShow) {
   const CustomPattern a{CellSet::Parse("7, 13, 19"), ColumnSet::Parse("B")};
   const CustomPattern otherCells{CellSet::Parse("7, 13"), ColumnSet::Parse("B")};
   const CustomPattern otherGrey{CellSet::Parse("7, 13, 19"), ColumnSet::Parse("B, O")};
@@ -69,7 +70,58 @@ TEST(PatternInPlay, TwoPatternsAreTheSameOnlyWithTheSameKindIdAndCells) {
   EXPECT_NE(PatternInPlay::Custom(a), PatternInPlay::Custom(otherCells));
   EXPECT_NE(PatternInPlay::Custom(a), PatternInPlay::Custom(otherGrey));
   EXPECT_NE(PatternInPlay::Premade(2), PatternInPlay::Premade(3));
-  EXPECT_NE(PatternInPlay::Custom({}), PatternInPlay());
+  EXPECT_NE(PatternInPlay::Custom(CustomPattern{}), PatternInPlay());
+  // A custom pattern's name and code are part of the choice.
+  EXPECT_EQ(PatternInPlay::Custom(a), PatternInPlay::Custom({a, "", "None"}));
+  EXPECT_NE(PatternInPlay::Custom({a, "A"}), PatternInPlay::Custom({a, "B"}));
+  EXPECT_NE(PatternInPlay::Custom({a, "A", "None"}), PatternInPlay::Custom({a, "A", "BX"}));
+  // The card is what is shown of the choice, not the choice.
+  PatternInPlay shown = PatternInPlay::Premade(1);
+  shown.ShowOnCard(CellSet::Parse("1, 2"));
+  EXPECT_EQ(shown, PatternInPlay::Premade(1));
+}
+
+TEST(PatternInPlay, TheCardShowsWhatWasDrawnOnItAndAColumnLeftOutDarkensItsCells) {
+  struct Case {
+    const char* what;
+    std::function<void(PatternInPlay&)> steps;
+    const char* card;
+  };
+  const Case cases[] = {
+      {"nothing drawn", [](PatternInPlay&) {}, "none"},
+      {"shown", [](PatternInPlay& p) { p.ShowOnCard(CellSet::Parse("1-5")); }, "1-5"},
+      {"shown, then shown again", [](PatternInPlay& p) { p.ShowOnCard(CellSet::Parse("1-5")); p.ShowOnCard(CellSet::Parse("7")); }, "7"},
+      {"lit besides", [](PatternInPlay& p) { p.ShowOnCard(CellSet::Parse("1")); p.LightOnCard(CellSet::Parse("2, 25")); }, "1, 2, 25"},
+      {"darkened", [](PatternInPlay& p) { p.ShowOnCard(CellSet::Parse("1-10")); p.DarkenOnCard(CellSet::Parse("3, 9, 20")); },
+       "1, 2, 4-8, 10"},
+      // Column I holds cells 6 to 10.
+      {"a column left out", [](PatternInPlay& p) { p.ShowOnCard(CellSet::All()); p.DarkenColumn(1); }, "1-5, 11-25"},
+      {"a column that is none", [](PatternInPlay& p) { p.ShowOnCard(CellSet::All()); p.DarkenColumn(5); p.DarkenColumn(-1); },
+       "1-25"},
+  };
+  for (const PatternInPlay& start : {PatternInPlay(), PatternInPlay::Premade(4),
+                                     PatternInPlay::Custom(CustomPattern{CellSet::Parse("13"), ColumnSet::Parse("O")})}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      PatternInPlay p = start;
+      c.steps(p);
+      EXPECT_EQ(p.Card(), CellSet::Parse(c.card));
+      EXPECT_EQ(p, start) << "the card leaves the choice as it was";
+      EXPECT_EQ(p.Code(), start.Code());
+    }
+  }
+}
+
+TEST(PatternInPlay, TheCodeIsTheRowsOrTheOneTheCustomPatternWasChosenWith) {
+  for (int id = 0; id < bingo::kPremadePatterns; ++id)
+    EXPECT_EQ(PatternInPlay::Premade(id).Code(), bingo::PatternById(id).code) << id;
+  EXPECT_EQ(PatternInPlay().Code(), "None");
+  const CustomPattern a{CellSet::Parse("7"), ColumnSet()};
+  EXPECT_EQ(PatternInPlay::Custom(a).Code(), "None");
+  EXPECT_EQ(PatternInPlay::Custom({a, "Saved", "BX"}).Code(), "BX");
+  ASSERT_NE(PatternInPlay::Custom({a, "Saved", "BX"}).Chosen(), nullptr);
+  EXPECT_EQ(PatternInPlay::Custom({a, "Saved", "BX"}).Chosen()->name, "Saved");
+  EXPECT_EQ(PatternInPlay::Premade(3).Chosen(), nullptr);
 }
 
 TEST(PatternInPlay, AnIdNoPremadePatternHasIsRefused) {

@@ -191,7 +191,7 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   orvik_test::Click(W().donotcallnbutton);
   orvik_test::Click(W().donotcallgbutton);
   // A column held by the custom pattern editor, taken out as the editor's own exclude button does it.
-  W().ExcludeColumn(4, caller75::bingo1::ColumnState::OutForEditor);
+  W().ExcludeColumn(4, bingo::TakenOutBy::Editor);
   orvik_test::PressKey(W(), Qt::Key_S);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "simple");
   for (const auto& col : Columns()) {
@@ -205,7 +205,7 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   EXPECT_TRUE(W().NormalBoardViewButton.Visible);
   EXPECT_TRUE(W().NoN.Visible) << "the card's bars stay";
   EXPECT_TRUE(W().YesCallnButton2.Visible) << "the side pairs stay";
-  // The column held by the custom pattern editor keeps its panel as it was.
+  // The column held by the custom pattern editor is out of play as much as the others: its panel says so.
   ASSERT_EQ(W().DonotcallOtxt.Text, "ONCustom");
   orvik_test::PressKey(W(), Qt::Key_V);
   EXPECT_EQ(W().NormalORSimpleTXT.Text, "normal");
@@ -214,16 +214,19 @@ TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
   EXPECT_TRUE(W().donotcallBbutton.Visible);
   EXPECT_TRUE(W().dontcalliOFF.Visible);
   EXPECT_FALSE(W().donotcallobutton.Visible);
-  EXPECT_FALSE(W().YesCallOButton.Visible);
+  EXPECT_TRUE(W().YesCallOButton.Visible);
+  EXPECT_TRUE(W().dontcallOON.Visible);
+  EXPECT_FALSE(W().dontcalloOFF.Visible);
   EXPECT_TRUE(W().Image17.Visible);
+  orvik_test::ExpectSoundCaller(W());
 }
 
 TEST_F(ColumnsTest, AColumnStandsAsItsLastWayOutOfPlayAndItsStateTextSaysSo) {
   using State = caller75::bingo1::ColumnState;
-  const auto byEditor = [](caller75::bingo1& w) { w.ExcludeColumn(2, State::OutForEditor); };
+  const auto byEditor = [](caller75::bingo1& w) { w.ExcludeColumn(2, bingo::TakenOutBy::Editor); };
   const auto byButton = [](caller75::bingo1& w) { orvik_test::Click(w.donotcallnbutton); };
   // As the editor leaves a column it took out: the caller's own exclusion.
-  const auto settled = [](caller75::bingo1& w) { w.ExcludeColumn(2); };
+  const auto settled = [](caller75::bingo1& w) { w.SettleEditorColumns(); };
   const auto byPattern = [](caller75::bingo1& w) { w.TakeColumnsOutOfPlay(bingo::ColumnSet().With(2)); };
   const auto allow = [](caller75::bingo1& w) { orvik_test::Click(w.YesCallNButton); };
   const auto newGame = [](caller75::bingo1& w) { w.NewGame(); };
@@ -257,6 +260,32 @@ TEST_F(ColumnsTest, AColumnStandsAsItsLastWayOutOfPlayAndItsStateTextSaysSo) {
     W().NumberBoardShow();
     EXPECT_EQ(W().dontcallNON.Visible, c.state == State::Out);
     for (int other : {0, 1, 3, 4}) EXPECT_EQ(W().ColumnStateOf(other), State::InPlay) << other;
+  }
+}
+
+TEST_F(ColumnsTest, ACustomPatternBringsBackAColumnItCallsAsTheGameHoldsItWhateverItsBarShows) {
+  // Column N's numbers out of the pool while N stays in play, as the pattern sheet's set-ups leave it, with its
+  // bar shown or hidden; the editor's Randomize! hides every bar.
+  struct Case {
+    const char* what;
+    bool barShown;
+    const char* grey;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"its bar shown", true, "B", "B"},
+      {"its bar hidden", false, "B", "B"},
+      {"its bar hidden, the pattern greying it", false, "B, N", "BN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bingo1.Unload();
+    bingo1->Show();
+    W().TakeColumnsOutOfPool(bingo::ColumnSet::Parse("N"));
+    W().ShowColumn(2, /*inPlay=*/!c.barShown, caller75::bingo1::kBar);
+    W().PlayCustomPattern({{bingo::CellSet::Parse("11-15"), bingo::ColumnSet::Parse(c.grey)}, "", "None"});
+    EXPECT_EQ(W().Game().HeldOutOfPool(), bingo::ColumnSet());
+    orvik_test::ExpectSoundCaller(W(), {.out = c.out, .outText = "ON", .complete = true});
   }
 }
 

@@ -56,17 +56,15 @@ TEST_F(ResetGameTest, TheButtonAndTheKeyDoTheSame) {
 }
 
 TEST_F(ResetGameTest, ACustomPatternIsKeptToo) {
-  // A custom pattern as the custom pattern editor leaves it on the caller: its banner, its cells and the
-  // columns it does not call.
+  // A custom pattern as a saved one is laid over the caller: its cells, the columns it does not call, its name.
   W().patternbanner.ForEach([](forms::Image& b) { b.Visible = false; });
   W().patternbanner(20).Visible = true;
-  W().Caption = "Orvik Bingo Caller 5.0 - CUSTOM PATTERN";
-  W().ExcludeColumn(0);
-  for (int n : {7, 9, 13, 17, 19}) W().RedCell(n).Visible = true;
+  W().PlayCustomPattern({{bingo::CellSet::Parse("7, 9, 13, 17, 19"), bingo::ColumnSet::Parse("B")}, "Kept"});
   W().CallANumberButton_Click();
   orvik_test::Click(W().ResetGame);
   EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
   EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
+  EXPECT_EQ(W().LoadGameNameTXT.Text, "Kept");
   EXPECT_EQ(Lit(W()), (std::set<int>{7, 9, 13, 17, 19}));
   EXPECT_EQ(W().DonotcallBtxt.Text, "ON");
   EXPECT_TRUE(W().NoB.Visible);

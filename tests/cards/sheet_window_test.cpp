@@ -185,7 +185,9 @@ TEST_F(CardSheetTest, UnderACustomPatternTheSheetShowsThePatternInPlayAsTheCalle
     }
     forms::testing::FlushUnloaded();
     ASSERT_EQ(::bingo1->Caption, bingo::CallerCaption(bingo::kCustomTitle));
-    ASSERT_EQ(::bingo1->LitCells(), bingo::CellSet::Parse(c.white));
+    ASSERT_EQ(::bingo1->Pattern().Card(), bingo::CellSet::Parse(c.white));
+    for (int k = 1; k <= bingo::kCells; ++k)
+      ASSERT_EQ(::bingo1->RedCell(k).Visible, bingo::CellSet::Parse(c.white).Has(k)) << k;
     const size_t boxes = Boxes().size();
     patterns::OpenChooserFromCaller();
     PrintPatternV5& w = PrintBingoCards();
@@ -208,7 +210,7 @@ TEST_F(CardSheetTest, NoDesignTextReachesTheSheetWhateverTheCallerLoadedBefore) 
   // A custom pattern in play on a caller whose pattern came from nowhere the program knows: the sheet is named
   // as the caller names it, never by a design text.
   OpenChooser();
-  ::bingo1->SetPattern(bingo::PatternInPlay::Custom({bingo::CellSet::Parse("7"), {}}));
+  ::bingo1->SetPattern(bingo::PatternInPlay::Custom(bingo::CustomPattern{bingo::CellSet::Parse("7"), {}}));
   ::bingo1->ShowCells(bingo::CellSet::Parse("7"));
   PrintPatternV5& w = PrintBingoCards();
   EXPECT_EQ(w.NameGameLabel.Caption, "CUSTOM PATTERN");

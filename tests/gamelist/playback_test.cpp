@@ -133,8 +133,11 @@ TEST_F(PlaybackTest, AMixedListIsPlayedEntryByEntryToItsEnd) {
 
 TEST_F(PlaybackTest, EachPressHandsTheCallerItsPatternAndTheListEndsOnNoPattern) {
   SaveCustom("Goalposts", "rrrrr" "bbbbb" "ggggg" "bbbbb" "rrrrr");
-  const bingo::PatternInPlay goalposts =
-      bingo::PatternInPlay::Custom({bingo::CellSet::Parse("1-5, 21-25"), bingo::ColumnSet::Parse("N")});
+  const bingo::CustomPattern cells{bingo::CellSet::Parse("1-5, 21-25"), bingo::ColumnSet::Parse("N")};
+  // On a fresh board it has no game code; on the board Big X left, it keeps Big X's, as the caller shows it.
+  const bingo::PatternInPlay goalposts = bingo::PatternInPlay::Custom({cells, "Goalposts", "None"});
+  const bingo::PatternInPlay goalpostsKept =
+      bingo::PatternInPlay::Custom({cells, "Goalposts", bingo::PatternById(1).code});
   PlayList({"Goalposts", "Big X Game", "(NR)Goalposts"});
   struct Press {
     bingo::PatternInPlay pattern;
@@ -143,7 +146,7 @@ TEST_F(PlaybackTest, EachPressHandsTheCallerItsPatternAndTheListEndsOnNoPattern)
   const Press presses[] = {
       {goalposts, true},
       {bingo::PatternInPlay::Premade(1), true},
-      {goalposts, true},  // the list is used up, but its last game is a custom one
+      {goalpostsKept, true},  // the list is used up, but its last game is a custom one
       {bingo::PatternInPlay(), false},
   };
   int n = 0;
@@ -151,6 +154,7 @@ TEST_F(PlaybackTest, EachPressHandsTheCallerItsPatternAndTheListEndsOnNoPattern)
     SCOPED_TRACE("press " + std::to_string(++n));
     StartNext();
     EXPECT_EQ(W().Pattern(), p.pattern);
+    EXPECT_EQ(W().GameChosenTXT.Text, p.pattern.Code());
     EXPECT_EQ(ModeOn(), p.modeOn);
     ExpectPoolInvariants();
   }
@@ -242,7 +246,8 @@ TEST_F(PlaybackTest, ACustomGamesFileIsPlayedAsItComesWithoutAMessage) {
     EXPECT_EQ(forms::testing::MessageBoxes().size(), shown);
     EXPECT_EQ(W().Caption, "Orvik Bingo Caller 5.0 - CUSTOM PATTERN");
     EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{20});
-    EXPECT_EQ(W().LitCells(), c.red);
+    EXPECT_EQ(W().Pattern().Card(), c.red);
+    EXPECT_EQ(W().PatternCard::LitCells(), c.red);
     EXPECT_EQ(W().BarredColumns(), c.notCalled);
     ExpectPoolInvariants();
     StartNext();  // the used-up list ends

@@ -299,17 +299,17 @@ TEST_F(ChoosePatternTest, NoPatternOnAKeptBoardKeepsTheColumnsTheLastGameLeftOut
 
 // ---- Both window views ----------------------------------------------------------------------------------
 
-TEST_F(ChoosePatternTest, TheCallersBannerFollowsInEitherViewAndOnlyThere) {
+TEST_F(ChoosePatternTest, TheCallersBannerFollowsInEitherView) {
   Click(W().RemoveOtherStuffButton);  // the simple view
   ASSERT_EQ(W().NormalORSimpleTXT.Text, "simple");
   Choose(6);
   EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{6});
   // The simple view hides the column panel; a fresh game shows the first pairs and lamps all the same.
   ExpectColumns("");
-
-  W().NormalORSimpleTXT.Text = "neither";
+  // Back in the normal view, the banner follows there too.
+  Click(W().NormalBoardViewButton);
   Choose(7);
-  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{6});
+  EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{7});
   EXPECT_EQ(Shown(C().patternbanner), std::vector<int>{7});
 }
 

@@ -16,6 +16,13 @@ using orvik_test::ClickRow;
 using orvik_test::CustomTest;
 using Cells = std::set<int>;
 
+Cells CellsOf(const bingo::CellSet& cells) {
+  Cells s;
+  for (int k = 1; k <= bingo::kCells; ++k)
+    if (cells.Has(k)) s.insert(k);
+  return s;
+}
+
 class CustomChooserTest : public CustomTest {
  protected:
   void SetUp() override {
@@ -66,9 +73,9 @@ TEST_F(CustomChooserTest, TheCallerPlaysThePatternEveryWayOfChoosingOneLastChose
   const Case cases[] = {
       {"the caller's load", [] {}, PatternInPlay(), "Orvik Bingo Caller 5.0 - NO PATTERN"},
       {"Arrow from the chooser", [this] { Choose(16); }, PatternInPlay::Premade(16), "Orvik Bingo Caller 5.0 - Arrow"},
-      {"a saved pattern from the list", [this] { ClickName(C().CustomGameList, "A"); }, PatternInPlay::Custom(a),
-       "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
-      {"Reset Game on the saved pattern", [this] { Click(W().ResetGame); }, PatternInPlay::Custom(a),
+      {"a saved pattern from the list", [this] { ClickName(C().CustomGameList, "A"); },
+       PatternInPlay::Custom({a, "A"}), "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"Reset Game on the saved pattern", [this] { Click(W().ResetGame); }, PatternInPlay::Custom({a, "A"}),
        "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
       {"No Pattern from the chooser", [this] { Choose(0); }, PatternInPlay(), "Orvik Bingo Caller 5.0 - NO PATTERN"},
       {"a pattern made in the editor, column O left out there",
@@ -78,7 +85,7 @@ TEST_F(CustomChooserTest, TheCallerPlaysThePatternEveryWayOfChoosingOneLastChose
          ClickCells({1, 13});
          Click(E().closebutton);
        },
-       PatternInPlay::Custom({bingo::CellSet::Parse("1, 13"), bingo::ColumnSet::Parse("O")}),
+       PatternInPlay::Custom(bingo::CustomPattern{bingo::CellSet::Parse("1, 13"), bingo::ColumnSet::Parse("O")}),
        "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
       {"BIG X from the chooser", [this] { Choose(1); }, PatternInPlay::Premade(1), "Orvik Bingo Caller 5.0 - BIG X"},
       {"the editor's Reset Pattern",
@@ -94,6 +101,73 @@ TEST_F(CustomChooserTest, TheCallerPlaysThePatternEveryWayOfChoosingOneLastChose
     EXPECT_EQ(W().Pattern(), c.pattern);
     EXPECT_EQ(W().Caption, c.caption);
     EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{c.pattern.Id()}) << "the banner shows the pattern in play";
+  }
+}
+
+TEST_F(CustomChooserTest, ResetGamePlaysThePatternAgainAsItWasChosen) {
+  // "BO": columns B and O not called, cells 7, 8 and 13 to 19 in the pattern.
+  Put("CustomGames/GameList.txt", "A\r\nBO\r\n");
+  Put("CustomGames/BO.txt", PatternBytes(Words({7, 8, 13, 14, 15, 16, 17, 18, 19}, {1, 2, 3, 4, 5, 21, 22, 23, 24, 25})));
+  C().SetupTheAlreadySavedGames();
+  const bingo::CellSet bo = bingo::CellSet::Parse("7, 8, 13-19");
+  struct Case {
+    const char* what;
+    std::function<void()> choose;
+    // What the host does to the game before Reset Game.
+    std::function<void()> play;
+    const char* out;     // the columns out of play after Reset Game
+    bingo::CellSet lit;  // the caller's card after Reset Game
+    const char* name;    // the saved name, as the card sheet names the pattern
+    const char* caption;
+  };
+  const auto restoreAll = [this] {
+    Click(W().OptionsButton);
+    Click(W().RestoreAllNumbersButton);
+  };
+  const auto excludeGAndCall = [this] {
+    Click(W().donotcallgbutton);
+    orvik_test::PressKey(W(), Qt::Key_C);
+  };
+  const Case cases[] = {
+      {"a saved pattern with grey columns, all numbers restored", [this] { ClickName(C().CustomGameList, "BO"); },
+       restoreAll, "BO", bo, "BO", "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"a saved pattern, a column of its cells left out by the host", [this] { ClickName(C().CustomGameList, "BO"); },
+       excludeGAndCall, "BO", bo, "BO", "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"a pattern made in the editor, column O left out there, all numbers restored",
+       [this] {
+         OpenEditor();
+         Click(E().donotcallobutton);
+         ClickCells({1, 13});
+         Click(E().closebutton);
+       },
+       restoreAll, "O", bingo::CellSet::Parse("1, 13"), "", "Orvik Bingo Caller 5.0 - CUSTOM PATTERN"},
+      {"BIG X, all numbers restored", [this] { Choose(1); }, restoreAll, "N", bingo::PatternById(1).callerCard, "",
+       "Orvik Bingo Caller 5.0 - BIG X"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Choose(0);  // a fresh game, every column in play
+    c.choose();
+    const bingo::PatternInPlay chosen = W().Pattern();
+    c.play();
+    orvik_test::PressKey(W(), Qt::Key_M);
+    EXPECT_EQ(W().Caption, c.caption);
+    EXPECT_EQ(W().Pattern(), chosen);
+    EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{chosen.Id()});
+    EXPECT_EQ(Lit(W()), CellsOf(c.lit)) << "the card lights whole again";
+    EXPECT_EQ(W().Pattern().Card(), c.lit);
+    EXPECT_EQ(W().List2.ListCount(), 0);
+    ExpectColumns(c.out);
+    ExpectPool(c.out);
+    if (chosen.IsCustom()) {
+      EXPECT_EQ(W().LoadGameNameTXT.Text, c.name);
+      EXPECT_EQ(W().GameChosenTXT.Text, "None");
+    }
+    // Once more: Reset Game is the same game again.
+    orvik_test::PressKey(W(), Qt::Key_M);
+    EXPECT_EQ(W().Pattern(), chosen);
+    EXPECT_EQ(Lit(W()), CellsOf(c.lit));
+    ExpectPool(c.out);
   }
 }
 

@@ -113,7 +113,8 @@ TEST_F(CallerSetUpTest, AllAroundTheFreeLightsItsRingOnBothCardsAndInTheSimpleVi
   S().ALLAROUNDFREEPatternGame();
   const CellSet ring = CellSet::Parse("7, 8, 9, 12, 14, 17, 18, 19");
   // The caller: the ring lit, columns B and O dark, the other cells as they were.
-  EXPECT_EQ(w.LitCells(), ring.Union(CellSet::Parse("6, 10, 13")));
+  EXPECT_EQ(w.PatternCard::LitCells(), ring.Union(CellSet::Parse("6, 10, 13")));
+  EXPECT_EQ(w.Pattern().Card(), ring.Union(CellSet::Parse("6, 10, 13")));
   EXPECT_EQ(S().LitCells(), ring);
   EXPECT_EQ(w.DonotcallBtxt.Text, "OFF") << "the normal view keeps the state texts";
 

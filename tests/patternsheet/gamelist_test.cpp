@@ -56,7 +56,7 @@ TEST_F(SheetTest, AGameClickedInTheListIsMarkedOnTheSheetAndShownOnTheCallerOver
     EXPECT_EQ(W().List2.ListCount(), 0) << "a fresh game";
     EXPECT_EQ(W().List1.ListCount(), 75 - 15 * on.out.Count());
     for (const auto& name : W().List1.Items()) EXPECT_FALSE(on.out.HoldsName(name)) << name;
-    EXPECT_EQ(W().LitCells(), i == 0 || i == 3 || i == 4 ? CellSet()
+    EXPECT_EQ(W().PatternCard::LitCells(), i == 0 || i == 3 || i == 4 ? CellSet()
                               : i == 13                  ? CellSet::Parse("1, 2, 6, 7, 13, 19, 25")
                                                          : row.mask);
     EXPECT_EQ(Shown(W().patternbanner), std::vector<int>{i});
@@ -102,7 +102,7 @@ TEST_F(SheetTest, AListEntryNamingNoGameLeavesNoBannerAndACardOfEveryCell) {
   EXPECT_TRUE(Shown(C().patternbanner).empty());
   EXPECT_TRUE(Shown(W().patternbanner).empty());
   EXPECT_EQ(s.LitCells(), CellSet::All());
-  EXPECT_EQ(W().LitCells(), CellSet());
+  EXPECT_EQ(W().PatternCard::LitCells(), CellSet());
   EXPECT_EQ(s.BarredColumns(), ColumnSet::Parse("I, N, G")) << "the bars as the last game left them";
   EXPECT_TRUE(NoGrey()) << "laid out again by No Pattern, and greyed for no game";
 }

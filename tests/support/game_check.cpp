@@ -58,6 +58,9 @@ std::vector<std::string> GameProblems(const bingo::Game75& game) {
       problems.push_back(bingo::NumberName(game.Called()[i]) + " is not at its place in the call order");
   if (game.NoColumnInPlay() != (game.OutOfPlay() == bingo::ColumnSet::All()))
     problems.push_back("the game says wrongly whether any column is in play");
+  for (int c = 0; c < bingo::kColumns; ++c)
+    if (game.HeldOutOfPool().Has(c) && !game.InPlay(c))
+      problems.push_back(std::string("column ") + bingo::ColumnLetter(c) + " is held out of the pool while out of play");
   return problems;
 }
 

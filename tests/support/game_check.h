@@ -14,9 +14,10 @@ class bingo1;
 
 namespace orvik_test {
 
-// What every game keeps, whatever was done to it: no number twice in the pool or in the called list, none
-// both to call and called, none of a column out of play in the pool, the count the called list's length, and
-// the queries agreeing with the lists. One sentence a problem; none when the game is sound.
+// What every game keeps, whatever was done to it, as bingo/game75.h states it: no number twice in the pool or in
+// the called list, none both to call and called, none of a column out of play in the pool, the count the called
+// list's length, the queries agreeing with the lists, and the columns held out of the pool in play. One sentence
+// a problem; none when the game is sound.
 std::vector<std::string> GameProblems(const bingo::Game75& game);
 
 // What a test knows beyond the game itself.

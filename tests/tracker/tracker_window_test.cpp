@@ -148,7 +148,7 @@ TEST_F(TrackerTest, CheckCardSetsTheTrackerUpForEveryPatternAndStopsTheAnimation
 
 // The custom pattern as the caller shows it once it is chosen: its caption, its cells lit, no animation.
 void PutCustomPatternOnCaller(caller75::bingo1& w, const bingo::CellSet& cells) {
-  w.SetPattern(bingo::PatternInPlay::Custom({cells, {}}));
+  w.SetPattern(bingo::PatternInPlay::Custom(bingo::CustomPattern{cells, {}}));
   w.ShowCells(cells);
   w.PatternBlinker.Enabled = false;
 }

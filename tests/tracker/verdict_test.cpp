@@ -226,7 +226,7 @@ class CustomVerdictTest : public VerdictTest {
  protected:
   void PlayCustom(const char* cells) {
     Choose(0);
-    W().SetPattern(bingo::PatternInPlay::Custom({bingo::CellSet::Parse(cells), {}}));
+    W().SetPattern(bingo::PatternInPlay::Custom(bingo::CustomPattern{bingo::CellSet::Parse(cells), {}}));
     W().ShowCells(bingo::CellSet::Parse(cells));
     OpenTracker();
   }
