@@ -248,7 +248,9 @@ TEST_F(CopiesTest, ASaveThatWaitsForTheOthersLockShowsTheWaitCursorForAsLongAsIt
       forms::testing::WhileWaitingForLock([&] {
         atTries.push_back(cursor());
         if (atTries.size() != 2) return;
-        if (ending == kGivenBack) EXPECT_TRUE(other->Ask("release").answered);
+        if (ending == kGivenBack) {
+          EXPECT_TRUE(other->Ask("release").answered);
+        }
         if (ending == kHolderKilled) other->Kill();
       });
       const size_t shown = forms::testing::MessageBoxes().size();
