@@ -25,6 +25,15 @@ std::string PatternInPlay::Title() const { return IsCustom() ? kCustomTitle : Pa
 
 std::string PatternInPlay::Code() const { return IsCustom() ? custom_.code : PatternById(id_).code; }
 
+void PatternInPlay::ShowUnplayed(int id) { unplayed_ = PatternById(id).id; }
+
+PatternInPlay PatternInPlay::ToPlayAgain() const {
+  if (unplayed_ < 0) return *this;
+  PatternInPlay again = Premade(unplayed_);
+  again.card_ = card_;
+  return again;
+}
+
 void PatternInPlay::DarkenOnCard(CellSet cells) {
   for (int k = 1; k <= kCells; ++k)
     if (cells.Has(k)) card_ = card_.Without(k);

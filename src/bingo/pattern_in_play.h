@@ -10,7 +10,8 @@
 // - only a custom pattern has cells, grey columns and a saved name of its own; a premade pattern's code is its
 //   catalogue row's;
 // - the card is a set of the 25 cells; it starts dark and changes only through the card's operations, which a
-//   new choice keeps: the card shows what was last drawn on it until it is drawn again.
+//   new choice keeps: the card shows what was last drawn on it until it is drawn again;
+// - a premade game on show without being played is one of the catalogue's, and a new choice forgets it.
 
 #include <string>
 
@@ -68,6 +69,13 @@ class PatternInPlay {
   // The game code: the catalogue row's, or the one the custom pattern was chosen with.
   std::string Code() const;
 
+  // ---- A premade game on show while no such game is set up ----
+  // The pattern sheet's own list shows a premade game's banner and cells on the caller without setting the game
+  // up there; Reset Game then plays that game. A new choice forgets it.
+  void ShowUnplayed(int id);
+  // What Reset Game plays again: the game on show so, or else this pattern as it was chosen.
+  PatternInPlay ToPlayAgain() const;
+
   // ---- What the caller's card shows of it now ----
   CellSet Card() const { return card_; }
   // The card shows exactly `cells`.
@@ -79,7 +87,7 @@ class PatternInPlay {
   // A column left out of play darkens its cells on the card; bringing it back lights none of them.
   void DarkenColumn(int column);
 
-  // The same pattern chosen, whatever the two cards show now.
+  // The same pattern chosen, whatever the two cards and the banner show now.
   bool operator==(const PatternInPlay& other) const {
     return kind_ == other.kind_ && id_ == other.id_ && custom_ == other.custom_;
   }
@@ -89,6 +97,7 @@ class PatternInPlay {
   int id_ = 0;
   CustomChoice custom_;
   CellSet card_;
+  int unplayed_ = -1;  // the PatternId of a premade game on show while this pattern is played, or -1
 };
 
 }  // namespace bingo

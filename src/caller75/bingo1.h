@@ -307,6 +307,8 @@ class bingo1 : public forms::Form, public app::PatternCard {
   // The pattern in play from now on, named on the caption. The card keeps what it shows until it is drawn
   // again; the banners and the columns are left to the caller of this to show.
   void SetPattern(const bingo::PatternInPlay& pattern);
+  // The premade game `id` stands on the caller's banner without being set up there: Reset Game plays it.
+  void ShowUnplayedGame(int id) { pattern_.ShowUnplayed(id); }
   // The small pattern card, drawn from the pattern in play: it shows exactly `cells` (and the bars over
   // `barred`), lights `cells` besides those it shows, or darkens them. What the card shows is
   // Pattern().Card(); it is never read back from the card's pictures.

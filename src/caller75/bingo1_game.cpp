@@ -42,8 +42,9 @@ void bingo1::DarkenCells(const bingo::CellSet& cells) {
 // ---- Reset Game --------------------------------------------------------------------------------------------
 
 void bingo1::ResetGame_Click() {
-  // The pattern as it was chosen, whatever the card and the columns show of it now.
-  const bingo::PatternInPlay chosen = pattern_;
+  // The pattern as it was chosen (or the premade game on show in its place), whatever the card and the columns
+  // show of it now.
+  const bingo::PatternInPlay chosen = pattern_.ToPlayAgain();
 
   // The reload ends a game list being played, as every reload of the caller does.
   ResetTheEntireProgram();

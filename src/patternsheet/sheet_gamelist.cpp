@@ -49,6 +49,8 @@ void PrintPattern::GameList_Click() {
   if (caller.NormalBoardViewButton.Visible) caller.patternbanner(id).Left = kSimpleViewBannerLeft;
   caller.patternbanner(id).Visible = true;
   if (id == kFlyingKite) chooser.Image18_Click();
+  // The game on the caller's banner is the one its Reset Game plays.
+  caller.ShowUnplayedGame(id);
 }
 
 void PrintPattern::PutStuffBack() {

@@ -125,8 +125,35 @@ TEST(PatternInPlay, TheCodeIsTheRowsOrTheOneTheCustomPatternWasChosenWith) {
 }
 
 TEST(PatternInPlay, AnIdNoPremadePatternHasIsRefused) {
-  for (int id : {-1, bingo::kPremadePatterns, bingo::kCustomPatternId, 99})
+  for (int id : {-1, bingo::kPremadePatterns, bingo::kCustomPatternId, 99}) {
     EXPECT_THROW(PatternInPlay::Premade(id), std::out_of_range) << id;
+    PatternInPlay none;
+    EXPECT_THROW(none.ShowUnplayed(id), std::out_of_range) << id;
+    EXPECT_EQ(none.ToPlayAgain(), PatternInPlay()) << "a refused game is not kept";
+  }
+}
+
+TEST(PatternInPlay, AGameOnShowUnplayedIsWhatIsPlayedAgain) {
+  const CustomPattern corners{CellSet::Parse("1, 5, 21, 25"), ColumnSet::Parse("N")};
+  struct Case {
+    const char* what;
+    PatternInPlay chosen;
+  };
+  const Case cases[] = {{"no pattern", PatternInPlay()},
+                        {"a premade pattern", PatternInPlay::Premade(6)},
+                        {"a custom pattern", PatternInPlay::Custom(corners)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.chosen.ToPlayAgain(), c.chosen) << "nothing on show: the pattern as chosen";
+    PatternInPlay shown = c.chosen;
+    shown.ShowOnCard(CellSet::Parse("7, 9"));
+    shown.ShowUnplayed(16);
+    EXPECT_EQ(shown, c.chosen) << "the pattern chosen is still the one played";
+    EXPECT_EQ(shown.Title(), c.chosen.Title());
+    const PatternInPlay again = shown.ToPlayAgain();
+    EXPECT_EQ(again, PatternInPlay::Premade(16));
+    EXPECT_EQ(again.Card(), CellSet::Parse("7, 9")) << "the card keeps what it shows";
+  }
 }
 
 }  // namespace

@@ -169,4 +169,49 @@ TEST_F(SheetTest, PutStuffBackLightsTheCardOfTheGameNamedAndShowsTheButtonsAgain
   EXPECT_EQ(s.B[15].Top, 0);
 }
 
+// Reset Game on the caller plays the game the sheet's list put on its banner, as if the game had been chosen
+// in the chooser: its caption, its banner, its columns and its pool.
+TEST_F(SheetTest, ResetGameAfterAGameClickedInTheListPlaysThatGame) {
+  struct Game {
+    std::string caption;
+    std::vector<int> banners;
+    std::array<std::string, 5> states;
+    std::set<std::string> pool;
+  };
+  const auto afterReset = [this] {
+    orvik_test::PressKey(W(), Qt::Key_M);
+    Game g{W().Caption.get(), Shown(W().patternbanner), {}, {}};
+    for (int c = 0; c < 5; ++c) g.states[static_cast<size_t>(c)] = W().ColumnStateText(c).Text;
+    for (const auto& name : W().List1.Items()) g.pool.insert(name);
+    return g;
+  };
+  for (int i = 0; i < 20; ++i) {
+    const bingo::PatternRow& row = bingo::PatternById(i);
+    SCOPED_TRACE(row.gameName);
+    Choose(i == 5 ? 6 : 5);  // some other game first
+    patternsheet::PrintPattern& s = ShownSheet(3);
+    Click(s.ChooseGamePatternButton);
+    CallSome(2);
+    ClickRow(s.GameList, i);
+    const Game fromSheet = afterReset();
+    Choose(i);
+    CallSome(2);
+    const Game chosen = afterReset();
+    EXPECT_EQ(fromSheet.caption, bingo::CallerCaption(row.title));
+    EXPECT_EQ(fromSheet.caption, chosen.caption);
+    EXPECT_EQ(fromSheet.banners, std::vector<int>{i});
+    EXPECT_EQ(fromSheet.banners, chosen.banners);
+    EXPECT_EQ(fromSheet.states, chosen.states);
+    EXPECT_EQ(fromSheet.pool, chosen.pool);
+    EXPECT_EQ(fromSheet.pool.size(), 75u - 15u * static_cast<unsigned>(row.doNotCall.Count()));
+    forms::Unload(::PrintPattern);
+  }
+  // A game chosen in the chooser after the list's is the one played again.
+  patternsheet::PrintPattern& s = ShownSheet(3);
+  Click(s.ChooseGamePatternButton);
+  ClickRow(s.GameList, 16);
+  Choose(6);
+  EXPECT_EQ(afterReset().caption, bingo::CallerCaption(bingo::PatternById(6).title));
+}
+
 }  // namespace
