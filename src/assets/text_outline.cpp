@@ -11,7 +11,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -122,19 +121,15 @@ QList<QGlyphRun> OnOwnFaces(QList<QGlyphRun> runs, Faces faces) {
   return runs;
 }
 
-// Qt's raster engine draws text from its glyph cache while a line is less than this many device pixels high
-// (QT_MAX_CACHED_GLYPH_SIZE in the environment sets another height), and as a path at this size and above.
-int LargestCachedGlyph() {
-  static const int largest = [] {
-    const int set = std::atoi(qgetenv("QT_MAX_CACHED_GLYPH_SIZE").constData());
-    return set > 0 ? set : 64;
-  }();
-  return largest;
-}
+// Qt's raster engine, as it comes, draws text from its glyph cache while a line is less than this many device
+// pixels high, and as a path at this size and above. (The program reads no setting of its own from the
+// environment, so a height set for Qt there is not followed here: text whose height lies between the two is then
+// drawn the other way, from the cache or as a path, which looks the same.)
+constexpr int kLargestCachedGlyph = 64;
 
 bool DrawnAsAPath(const QPainter& p) {
   const qreal px = p.font().pixelSize() > 0 ? p.font().pixelSize() : QFontInfo(p.font()).pixelSize();
-  const qreal largest = LargestCachedGlyph();
+  const qreal largest = kLargestCachedGlyph;
   return px * px * std::abs(p.deviceTransform().determinant()) >= largest * largest;
 }
 
