@@ -28,6 +28,10 @@ struct PatternRow {
   bool HasCellsToWin() const { return cellsToWin > 0; }
   std::string CellsToWinText() const { return std::to_string(cellsToWin); }
   CellSet Preview() const { return previewShowsMask ? mask : CellSet(); }
+  // What a card shows of the game on show without being set up (the pattern sheet's own list): every cell of
+  // the pattern in any form, or none for a game that sets no cells to win, whose mask (every cell) would show
+  // it as Full Card.
+  CellSet ShownUnplayed() const { return HasCellsToWin() ? mask : CellSet(); }
 };
 
 constexpr int kPremadePatterns = 20;

@@ -32,15 +32,20 @@ class SheetRandom {
 
 constexpr std::uint64_t kSeed = 0x90B1A90C0FFEE090ull;
 
+// The first ticket of sheet 0 (top left) reads so, number for number. Its column of the thirties holds 33 above
+// 32, and it is kept exactly so: numbers need not rise down a column.
+constexpr Ticket kFirstTicket = {{{8, 0, 25, 0, 45, 57, 0, 70, 0},
+                                  {9, 0, 0, 33, 43, 51, 0, 78, 0},
+                                  {0, 12, 0, 32, 48, 0, 66, 0, 86}}};
+
 using Counts = std::array<std::array<int, kTicketColumns>, kTicketsPerSheet>;
 
-int BandSize(int column) { return BandHigh(column) - BandLow(column) + 1; }
-
-// How many numbers each ticket takes from each column: one to three, each band shared out whole, fifteen
-// a ticket. Every ticket starts with one in each column; the rest of each band goes to tickets with room.
-bool ShareColumns(SheetRandom& rng, Counts& counts) {
+// How many numbers each ticket from `first` on takes from each column: one to three, fifteen a ticket, and
+// between them every number of the band that no earlier ticket holds (`left`). Every ticket starts with one in
+// each column; the rest of each band goes to tickets with room.
+bool ShareColumns(SheetRandom& rng, int first, const std::array<int, kTicketColumns>& left, Counts& counts) {
   std::array<int, kTicketsPerSheet> total{};
-  for (int t = 0; t < kTicketsPerSheet; ++t) {
+  for (int t = first; t < kTicketsPerSheet; ++t) {
     counts[t].fill(1);
     total[t] = kTicketColumns;
   }
@@ -48,9 +53,11 @@ bool ShareColumns(SheetRandom& rng, Counts& counts) {
   for (int c = 0; c < kTicketColumns; ++c) columns[c] = c;
   rng.Shuffle(columns);
   for (int c : columns) {
-    for (int extra = BandSize(c) - kTicketsPerSheet; extra > 0; --extra) {
+    const int extra = left[c] - (kTicketsPerSheet - first);
+    if (extra < 0) return false;
+    for (int e = extra; e > 0; --e) {
       std::vector<int> room;
-      for (int t = 0; t < kTicketsPerSheet; ++t) {
+      for (int t = first; t < kTicketsPerSheet; ++t) {
         if (counts[t][c] < 3 && total[t] < kTicketRows * 5) room.push_back(t);
       }
       if (room.empty()) return false;
@@ -97,23 +104,39 @@ std::uint32_t BlankMask(const Ticket& ticket) {
   return mask;
 }
 
-bool MakeSheet(SheetRandom& rng, TicketSheet& sheet) {
+// A sheet that starts with the tickets `given`, as they are, and holds the numbers they leave in tickets made
+// by the rules of every sheet.
+bool MakeSheet(SheetRandom& rng, const std::vector<Ticket>& given, TicketSheet& sheet) {
+  const int first = static_cast<int>(given.size());
+  // Each band's numbers that no given ticket holds, rising.
+  std::array<std::vector<int>, kTicketColumns> left;
+  std::array<int, kTicketColumns> leftCount{};
+  for (int c = 0; c < kTicketColumns; ++c) {
+    for (int n = BandLow(c); n <= BandHigh(c); ++n) {
+      bool held = false;
+      for (const Ticket& t : given) {
+        for (int r = 0; r < kTicketRows; ++r) held = held || t[r][c] == n;
+      }
+      if (!held) left[c].push_back(n);
+    }
+    leftCount[c] = static_cast<int>(left[c].size());
+  }
   Counts counts;
-  if (!ShareColumns(rng, counts)) return false;
+  if (!ShareColumns(rng, first, leftCount, counts)) return false;
   std::array<std::array<std::array<bool, kTicketColumns>, kTicketRows>, kTicketsPerSheet> used;
-  for (int t = 0; t < kTicketsPerSheet; ++t) {
+  for (int t = first; t < kTicketsPerSheet; ++t) {
     int tries = 0;
     while (!LayOut(rng, counts[t], used[t])) {
       if (++tries > 200) return false;
     }
   }
+  for (int t = 0; t < first; ++t) sheet[t] = given[t];
   for (int c = 0; c < kTicketColumns; ++c) {
-    std::vector<int> band;
-    for (int n = BandLow(c); n <= BandHigh(c); ++n) band.push_back(n);
+    std::vector<int>& band = left[c];
     rng.Shuffle(band);
     size_t next = 0;
-    for (int t = 0; t < kTicketsPerSheet; ++t) {
-      // A ticket's numbers rise down each column, as players expect to find them.
+    for (int t = first; t < kTicketsPerSheet; ++t) {
+      // A made ticket's numbers rise down each column, as players expect to find them.
       std::vector<int> mine(band.begin() + static_cast<long>(next), band.begin() + static_cast<long>(next + counts[t][c]));
       next += static_cast<size_t>(counts[t][c]);
       std::sort(mine.begin(), mine.end());
@@ -124,20 +147,38 @@ bool MakeSheet(SheetRandom& rng, TicketSheet& sheet) {
   return true;
 }
 
+// Makes a sheet as MakeSheet does and keeps it when its six tickets have blanks in different cells, none as
+// in `layouts`, to which it then adds them.
+bool MakeFreshSheet(SheetRandom& rng, const std::vector<Ticket>& given, std::set<std::uint32_t>& layouts,
+                    TicketSheet& sheet) {
+  TicketSheet made{};
+  if (!MakeSheet(rng, given, made)) return false;
+  std::set<std::uint32_t> mine;
+  for (const Ticket& t : made) mine.insert(BlankMask(t));
+  bool fresh = mine.size() == kTicketsPerSheet;
+  for (std::uint32_t m : mine) fresh = fresh && layouts.count(m) == 0;
+  if (!fresh) return false;
+  layouts.insert(mine.begin(), mine.end());
+  sheet = made;
+  return true;
+}
+
 std::array<TicketSheet, kSheetCount> MakeSheets() {
   std::array<TicketSheet, kSheetCount> sheets{};
   SheetRandom rng(kSeed);
+  // Thirty sheets as the stream has always made them. Every sheet after the first stays as made here, so that
+  // sheets already printed and handed out still match what the window shows.
   std::set<std::uint32_t> layouts;
   for (int s = 0; s < kSheetCount;) {
-    TicketSheet sheet{};
-    if (!MakeSheet(rng, sheet)) continue;
-    std::set<std::uint32_t> mine;
-    for (const Ticket& t : sheet) mine.insert(BlankMask(t));
-    bool fresh = mine.size() == kTicketsPerSheet;
-    for (std::uint32_t m : mine) fresh = fresh && layouts.count(m) == 0;
-    if (!fresh) continue;
-    layouts.insert(mine.begin(), mine.end());
-    sheets[s++] = sheet;
+    if (MakeFreshSheet(rng, {}, layouts, sheets[s])) ++s;
+  }
+  // Sheet 0 is made again around its fixed first ticket, from the same stream, with its blanks different from
+  // those of every other ticket.
+  layouts.clear();
+  for (int s = 1; s < kSheetCount; ++s) {
+    for (const Ticket& t : sheets[s]) layouts.insert(BlankMask(t));
+  }
+  while (!MakeFreshSheet(rng, {kFirstTicket}, layouts, sheets[0])) {
   }
   return sheets;
 }

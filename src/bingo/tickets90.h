@@ -2,7 +2,9 @@
 // The thirty ready-made sheets of 90-ball tickets. Each sheet is six tickets of three rows and nine
 // columns that together hold 1 to 90 exactly once; every row holds five numbers, column c (0 to 8) holds
 // numbers of its band only (1-9, 10-19, ..., 80-90), and every ticket column holds one to three numbers.
-// No two of the 180 tickets have their blanks in the same cells, so the thirty sheets all differ.
+// No two of the 180 tickets have their blanks in the same cells, so the thirty sheets all differ. Numbers need
+// not rise down a column: the first ticket of sheet 0 is a fixed one, kept as given; the others are made with
+// their numbers rising.
 //
 // The sheets are made once, by code, from a fixed seed with a generator of their own (never the
 // program's shared one), so every run shows the same thirty.

@@ -78,8 +78,9 @@ void bingo1::ShowColumnBack(int c) {
   // The board shows the view in force, the column's numbers included.
   ShowGame();
   RandomItUp();
-  // A pool that ran dry with every column out has numbers to call again.
-  if (!game_.Pool().empty()) CallANumberButton.Enabled = true;
+  // A game that had come to its end with every column out, or with its pool run dry, can call again when the
+  // column brings back numbers to draw.
+  if (game_.End() == bingo::GameEnd::NotOver) CallANumberButton.Enabled = true;
   // The custom pattern editor, when open, shows the column's cells blue again.
   patterns::EditorFollowsCallerColumn(c, /*inPlay=*/true);
 }

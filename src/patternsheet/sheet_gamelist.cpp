@@ -13,7 +13,7 @@ using bingo::CellSet;
 
 namespace {
 
-constexpr int kNoPattern = 0, kBigX = 1, kOneLine = 3, kTwoLines = 4, kFlyingKite = 13;
+constexpr int kBigX = 1, kFlyingKite = 13;
 // Where the caller's banner stands in its simple view.
 constexpr float kSimpleViewBannerLeft = 7560;
 
@@ -41,9 +41,8 @@ void PrintPattern::GameList_Click() {
   for (int c = 0; c < bingo::kColumns; ++c)
     empty = empty.Set(c, row->mask.Intersection(CellSet::Column(c)).Empty());
   ShowPattern(row->mask, empty);
-  // The caller's card: the same cells, but dark for the games that may use every cell but Full Card.
-  const bool dark = id == kNoPattern || id == kOneLine || id == kTwoLines;
-  caller.ShowCells(dark ? CellSet() : row->mask);
+  // The caller's card: the same cells, as the catalogue has a game on show unplayed.
+  caller.ShowCells(row->ShownUnplayed());
   GenerateBingoCards_Click();
   chooser.patternbanner(id).Visible = true;
   if (caller.NormalBoardViewButton.Visible) caller.patternbanner(id).Left = kSimpleViewBannerLeft;

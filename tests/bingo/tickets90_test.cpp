@@ -60,4 +60,12 @@ TEST(TicketSheets, EverySheetHoldsOneToNinetyInSixValidTicketsAndNoLayoutRepeats
   EXPECT_EQ(bingo::BandHigh(8), 90);
 }
 
+TEST(TicketSheets, TheFirstTicketOfTheFirstSheetReadsAsGivenWithItsThirtiesUnsorted) {
+  // 0 for a blank.
+  const bingo::Ticket expected = {{{8, 0, 25, 0, 45, 57, 0, 70, 0},
+                                   {9, 0, 0, 33, 43, 51, 0, 78, 0},
+                                   {0, 12, 0, 32, 48, 0, 66, 0, 86}}};
+  EXPECT_EQ(bingo::TicketSheets()[0][0], expected);
+}
+
 }  // namespace

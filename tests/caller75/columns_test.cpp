@@ -176,7 +176,7 @@ TEST_F(ColumnsTest, RestoreAfterARefilledPoolLeavesTheCallButtonWorking) {
   for (int i = 0; i < 15; ++i) orvik_test::Click(W().CallANumberButton);
   ASSERT_EQ(W().List1.ListCount(), 0);
   EXPECT_FALSE(W().CallANumberButton.Enabled);
-  // Re-allowing a column refills the pool; the button stays off until something turns it on.
+  // Re-allowing a column refills the pool; a restore then brings every number back, the button working.
   orvik_test::Click(W().YesCallIButton);
   EXPECT_EQ(W().List1.ListCount(), 15);
   orvik_test::Click(W().OptionsButton);
@@ -185,6 +185,53 @@ TEST_F(ColumnsTest, RestoreAfterARefilledPoolLeavesTheCallButtonWorking) {
   EXPECT_TRUE(W().CallANumberButton.Enabled);
   orvik_test::Click(W().CallANumberButton);
   EXPECT_EQ(W().List2.ListCount(), 1);
+}
+
+// Allowing a column again turns the call button back on exactly when the game has a number to draw again: after
+// every column was out, or the pool ran dry with one parity left out, but not while every number of the columns
+// in play is called.
+TEST_F(ColumnsTest, AllowingAColumnLetsTheHostCallAgainOnlyWhenTheGameHasANumberToDraw) {
+  struct Case {
+    const char* what;
+    std::vector<Step> toTheEnd;  // after these calling has stopped
+    std::vector<Step> back;      // the column allowed again, taken out first when it is in play
+    int column;
+    bool callsAgain;
+  };
+  const std::vector<Step> onlyB = {Exclude(1), Exclude(2), Exclude(3), Exclude(4)};
+  const auto then = [](std::vector<Step> steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+  };
+  const Case cases[] = {
+      {"every column out", then(onlyB, {Exclude(0), CallSome(1)}), {Allow(2)}, 2, true},
+      {"every column out, one allowed by its side button", then(onlyB, {Exclude(0), CallSome(1)}), {Allow(0, true)}, 0,
+       true},
+      {"only B in play, its even numbers called", then(onlyB, {Options(), EvenOnly(), CallSome(7)}), {Allow(3)}, 3,
+       true},
+      {"every column in play, the even numbers called", {Options(), EvenOnly(), CallSome(37)}, {Exclude(0), Allow(0)},
+       0, true},
+      {"only B in play and all of it called", then(onlyB, {CallSome(15)}), {Exclude(0), Allow(0)}, 0, false},
+      {"every number called", {CallSome(75)}, {Exclude(4), Allow(4)}, 4, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    bingo1.Unload();
+    bingo1->Show();
+    Run(k.toTheEnd);
+    ASSERT_FALSE(W().CallANumberButton.Enabled);
+    Run(k.back);
+    EXPECT_EQ(W().CallANumberButton.Enabled, k.callsAgain);
+    const std::vector<std::string> called = W().List2.Items();
+    orvik_test::Click(W().CallANumberButton);
+    if (!k.callsAgain) {
+      EXPECT_EQ(W().List2.Items(), called) << "a button that is off calls nothing";
+      continue;
+    }
+    ASSERT_EQ(W().List2.ListCount(), static_cast<int>(called.size()) + 1);
+    EXPECT_EQ(W().List2.Items().back()[0], Columns()[k.column].letter) << "drawn from the column allowed again";
+    EXPECT_NE(W().Label4.Caption, "No Numbers To Call!");
+  }
 }
 
 TEST_F(ColumnsTest, TheNormalViewRestoresTheColumnPanelFromTheStateTexts) {
