@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -383,34 +384,50 @@ TEST_F(CardSheetTest, ARegistryThatCannotBeReadIsToldOncePerOpeningAndNeverOverw
   // The list of saved patterns is there and readable: the sheet lists it and says nothing of it.
   Put(std::string(bingo::kCustomFolder) + "/Alpha.txt", QByteArray("red\r\n").repeated(25));
   Put(bingo::kGameListFile, "Alpha\r\n");
-  forms::MakeDir(PathIn(bingo::kCardRegistryFile + std::string("/inner")));
-  const std::string told = RegistryUnreadable(NotAPlainFile(forms::ProgramPath(bingo::kCardRegistryFile)),
-                                              /*cardsStopped=*/false, /*notAFile=*/true);
-  OpenChooser();
-  for (int opening = 1; opening <= 2; ++opening) {
-    SCOPED_TRACE("opening " + std::to_string(opening));
-    const size_t shown = Boxes().size();
-    PrintPatternV5& w = PrintBingoCards();
-    // Its load reads the registry and tells the host; the sheet the chooser then makes at once does not tell the
-    // same again.
-    ASSERT_EQ(Boxes().size(), shown + 1);
-    EXPECT_EQ(Boxes().back().prompt, told);
-    EXPECT_EQ(w.GameList.Items().back(), "Alpha");
-    EXPECT_FALSE(w.SheetSaved());
-    // Generate, later, is told again.
-    Click(w.GenerateCardButton2);
-    ASSERT_EQ(Boxes().size(), shown + 2);
-    EXPECT_EQ(Boxes().back().prompt,
-              RegistryUnreadable(NotAPlainFile(forms::ProgramPath(bingo::kCardRegistryFile)), /*cardsStopped=*/true,
-                                 /*notAFile=*/true));
-    Click(w.ExitButton);
-    ASSERT_FALSE(::PrintPatternV5.Loaded());
-    forms::testing::FlushUnloaded();
-    ASSERT_EQ(Boxes().size(), shown + 3) << "Exit tells it";
-    EXPECT_EQ(Boxes().back().prompt, told);
+  struct Planted {
+    const char* what;
+    std::function<void(const std::string& at)> make;
+    mode_t type;
+  };
+  const Planted planted[] = {
+      {"a folder", [](const std::string& at) { ASSERT_TRUE(forms::MakeDir(at + "/inner")); }, S_IFDIR},
+      {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, S_IFIFO},
+  };
+  const std::string registry = forms::ProgramPath(bingo::kCardRegistryFile);
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.what);
+    ASSERT_TRUE(forms::MakeDir(PathIn(bingo::kCardsFolder)));
+    p.make(registry);
+    OpenChooser();
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE("opening " + std::to_string(opening));
+      const size_t shown = Boxes().size();
+      PrintPatternV5& w = PrintBingoCards();
+      // Its load reads the registry and tells the host; the sheet the chooser then makes at once does not tell the
+      // same again.
+      ASSERT_EQ(Boxes().size(), shown + 1);
+      EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(registry), /*cardsStopped=*/false,
+                                                          /*notAFile=*/true));
+      EXPECT_EQ(w.GameList.Items().back(), "Alpha");
+      EXPECT_FALSE(w.SheetSaved());
+      // Generate, later, is told again.
+      Click(w.GenerateCardButton2);
+      ASSERT_EQ(Boxes().size(), shown + 2);
+      EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(registry), /*cardsStopped=*/true,
+                                                          /*notAFile=*/true));
+      Click(w.ExitButton);
+      ASSERT_FALSE(::PrintPatternV5.Loaded());
+      forms::testing::FlushUnloaded();
+      ASSERT_EQ(Boxes().size(), shown + 3) << "Exit tells it";
+      EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(registry), /*cardsStopped=*/false,
+                                                          /*notAFile=*/true));
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(registry.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, p.type) << "what stands there stays";
+    EXPECT_EQ(CardFolder(), std::set<std::string>{});
+    ASSERT_TRUE(QDir(QString::fromStdString(PathIn(bingo::kCardsFolder))).removeRecursively());
   }
-  EXPECT_TRUE(forms::DirExists(PathIn(bingo::kCardRegistryFile + std::string("/inner"))));
-  EXPECT_EQ(CardFolder(), std::set<std::string>{});
 }
 
 TEST_F(CardSheetTest, APlainFileWhereTheCardsFolderShouldBeIsToldOnceAndStaysUntilTheHostRemovesIt) {
