@@ -14,7 +14,7 @@ int CardNumberOf(float r) {
 
 LineFileRead ReadCardRegistry() {
   const QString path = QString::fromStdString(forms::ProgramPath(kCardRegistryFile));
-  if (!QFileInfo::exists(path)) return {std::vector<std::string>{}, false, {}};
+  if (!QFileInfo::exists(path)) return {std::vector<std::string>{}, false, {}, false};
   return ReadLineFileOrReason(kCardRegistryFile);
 }
 

@@ -4,8 +4,8 @@ namespace bingo {
 
 LineFileRead ReadLineFileOrReason(const std::string& relative) {
   const forms::FileRead read = forms::ReadFileText(forms::ProgramPath(relative), kLineFileMaxBytes);
-  if (!read.text) return {std::nullopt, read.tooLarge, read.error};
-  return {forms::SplitLines(*read.text), false, {}};
+  if (!read.text) return {std::nullopt, read.tooLarge, read.error, read.notAFile};
+  return {forms::SplitLines(*read.text), false, {}, false};
 }
 
 std::string CannotBeRead(const LineFileRead& read) {

@@ -17,11 +17,13 @@ namespace bingo {
 // is missing or no plain file, when a read fails part-way, or when it is larger than kLineFileMaxBytes.
 std::optional<std::vector<std::string>> ReadLineFile(const std::string& relative);
 // The same, and why a file that gave nothing gave nothing: too large, or the system's reason ("Input/output
-// error"), or what stands at its name.
+// error"), or what stands at its name, and whether that is anything but a plain file (a folder, a pipe), which
+// no mending of a file makes readable.
 struct LineFileRead {
   std::optional<std::vector<std::string>> lines;
   bool tooLarge = false;
   std::string error;
+  bool notAFile = false;
 };
 LineFileRead ReadLineFileOrReason(const std::string& relative);
 // What a message says of a file that gave nothing, after naming it: "cannot be read: " and why, as a sentence

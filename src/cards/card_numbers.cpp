@@ -23,6 +23,10 @@ using bingo::AsSentence;
 // Said when the registry stopped the sheet's cards from being saved.
 constexpr const char* kNoCardSaved = "No card file was saved, and these cards cannot be printed.";
 
+bool Among(const std::vector<std::string>& told, const std::string& problem) {
+  return std::find(told.begin(), told.end(), problem) != told.end();
+}
+
 }  // namespace
 
 int PrintPatternV5::GetNewCardNumber(forms::ListBox& registry) {
@@ -58,6 +62,12 @@ PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
   // them with their cards, and the numbers are drawn against the registry as it now stands on disk, that copy's
   // numbers included.
   SheetMade made;
+  // What the load told is not told again by the opening's own sheet.
+  const std::vector<std::string> told = TakeToldAtLoad();
+  if (const std::string folderProblem = MakeCardsFolder(); !folderProblem.empty()) {
+    if (!Among(told, folderProblem)) made.problem = folderProblem;
+    return made;
+  }
   const forms::FileLock lock = bingo::LockCardRegistry();
   if (!lock.Held()) {
     made.problem = "No new cards were made.\r\n\r\n" + lock.Problem();
@@ -70,11 +80,14 @@ PrintPatternV5::SheetMade PrintPatternV5::MakeAndSaveSheet() {
   GenerateCardButton_Click();
   // The numbers are recorded before any card file names them; without the record no card is saved. A registry
   // that could not be read just now is not read again: the sheet's numbers were drawn without it, so none of them
-  // is registered, and the host is told why.
-  const std::string notRegistered =
-      readNow ? RegisterNumbers(/*cardsFollow=*/true) : UnreadableRegistryMessage(unread, /*cardsFollow=*/true);
-  if (!notRegistered.empty()) {
-    made.problem = notRegistered;
+  // is registered, and the host is told why (unless the load has just told it).
+  if (!readNow) {
+    if (!Among(told, UnreadableRegistryMessage(unread, /*cardsFollow=*/false)))
+      made.problem = UnreadableRegistryMessage(unread, /*cardsFollow=*/true);
+    return made;
+  }
+  if (std::string notRegistered = RegisterNumbers(/*cardsFollow=*/true); !notRegistered.empty()) {
+    made.problem = std::move(notRegistered);
     return made;
   }
   made.failure = SaveCards();
@@ -104,7 +117,7 @@ void PrintPatternV5::LoadGeneratedCardNumbers() {
   registrySynced_ = 0;
   if (!read.lines) {
     // Rewriting it from what could be read would lose the numbers it holds.
-    forms::MsgBox(UnreadableRegistryMessage(read, /*cardsFollow=*/false), forms::kOkOnly | forms::kWarningSign);
+    TellAtLoad(UnreadableRegistryMessage(read, /*cardsFollow=*/false));
     return;
   }
   for (const std::string& entry : *read.lines) lst.AddItem(entry);
@@ -150,10 +163,33 @@ std::string PrintPatternV5::NotRegisteredMessage(const std::string& problem, boo
 }
 
 std::string PrintPatternV5::UnreadableRegistryMessage(const bingo::LineFileRead& unread, bool cardsFollow) {
+  // Delete Generated Cards writes a new list over a file, never over a folder or anything else that stands there.
+  const std::string advice =
+      unread.notAFile
+          ? "No card can be saved while it stands there, so that no number is given twice. " +
+                forms::RemoveOrRename("click Generate Bingo Cards to start a new list.")
+          : "No card can be saved until it can be read again, so that no number is given twice. Delete Generated "
+            "Cards starts a new list.";
   return "The list of card numbers already given, " + RegistryPath() + ", " + bingo::CannotBeRead(unread) +
-         "\r\n\r\n" + (cardsFollow ? std::string(kNoCardSaved) + " " : "") +
-         "No card can be saved until it can be read again, so that no number is given twice. Delete Generated Cards "
-         "starts a new list.";
+         "\r\n\r\n" + (cardsFollow ? std::string(kNoCardSaved) + " " : "") + advice;
+}
+
+std::string PrintPatternV5::MakeCardsFolder() {
+  const std::string folder = forms::ProgramPath(bingo::kCardsFolder);
+  if (forms::DirExists(folder) || forms::MakeDir(folder)) return {};
+  // What stands at its name is the host's: it stays as it is.
+  if (forms::SomethingStandsAt(folder)) {
+    return "The folder " + folder + " could not be made, so no card can be saved: something other than a folder "
+           "stands at that name.\r\n\r\n" + forms::RemoveOrRename("click Generate Bingo Cards: it makes the folder.");
+  }
+  return "The folder " + folder + " could not be made, so no card can be saved.\r\n\r\nCheck that the program's "
+         "folder can be written to.";
+}
+
+void PrintPatternV5::TellAtLoad(const std::string& problem) {
+  if (problem.empty()) return;
+  forms::MsgBox(problem, forms::kOkOnly | forms::kWarningSign);
+  toldAtLoad_.push_back(problem);
 }
 
 bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
@@ -166,6 +202,12 @@ bool PrintPatternV5::SaveGeneratedCardNumbers(bool cardsFollow) {
 
 void PrintPatternV5::DeleteAllGeneratedCards() {
   if (Busy()) return;
+  // A warning answered on a sheet loaded for it does not tell again what the load told.
+  const std::vector<std::string> told = TakeToldAtLoad();
+  if (const std::string folderProblem = MakeCardsFolder(); !folderProblem.empty()) {
+    if (!Among(told, folderProblem)) forms::MsgBox(folderProblem, forms::kOkOnly | forms::kWarningSign);
+    return;
+  }
   // What went wrong is told once the registry's lock is given back: another copy never waits on a message.
   std::string problem;
   std::vector<std::string> kept;

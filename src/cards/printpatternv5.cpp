@@ -39,14 +39,9 @@ void PrintPatternV5::Form_Load() {
   CustomGameNameLBL.Visible = false;
   CustomCardLBL.ForEach([](forms::Label& holder) { holder.Visible = false; });
   // The folder of the generated cards.
-  const std::string folder = forms::ProgramPath(bingo::kCardsFolder);
-  if (!forms::DirExists(folder)) {
+  if (!forms::DirExists(forms::ProgramPath(bingo::kCardsFolder))) {
     forms::MsgBox("invalid will create now");
-    if (!forms::MakeDir(folder)) {
-      forms::MsgBox("The folder " + folder + " could not be made, so no card can be saved.\r\n\r\nCheck that the "
-                    "program's folder can be written to.",
-                    forms::kOkOnly | forms::kWarningSign);
-    }
+    TellAtLoad(MakeCardsFolder());
   }
   LoadGeneratedCardNumbers();
   SheetFill();

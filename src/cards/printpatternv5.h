@@ -13,6 +13,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bingo/card_registry.h"
 #include "bingo/catalogue.h"
@@ -200,8 +202,16 @@ class PrintPatternV5 : public forms::Form {
   // What the host is told when the registry could not be written, and why.
   static std::string NotRegisteredMessage(const std::string& problem, bool cardsFollow);
   // What the host is told when the registry cannot be read (as it opens, or when the sheet's numbers were to be
-  // registered): why, that no card is saved while it cannot be read, and what starts a new one.
+  // registered): why, that no card is saved while it cannot be read, and what starts a new one (where anything but
+  // a plain file stands at its name, the host removes or renames that first).
   static std::string UnreadableRegistryMessage(const bingo::LineFileRead& unread, bool cardsFollow);
+  // Makes the cards folder where it is missing; what the host is told when it cannot be made, or nothing.
+  static std::string MakeCardsFolder();
+  // Tells the host of a problem the load met, and keeps it: what the opening does at once (its first sheet, or the
+  // deletion a warning asked for) does not tell it a second time.
+  void TellAtLoad(const std::string& problem);
+  // The problems the load told and nothing has met since, given up: whatever comes next tells its own.
+  std::vector<std::string> TakeToldAtLoad() { return std::exchange(toldAtLoad_, {}); }
   // Puts the buttons out of use, or back.
   void EnableButtons(bool enabled);
   // The registry list becomes the registry file as it now is, followed by the numbers this window registered
@@ -222,6 +232,7 @@ class PrintPatternV5 : public forms::Form {
   size_t registrySynced_ = 0;           // the first entries of lst: the registry file as last read or written
   bool sheetSaved_ = false;
   int busy_ = 0;
+  std::vector<std::string> toldAtLoad_;  // see TellAtLoad
 };
 
 // Holds a sheet busy while it lives: the work lets other events run midway, so the sheet's buttons are put out

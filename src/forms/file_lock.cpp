@@ -6,7 +6,9 @@
 // The holder removes the lock file while it still holds it, so that no lock file stays in the host's folder.
 // A copy waiting for it may have opened the file before it was removed: once it holds its lock, it checks that
 // the file it holds is still the one at the lock's name, and opens again where it is not. So at any moment only
-// one copy holds the lock on the file that stands at the name.
+// one copy holds the lock on the file that stands at the name. Where the system will not lock the file at all
+// (a file system that keeps no locks), a lock file this copy made for the try is removed again; one that stood
+// there before stays.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,11 +53,44 @@ void AtStep(const char* step) {
   if (const auto& hook = runtime::S().atLockStep) hook(step);
 }
 
+// The folder a lock file stands in.
+std::string FolderOf(const std::string& lockPath) {
+  const size_t slash = lockPath.rfind('/');
+  return slash == std::string::npos ? std::string(".") : lockPath.substr(0, slash);
+}
+
+// What the host can do about the lock's folder when the system refused to make the lock file there, by its
+// reason.
+std::string FolderAdvice(const std::string& lockPath, int error) {
+  const std::string folder = FolderOf(lockPath);
+  switch (error) {
+    case ENOTDIR:
+      return "Something other than a folder stands at " + folder + " or on the way to it. " +
+             RemoveOrRename("try again.");
+    case ENAMETOOLONG:
+      return "Its path is longer than the system takes: run the program from a folder with a shorter path.";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "Make room on the disk that holds " + folder +
+             " (or lift the limit on file sizes the program runs under), then try again.";
+    default: return "Check that " + folder + " is a folder the program can write to, then try again.";
+  }
+}
+
 std::string CannotBeMade(const std::string& lockPath, int error) {
-  return "The lock file " + lockPath + " cannot be made: " + std::strerror(error) + ".";
+  return "The lock file " + lockPath + " cannot be made: " + std::strerror(error) + ". " +
+         FolderAdvice(lockPath, error);
 }
 std::string NotALockFile(const std::string& lockPath) {
-  return "Something other than a lock file of this program stands at " + lockPath + ".";
+  return "Something other than a lock file of this program stands at " + lockPath + ". " +
+         RemoveOrRename("try again.");
+}
+// The lock file stands, but the system would not lock it: its file system keeps no locks, or failed.
+std::string NotTaken(const std::string& lockPath, int error) {
+  return "The lock " + lockPath + " could not be taken: " + std::strerror(error) +
+         ". Try again in a moment; should it fail again, run the program from a folder on another disk, such as "
+         "this computer's own.";
 }
 
 // Whether the file open at `fd` is the one that stands at `path` now.
@@ -84,7 +119,16 @@ Try TryOnce(const std::string& lockPath) {
     } else if (errno != ENOENT) {
       return Refused(CannotBeMade(lockPath, errno));
     }
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    // The file is opened where it stands, or made where nothing does: whether this try made it decides whether
+    // a lock that cannot be taken takes the file away again.
+    constexpr int kOpen = O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    bool made = false;
+    int fd = ::open(lockPath.c_str(), kOpen);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(lockPath.c_str(), kOpen | O_CREAT | O_EXCL, 0644);
+      made = fd >= 0;
+      if (fd < 0 && errno == EEXIST) continue;  // another copy made it meanwhile
+    }
     if (fd < 0) {
       const int error = errno;
       if (error == ELOOP || error == EISDIR || error == ENXIO) return Refused(NotALockFile(lockPath));
@@ -97,9 +141,15 @@ Try TryOnce(const std::string& lockPath) {
     AtStep("made");
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
+      if (error == EWOULDBLOCK || error == EINTR) {
+        ::close(fd);
+        return {};
+      }
+      // A file this try made goes again, while it is still the one at the name; one that stood there before,
+      // whoever put it there, stays.
+      if (made && StandsAt(fd, lockPath)) ::unlink(lockPath.c_str());
       ::close(fd);
-      if (error == EWOULDBLOCK || error == EINTR) return {};
-      return Refused(CannotBeMade(lockPath, error));
+      return Refused(NotTaken(lockPath, error));
     }
     // The copy that held it may have removed the file meanwhile (and another made a new one): a lock on a file
     // no longer at the name guards nothing.

@@ -27,6 +27,10 @@ namespace {
 QString FromFileBytes(const QByteArray& b) { return QString::fromLatin1(b); }
 QByteArray ToFileBytes(const std::string& s) { return QString::fromStdString(s).toLatin1(); }
 
+std::string NotAPlainFile(const std::string& path) {
+  return "Something other than a plain file stands at " + path + ".";
+}
+
 }  // namespace
 
 std::string runtime::WriteRefusedByTest(const std::string& path) {
@@ -50,6 +54,10 @@ std::string ProgramPath(const std::string& relative) {
 
 bool FileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
 bool DirExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+bool SomethingStandsAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
 bool MakeDir(const std::string& path) { return QDir().mkpath(QString::fromStdString(path)); }
 
 FileRead ReadFileText(const std::string& path, size_t maxBytes) {
@@ -57,6 +65,8 @@ FileRead ReadFileText(const std::string& path, size_t maxBytes) {
   // Opened without waiting, should a pipe stand at the name: only a plain file is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
+    // A loop of links, or a socket: no file that can be read stands there.
+    read.notAFile = errno == ELOOP || errno == ENXIO;
     read.error = std::strerror(errno);
     return read;
   }
@@ -67,7 +77,8 @@ FileRead ReadFileText(const std::string& path, size_t maxBytes) {
     return read;
   }
   if (!S_ISREG(st.st_mode)) {
-    read.error = "Something other than a plain file stands at " + path + ".";
+    read.notAFile = true;
+    read.error = NotAPlainFile(path);
     ::close(fd);
     return read;
   }
@@ -95,6 +106,10 @@ FileRead ReadFileText(const std::string& path, size_t maxBytes) {
   }
   read.text = FromFileBytes(QByteArray::fromStdString(bytes)).toStdString();
   return read;
+}
+
+std::string RemoveOrRename(const std::string& then) {
+  return "Remove or rename what stands there (the program leaves it as it is), then " + then;
 }
 
 std::optional<std::string> ReadAllText(const std::string& path) { return ReadFileText(path).text; }
@@ -135,7 +150,7 @@ WriteResult CheckWritable(const std::string& path) {
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? WriteResult{true, {}} : Failed(errno);
   if (S_ISLNK(st.st_mode))
     return {false, "The program writes no file through a symbolic link, and one stands at " + path + "."};
-  if (!S_ISREG(st.st_mode)) return {false, "Something other than a plain file stands at " + path + "."};
+  if (!S_ISREG(st.st_mode)) return {false, NotAPlainFile(path)};
   return {true, {}};
 }
 

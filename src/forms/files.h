@@ -16,6 +16,8 @@ std::string ProgramPath(const std::string& relative);
 
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
+// Whether anything at all stands at the name: a file, a folder, a link (even one that leads nowhere), a pipe.
+bool SomethingStandsAt(const std::string& path);
 // Makes a folder (and its parents); true when it exists afterwards.
 bool MakeDir(const std::string& path);
 
@@ -23,6 +25,7 @@ bool MakeDir(const std::string& path);
 struct FileRead {
   std::optional<std::string> text;  // nothing when the file could not be read whole
   bool tooLarge = false;            // it holds more bytes than the reader would take
+  bool notAFile = false;            // a folder, a pipe or anything else but a plain file stands at its name
   std::string error;                // why it could not be read whole
 };
 // Reads a whole plain file of at most `maxBytes` bytes. No more than `maxBytes` and one byte are read, whatever
@@ -31,6 +34,10 @@ struct FileRead {
 FileRead ReadFileText(const std::string& path, size_t maxBytes = static_cast<size_t>(-1));
 // Reads a whole text file; nothing when it cannot be read whole.
 std::optional<std::string> ReadAllText(const std::string& path);
+// What a message tells the host to do where something the program did not make stands at a name it needs (the
+// program itself never removes or renames it), then what follows: "Remove or rename what stands there (the
+// program leaves it as it is), then " and `then` ("try again.").
+std::string RemoveOrRename(const std::string& then);
 // Splits text into lines on CR LF (a lone LF or a lone CR, as other systems write, also ends a line); the text
 // after the last line end, if any, is the last line.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -324,30 +325,35 @@ TEST_F(CardSheetTest, PrintingASheetThatIsNotSavedSaysWhatMakesASheetThatPrints)
   }
 }
 
-// ---- The registry cannot be read or written ----------------------------------------------------------------
+// ---- The registry or its folder cannot be used ---------------------------------------------------------------
 
 // What the host is told when the registry cannot be read: as the sheet opens, and when a sheet's cards were to be
-// saved.
-std::string RegistryUnreadable(const std::string& why, bool cardsStopped) {
+// saved; with `notAFile`, something other than a plain file stands at its name.
+std::string RegistryUnreadable(const std::string& why, bool cardsStopped, bool notAFile = false) {
   return "The list of card numbers already given, " + forms::ProgramPath(bingo::kCardRegistryFile) +
          ", cannot be read: " + why + "\r\n\r\n" +
          (cardsStopped ? "No card file was saved, and these cards cannot be printed. " : "") +
-         "No card can be saved until it can be read again, so that no number is given twice. Delete Generated Cards "
-         "starts a new list.";
+         (notAFile ? "No card can be saved while it stands there, so that no number is given twice. Remove or rename "
+                     "what stands there (the program leaves it as it is), then click Generate Bingo Cards to start a "
+                     "new list."
+                   : "No card can be saved until it can be read again, so that no number is given twice. Delete "
+                     "Generated Cards starts a new list.");
+}
+std::string NotAPlainFile(const std::string& path) {
+  return "Something other than a plain file stands at " + path + ".";
 }
 
-TEST_F(CardSheetTest, WhenAFolderTakesTheRegistrysPlaceNoCardIsSavedAndTheHostIsTold) {
+TEST_F(CardSheetTest, WhenAFolderTakesTheRegistrysPlaceNoCardIsSavedUntilTheHostRemovesIt) {
   PrintPatternV5& w = Open();
   const std::set<std::string> folder = CardFolder();
   // A folder now stands where the registry is read and written.
   QFile::remove(QString::fromStdString(PathIn(bingo::kCardRegistryFile)));
-  forms::MakeDir(PathIn(bingo::kCardRegistryFile));
+  forms::MakeDir(PathIn(bingo::kCardRegistryFile + std::string("/inner")));
+  const size_t opened = Boxes().size();
   Click(w.GenerateCardButton2);
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].prompt,
-            RegistryUnreadable("Something other than a plain file stands at " +
-                                   forms::ProgramPath(bingo::kCardRegistryFile) + ".",
-                               /*cardsStopped=*/true));
+  ASSERT_EQ(Boxes().size(), opened + 1);
+  EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(forms::ProgramPath(bingo::kCardRegistryFile)),
+                                                   /*cardsStopped=*/true, /*notAFile=*/true));
   std::set<std::string> cards = folder;
   cards.erase("CardNumbersAlreadyGenerated.txt");
   EXPECT_EQ(CardFolder(), cards) << "no new card file";
@@ -358,20 +364,107 @@ TEST_F(CardSheetTest, WhenAFolderTakesTheRegistrysPlaceNoCardIsSavedAndTheHostIs
   Click(w.PrintOutCardButton);
   EXPECT_EQ(forms::testing::PrintJobs(), 0);
   EXPECT_NE(Boxes().back().prompt.find("not saved"), std::string::npos);
+
+  // Delete Generated Cards cannot start a new list over the folder, and says so; the folder stays.
+  const size_t shown = Boxes().size();
+  Click(w.DeleteGenCardsButton);
+  Click(::DeleteGenCardWarning->YesButton);
+  ASSERT_EQ(Boxes().size(), shown + 1);
+  EXPECT_NE(Boxes().back().prompt.find("could not be emptied"), std::string::npos) << Boxes().back().prompt;
+  EXPECT_TRUE(forms::DirExists(PathIn(bingo::kCardRegistryFile + std::string("/inner"))));
+  EXPECT_FALSE(w.SheetSaved());
+
+  // What the message says works: once the host has moved the folder away, Generate starts a new list.
+  ASSERT_TRUE(QDir().rename(QString::fromStdString(PathIn(bingo::kCardRegistryFile)),
+                            QString::fromStdString(PathIn("moved away"))));
+  GenerateAndExpectSaved(w);
 }
 
-TEST_F(CardSheetTest, ARegistryThatCannotBeReadIsNeverOverwritten) {
-  forms::MakeDir(PathIn(bingo::kCardRegistryFile + std::string("/inner")));
+TEST_F(CardSheetTest, ARegistryThatCannotBeReadIsToldOncePerOpeningAndNeverOverwritten) {
+  // The list of saved patterns is there and readable: the sheet lists it and says nothing of it.
+  Put(std::string(bingo::kCustomFolder) + "/Alpha.txt", QByteArray("red\r\n").repeated(25));
+  Put(bingo::kGameListFile, "Alpha\r\n");
+  struct Planted {
+    const char* what;
+    std::function<void(const std::string& at)> make;
+    mode_t type;
+  };
+  const Planted planted[] = {
+      {"a folder", [](const std::string& at) { ASSERT_TRUE(forms::MakeDir(at + "/inner")); }, S_IFDIR},
+      {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, S_IFIFO},
+  };
+  const std::string registry = forms::ProgramPath(bingo::kCardRegistryFile);
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.what);
+    ASSERT_TRUE(forms::MakeDir(PathIn(bingo::kCardsFolder)));
+    p.make(registry);
+    OpenChooser();
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE("opening " + std::to_string(opening));
+      const size_t shown = Boxes().size();
+      PrintPatternV5& w = PrintBingoCards();
+      // Its load reads the registry and tells the host; the sheet the chooser then makes at once does not tell the
+      // same again.
+      ASSERT_EQ(Boxes().size(), shown + 1);
+      EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(registry), /*cardsStopped=*/false,
+                                                          /*notAFile=*/true));
+      EXPECT_EQ(w.GameList.Items().back(), "Alpha");
+      EXPECT_FALSE(w.SheetSaved());
+      // Generate, later, is told again.
+      Click(w.GenerateCardButton2);
+      ASSERT_EQ(Boxes().size(), shown + 2);
+      EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(registry), /*cardsStopped=*/true,
+                                                          /*notAFile=*/true));
+      Click(w.ExitButton);
+      ASSERT_FALSE(::PrintPatternV5.Loaded());
+      forms::testing::FlushUnloaded();
+      ASSERT_EQ(Boxes().size(), shown + 3) << "Exit tells it";
+      EXPECT_EQ(Boxes().back().prompt, RegistryUnreadable(NotAPlainFile(registry), /*cardsStopped=*/false,
+                                                          /*notAFile=*/true));
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(registry.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, p.type) << "what stands there stays";
+    EXPECT_EQ(CardFolder(), std::set<std::string>{});
+    ASSERT_TRUE(QDir(QString::fromStdString(PathIn(bingo::kCardsFolder))).removeRecursively());
+  }
+}
+
+TEST_F(CardSheetTest, APlainFileWhereTheCardsFolderShouldBeIsToldOnceAndStaysUntilTheHostRemovesIt) {
+  Put("GeneratedCards", "the host's own file\r\n");
+  const std::string folderTold =
+      "The folder " + PathIn(bingo::kCardsFolder) + " could not be made, so no card can be saved: something other "
+      "than a folder stands at that name.\r\n\r\nRemove or rename what stands there (the program leaves it as it "
+      "is), then click Generate Bingo Cards: it makes the folder.";
   PrintPatternV5& w = Open();
-  // Told as it opens, and again when the chooser's Print Bingo Cards generates a sheet: a failed read both times.
-  const std::string why = "Something other than a plain file stands at " +
-                          forms::ProgramPath(bingo::kCardRegistryFile) + ".";
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[0].prompt, RegistryUnreadable(why, /*cardsStopped=*/false));
-  EXPECT_EQ(Boxes()[1].prompt, RegistryUnreadable(why, /*cardsStopped=*/true));
-  EXPECT_TRUE(forms::DirExists(PathIn(bingo::kCardRegistryFile + std::string("/inner"))));
-  EXPECT_EQ(CardFolder(), std::set<std::string>{});
+  EXPECT_EQ(Boxes()[0].prompt, "invalid will create now");
+  EXPECT_EQ(Boxes()[1].prompt, folderTold);
   EXPECT_FALSE(w.SheetSaved());
+  // Generate and Delete Generated Cards tell the folder's problem, not the lock's that follows from it.
+  Click(w.GenerateCardButton2);
+  Click(w.DeleteGenCardsButton);
+  Click(::DeleteGenCardWarning->YesButton);
+  ASSERT_EQ(Boxes().size(), 4u);
+  EXPECT_EQ(Boxes()[2].prompt, folderTold);
+  EXPECT_EQ(Boxes()[3].prompt, folderTold);
+  // A warning answered on a sheet loaded for it: the load tells, the deletion does not tell it again.
+  Click(w.DeleteGenCardsButton);
+  Click(w.ExitButton);
+  forms::testing::FlushUnloaded();
+  const size_t shown = Boxes().size();
+  Click(::DeleteGenCardWarning->YesButton);
+  ASSERT_TRUE(::PrintPatternV5.Loaded());
+  ASSERT_EQ(Boxes().size(), shown + 2);
+  EXPECT_EQ(Boxes()[shown].prompt, "invalid will create now");
+  EXPECT_EQ(Boxes()[shown + 1].prompt, folderTold);
+  EXPECT_EQ(Bytes("GeneratedCards"), QByteArray("the host's own file\r\n"));
+
+  // What the message says works: the file moved away, Generate makes the folder and saves the sheet.
+  ASSERT_TRUE(QFile::rename(QString::fromStdString(PathIn("GeneratedCards")),
+                            QString::fromStdString(PathIn("moved away.txt"))));
+  GenerateAndExpectSaved(*::PrintPatternV5);
+  EXPECT_EQ(Bytes("moved away.txt"), QByteArray("the host's own file\r\n"));
 }
 
 }  // namespace

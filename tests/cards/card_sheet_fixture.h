@@ -119,6 +119,19 @@ class CardSheetTest : public orvik_test::World {
   static constexpr int kSheetFillDraws = 5 * 30 * (1 + 6 * 2);
 
   const std::vector<forms::testing::MessageBoxShown>& Boxes() const { return forms::testing::MessageBoxes(); }
+
+  // Generate, clicked: nothing is told, and the sheet is saved, its numbers the last registered, each with its card
+  // file.
+  void GenerateAndExpectSaved(PrintPatternV5& w) {
+    const size_t shown = Boxes().size();
+    orvik_test::Click(w.GenerateCardButton2);
+    EXPECT_EQ(Boxes().size(), shown) << Boxes().back().prompt;
+    EXPECT_TRUE(w.SheetSaved());
+    const std::vector<std::string> registry = RegistryLines();
+    ASSERT_GE(registry.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(registry.end() - 6, registry.end()), CardNumbers(w));
+    for (const std::string& n : CardNumbers(w)) EXPECT_TRUE(Exists(Rel(n + ".txt"))) << n;
+  }
 };
 
 }  // namespace cards_test

@@ -42,12 +42,15 @@ TEST_F(ReadErrorsTest, ARegistryWhoseReadFailsPartWayIsWrittenBackByNothingAndTo
     bool sheetOpen;                // the sheet is open, a sheet saved, before the reads fail
     const char* command;
     std::vector<bool> cardsStopped;  // the messages in order: whether each says the sheet's cards are not saved
+    const char* result;              // what the command answers, where that is checked
   };
   const Case cases[] = {
-      // Its load reads the registry, then the chooser's Print Bingo Cards generates a sheet.
-      {"opening the sheet", false, "open sheet", {false, true}},
-      {"Generate", true, "generate", {true}},
-      {"Exit", true, "exit-sheet", {false}},
+      // Its load reads the registry and tells the host; the sheet the chooser's Print Bingo Cards then makes at
+      // once does not tell the same again. The list of saved patterns, readable, is listed and not told of.
+      {"opening the sheet", false, "open sheet", {false}, "Alpha"},
+      {"opening the sheet again", true, "open sheet", {false}, "Alpha"},
+      {"Generate", true, "generate", {true}, nullptr},
+      {"Exit", true, "exit-sheet", {false}, nullptr},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -57,6 +60,8 @@ TEST_F(ReadErrorsTest, ARegistryWhoseReadFailsPartWayIsWrittenBackByNothingAndTo
     for (int i = 0; i < 2000; ++i) numbers.push_back(std::to_string(300000 + 11 * i));
     forms::MakeDir(PathIn(program + "/" + bingo::kCardsFolder));
     ASSERT_TRUE(forms::WriteLinesAtomic(PathIn(program + "/" + bingo::kCardRegistryFile), numbers));
+    Put(program + "/" + bingo::kCustomFolder + "/Alpha.txt", QByteArray("red\r\n").repeated(25));
+    Put(program + "/" + bingo::kGameListFile, "Alpha\r\n");
     // The registry's reads fail half-way through, once the switch is on.
     const std::string failing = PathIn(program + "-reads-fail");
     const auto copy = CopyWithFault(program, bingo::kCardRegistryFile, 8000, failing);
@@ -84,6 +89,7 @@ TEST_F(ReadErrorsTest, ARegistryWhoseReadFailsPartWayIsWrittenBackByNothingAndTo
                      "Generated Cards starts a new list.");
     }
     EXPECT_EQ(reply.messages, told);
+    if (c.result != nullptr) { EXPECT_EQ(reply.result, c.result); }
     const QByteArray after = Bytes(program + "/" + bingo::kCardRegistryFile);
     EXPECT_TRUE(after == registry) << "the registry is not as it was: " << after.count('\n') << " lines, of "
                                    << registry.count('\n');

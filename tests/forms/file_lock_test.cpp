@@ -58,7 +58,9 @@ TEST_F(FileLockTest, NothingButAPlainFileIsTakenForTheLockFileAndWhatStandsThere
     {
       const forms::FileLock lock(List(), 300);
       EXPECT_FALSE(lock.Held());
-      EXPECT_EQ(lock.Problem(), "Something other than a lock file of this program stands at " + Lock() + ".");
+      EXPECT_EQ(lock.Problem(), "Something other than a lock file of this program stands at " + Lock() +
+                                    ". Remove or rename what stands there (the program leaves it as it is), then try "
+                                    "again.");
     }
     struct stat st {};
     ASSERT_EQ(::lstat(Lock().c_str(), &st), 0) << "what was planted is gone";
@@ -66,7 +68,10 @@ TEST_F(FileLockTest, NothingButAPlainFileIsTakenForTheLockFileAndWhatStandsThere
     EXPECT_EQ(Bytes("outside/kept.txt"), QByteArray("outside\r\n"));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(nowhere)));
     EXPECT_TRUE(forms::DirExists(folder));
+    // What the host is told to do works: with what stood there moved away, the lock is taken.
     EXPECT_EQ(std::remove(Lock().c_str()), 0);
+    const forms::FileLock again(List(), 300);
+    EXPECT_TRUE(again.Held()) << again.Problem();
   }
 }
 

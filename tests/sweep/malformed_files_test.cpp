@@ -351,8 +351,9 @@ TEST_F(MalformedFiles, ABrokenRegistryIsKeptAsReadOrLeftAloneAndNoNumberIsGivenT
       for (int k = 1; k <= 6; ++k) numbers.push_back(sheet.NumberLabel(k).Caption);
     };
     sheetNumbers();
-    // A registry that cannot be read is reported, and so is the save it stops.
-    EXPECT_EQ(Messages(), shown + (entries ? 0 : 2));
+    // A registry that cannot be read is reported once as the sheet opens: the first sheet, which it stops from
+    // being saved, does not tell it again.
+    EXPECT_EQ(Messages(), shown + (entries ? 0 : 1));
     shown = Messages();
     Click(sheet.GenerateCardButton2);
     sheetNumbers();

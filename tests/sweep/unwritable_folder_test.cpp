@@ -212,6 +212,9 @@ TEST_F(UnwritableFolder, ALockThatCannotBeMadeIsReportedWithTheSystemsReasonAndN
     std::function<std::string(const std::string& caseFolder)> programIn;
     std::function<void(const std::string& program)> before;  // done before the windows open
     std::optional<rlim_t> fileSizeLimit;                      // held while the save runs
+    // What the host is told to do, given the lock's folder; and, where it is something the test can do, doing it.
+    std::function<std::string(const std::string& folder)> advice;
+    std::function<void(const std::string& program)> follow;
   };
   // The program's folder so deep that the list's own path fits in the longest path a file may have (4,095 bytes),
   // two bytes to spare, and its lock's path (five bytes longer) does not.
@@ -258,10 +261,25 @@ TEST_F(UnwritableFolder, ALockThatCannotBeMadeIsReportedWithTheSystemsReasonAndN
     const std::string list = save.list;
     const std::vector<Fault> faults = {
         {"the list's folder is a plain file", ENOTDIR, nullptr,
-         [&save](const std::string& p) { WriteFile(p + "/" + save.folder, "a file, not a folder\r\n"); }, std::nullopt},
+         [&save](const std::string& p) { WriteFile(p + "/" + save.folder, "a file, not a folder\r\n"); }, std::nullopt,
+         [](const std::string& folder) {
+           return "Something other than a folder stands at " + folder + " or on the way to it. Remove or rename "
+                  "what stands there (the program leaves it as it is), then try again.";
+         },
+         [&save](const std::string& p) { ASSERT_TRUE(QFile::remove(QString::fromStdString(p + "/" + save.folder))); }},
         {"the lock's path is longer than any path may be", ENAMETOOLONG,
-         [&](const std::string& caseFolder) { return deep(caseFolder, 1 + list.size()); }, nullptr, std::nullopt},
-        {"no file may grow by a single byte", EFBIG, nullptr, nullptr, 0},
+         [&](const std::string& caseFolder) { return deep(caseFolder, 1 + list.size()); }, nullptr, std::nullopt,
+         [](const std::string&) {
+           return std::string("Its path is longer than the system takes: run the program from a folder with a "
+                              "shorter path.");
+         },
+         nullptr},
+        {"no file may grow by a single byte", EFBIG, nullptr, nullptr, 0,
+         [](const std::string& folder) {
+           return "Make room on the disk that holds " + folder +
+                  " (or lift the limit on file sizes the program runs under), then try again.";
+         },
+         nullptr},
     };
     for (const Fault& f : faults) {
       SCOPED_TRACE(std::string(save.what) + ", " + f.what);
@@ -279,12 +297,33 @@ TEST_F(UnwritableFolder, ALockThatCannotBeMadeIsReportedWithTheSystemsReasonAndN
       }
       forms::testing::FlushUnloaded();
 
-      const std::string told = "The lock file " + program + "/" + list + ".lock cannot be made: " +
-                               std::strerror(f.error) + ".";
+      const std::string lockFolder = program + "/" + list.substr(0, list.rfind('/'));
+      const std::string lockTold = "The lock file " + program + "/" + list + ".lock cannot be made: " +
+                                   std::strerror(f.error) + ". " + f.advice(lockFolder);
+      // The card sheet tells a cards folder that is a plain file as the folder's own problem, not as the lock's
+      // that follows from it.
+      const bool folderTold = f.error == ENOTDIR && save.folder == std::string(bingo::kCardsFolder);
+      const std::string told = folderTold ? "The folder " + lockFolder + " could not be made, so no card can be "
+                                            "saved: something other than a folder stands at that name."
+                                          : lockTold;
       std::string all;
       for (size_t i = shown; i < Messages(); ++i) all += "\n  " + forms::testing::MessageBoxes()[i].prompt;
       EXPECT_NE(all.find(told), std::string::npos) << "told:" << all;
+      if (folderTold) { EXPECT_EQ(all.find("The lock file"), std::string::npos) << "told:" << all; }
       EXPECT_TRUE(ProgramFiles() == before) << "nothing is written";
+      ExpectNoFault();
+      if (!f.follow) continue;
+      // What the host is told to do works: done, the save goes through.
+      f.follow(program);
+      const size_t toldBefore = Messages();
+      save.run();
+      forms::testing::FlushUnloaded();
+      all.clear();
+      for (size_t i = toldBefore; i < Messages(); ++i) all += "\n  " + forms::testing::MessageBoxes()[i].prompt;
+      EXPECT_EQ(all.find("lock"), std::string::npos) << "told:" << all;
+      EXPECT_EQ(all.find("could not be"), std::string::npos) << "told:" << all;
+      EXPECT_TRUE(forms::DirExists(lockFolder));
+      EXPECT_FALSE(ProgramFiles() == before) << "the save is made";
       ExpectNoFault();
     }
   }
