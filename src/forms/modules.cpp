@@ -36,11 +36,10 @@ struct Built {
   std::string sha256;
 };
 
-// What the module `fileName` must be: what this build linked (`linked`), or the bytes a test takes as that.
-Built Expected(const char* fileName, Built linked) {
-  const auto& taken = runtime::S().modulesTakenAsBuilt;
-  const auto it = taken.find(fileName);
-  return it == taken.end() ? linked : Built{it->second.first, it->second.second};
+// What tests take as the modules this build linked, by file name. Under LoadMutex.
+std::map<std::string, Built>& TakenAsBuilt() {
+  static std::map<std::string, Built> taken;
+  return taken;
 }
 
 // Reads what `fd` holds into a new memory file, up to one byte more than `most` (so that a file longer than
@@ -216,11 +215,13 @@ Outcome LoadFile(const std::string& path, const char* fileName, const char* entr
   return {get, {}, named};
 }
 
-// Loads the module `fileName` from the first folder that holds something of its name. What came of each path
-// is kept for the rest of the run: a module used is never unloaded, as its objects live as long as the process,
-// and one refused is not tried again.
-Outcome Load(const char* fileName, const char* entry, const Built& built, const std::vector<std::string>& folders) {
+// Loads the module `fileName`, as this build linked it (`linked`, or what a test takes as that), from the first
+// folder that holds something of its name. What came of each path is kept for the rest of the run: a module used
+// is never unloaded, as its objects live as long as the process, and one refused is not tried again.
+Outcome Load(const char* fileName, const char* entry, const Built& linked, const std::vector<std::string>& folders) {
   std::lock_guard lock(LoadMutex());
+  const auto taken = TakenAsBuilt().find(fileName);
+  const Built& built = taken == TakenAsBuilt().end() ? linked : taken->second;
   static std::map<std::string, Outcome> tried;
   for (const std::string& folder : folders) {
     const std::string path = folder + "/" + fileName;
@@ -244,7 +245,7 @@ Outcome Load(const char* fileName, const char* entry, const Built& built, const 
 template <class Object>
 Object* Obtain(const char* fileName, const char* entry, const Built& linked, const char* gives,
                const std::vector<std::string>& folders, std::string* problem) {
-  const Outcome outcome = Load(fileName, entry, Expected(fileName, linked), folders);
+  const Outcome outcome = Load(fileName, entry, linked, folders);
   if (outcome.get == nullptr) {
     *problem = outcome.problem;
     return nullptr;
@@ -263,6 +264,16 @@ std::vector<std::string> Folders() {
   if (!set.empty()) return set;
   if (QCoreApplication::instance() == nullptr) return {};
   return {QCoreApplication::applicationDirPath().toStdString()};
+}
+
+void TakeAsBuilt(const std::string& fileName, std::uint64_t size, const std::string& sha256) {
+  std::lock_guard lock(LoadMutex());
+  TakenAsBuilt()[fileName] = {size, sha256};
+}
+
+void ForgetTakenAsBuilt() {
+  std::lock_guard lock(LoadMutex());
+  TakenAsBuilt().clear();
 }
 
 std::string Message(const std::string& happened, const std::string& problem) {

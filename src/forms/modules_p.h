@@ -12,6 +12,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ std::vector<std::string> Folders();
 // and to one that reads a core file while the process is still there.
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem);
 PrintModule* Print(const std::vector<std::string>& folders, std::string* problem);
+
+// For tests (testing::TakeAsBuilt): the module `fileName` is taken to be `size` bytes of the SHA-256 digest
+// `sha256` (in hexadecimal) in place of what this build linked; ForgetTakenAsBuilt ends that for every module.
+void TakeAsBuilt(const std::string& fileName, std::uint64_t size, const std::string& sha256);
+void ForgetTakenAsBuilt();
 
 // The message the host is told when a module cannot be used: what came of it (`happened`), why (`problem`, as
 // Sound or Print said it), and the one thing to do about it.

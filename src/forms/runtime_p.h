@@ -5,7 +5,6 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -64,9 +63,6 @@ struct State {
   // Where a fresh world looks for them: the folder a test program's modules were built in (empty: the
   // program's own folder). Kept across worlds.
   std::vector<std::string> builtModuleFolders;
-  // What a test has the loader take as a module this build linked, by the module's file name: its size and its
-  // SHA-256 digest in hexadecimal, in place of the build's.
-  std::map<std::string, std::pair<std::uint64_t, std::string>> modulesTakenAsBuilt;
   // The host was told that the sound module could not be loaded.
   bool soundModuleMissingTold = false;
   // The screen's height in twips as a test sets it; 0: the real screen's.

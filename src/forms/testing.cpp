@@ -7,6 +7,7 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/modules_p.h"
 #include "forms/printer.h"
 #include "forms/runtime_p.h"
 
@@ -43,7 +44,7 @@ void ResetWorld(const std::string& programFolder) {
   s.atLockStep = nullptr;
   s.standIns.clear();
   s.moduleFolders = s.builtModuleFolders;
-  s.modulesTakenAsBuilt.clear();
+  modules::ForgetTakenAsBuilt();
   s.soundModuleMissingTold = false;
   s.screenHeight = 0;
   Printer.KillDoc();
@@ -99,8 +100,8 @@ void TakeAsBuilt(const std::string& fileName, const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no module to take as built at " + path);
   const QByteArray bytes = file.readAll();
-  S().modulesTakenAsBuilt[fileName] = {static_cast<std::uint64_t>(bytes.size()),
-                                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()};
+  modules::TakeAsBuilt(fileName, static_cast<std::uint64_t>(bytes.size()),
+                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString());
 }
 void ModulesBuiltIn(const std::string& folder) { S().builtModuleFolders = S().moduleFolders = {folder}; }
 
