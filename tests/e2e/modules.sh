@@ -12,10 +12,11 @@
 #
 # The messages are read off the screen, which gives their words, not their letters: the window tests check
 # every message word for word. Here a message passes when each part it should hold is read in it, within a
-# tolerance: white space left out (a line may break anywhere), and at most one letter in ten of the part read
-# wrong, missing or more (TOLERANCE_PERCENT). A part is a few words, a folder or a sentence of its own, so that
-# a message giving another reason, or naming the other module, is still told apart. The comparison is tried on
-# known texts before any copy runs.
+# tolerance: white space left out (a line may break anywhere), and at most 15 letters in a hundred of the part
+# read wrong, missing or more (TOLERANCE_PERCENT); the part that names the module must also be read nearer than
+# the same words naming the other module. A part is a few words, a folder or a sentence of its own, so that a
+# message giving another reason, or naming the other module, still fails. The comparison is tried on known texts
+# before any copy runs.
 # Usage: modules.sh <program> <folder for screenshots> <modules of another build>
 #                   <modules of another build with a constructor> <other libraries under the modules' names>
 set -euo pipefail
