@@ -8,6 +8,12 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --parallel "$(nproc)"
+# A second build of the same tree has nothing to do: a step it runs again would run in every build.
+again=$(cmake --build build --parallel "$(nproc)")
+if grep -E 'Generating|Building|Linking' <<<"$again"; then
+  echo "A build with nothing changed ran the steps above." >&2
+  exit 1
+fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DORVIK_SANITIZE=ON >/dev/null

@@ -19,6 +19,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pulseaudio
   # the end-to-end test in a real X server; the files a run opens, and the messages read off the screen
   xvfb xdotool imagemagick strace tesseract-ocr tesseract-ocr-eng
+  # the end-to-end test of the program under a debugger, attached to and read from a core file
+  gdb
 )
 
 missing=()

@@ -33,8 +33,14 @@ std::mutex& LoadMutex() {
 // What this build linked at a module's name: its size and SHA-256 digest, in hexadecimal.
 struct Built {
   std::uint64_t size;
-  const char* sha256;
+  std::string sha256;
 };
+
+// What tests take as the modules this build linked, by file name. Under LoadMutex.
+std::map<std::string, Built>& TakenAsBuilt() {
+  static std::map<std::string, Built> taken;
+  return taken;
+}
 
 // Reads what `fd` holds into a new memory file, up to one byte more than `most` (so that a file longer than
 // that is found so without reading it all): the copy no other file's change can reach once it is sealed.
@@ -113,7 +119,19 @@ std::string NotAFile(mode_t mode) {
   return "is not a plain file, so not a module.";
 }
 
+// A descriptor of this process, by its name in this process alone.
 std::string FdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// The same descriptor under the process's own number in /proc, a name that means it from any process that may
+// look into this one (a debugger opens each loaded library by its listed name in its own process, where
+// /proc/self is itself). The number is the one /proc knows this process by, which inside a namespace of
+// processes of its own may differ from getpid()'s. Where /proc does not say, the name is this process's alone.
+std::string LoadName(int fd) {
+  char number[32];
+  const ssize_t got = readlink("/proc/self", number, sizeof number - 1);
+  if (got <= 0) return FdPath(fd);
+  return "/proc/" + std::string(number, static_cast<std::size_t>(got)) + "/fd/" + std::to_string(fd);
+}
 
 // Loads the module file `fileName` of `folder`, the one path `path`, only when its bytes are those this build
 // linked (`built`): anything but a plain file there (a link too, which is not followed) is refused, and so is a
@@ -129,7 +147,7 @@ Outcome LoadFile(const std::string& path, const char* fileName, const char* entr
   };
   const Outcome notTheModule = refused(
       "is not the module built with this copy of the program: it is damaged, comes from another build, or is "
-      "another library. Copy the " + std::string(fileName) + " built with this program beside it.");
+      "another library.");
   // A handle on the name itself, which neither follows a link nor opens what is there: a FIFO cannot block,
   // nor a device be woken.
   const int at = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -168,17 +186,17 @@ Outcome LoadFile(const std::string& path, const char* fileName, const char* entr
     close(memory);
     return refused("cannot be loaded: its copy in memory cannot be sealed: " + std::string(std::strerror(error)) + ".");
   }
-  if (copied != built.size || DigestOf(memory, copied) != built.sha256) {
+  if (copied != built.size || DigestOf(memory, copied) != QByteArrayView(built.sha256)) {
     close(memory);
     return notTheModule;
   }
   // Loaded from the sealed copy: a path with a slash is loaded as it is named, with no folder searched.
-  void* library = dlopen(FdPath(memory).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string loadedAs = LoadName(memory);
+  void* library = dlopen(loadedAs.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* said = dlerror();
     std::string why = said != nullptr ? said : "the system gave no reason";
     // Said of the file by its name in the folder, not by the name it was loaded under.
-    const std::string loadedAs = FdPath(memory);
     for (std::size_t i = why.find(loadedAs); i != std::string::npos; i = why.find(loadedAs, i + path.size())) {
       why.replace(i, loadedAs.size(), path);
     }
@@ -197,12 +215,13 @@ Outcome LoadFile(const std::string& path, const char* fileName, const char* entr
   return {get, {}, named};
 }
 
-// Loads the module `fileName` from the first folder that holds something of its name. What came of each path
-// is kept for the rest of the run: a module used is never unloaded, as its objects live as long as the process,
-// and one refused is not tried again.
-Outcome Load(const char* fileName, const char* entry, const Built& built,
-                    const std::vector<std::string>& folders) {
+// Loads the module `fileName`, as this build linked it (`linked`, or what a test takes as that), from the first
+// folder that holds something of its name. What came of each path is kept for the rest of the run: a module used
+// is never unloaded, as its objects live as long as the process, and one refused is not tried again.
+Outcome Load(const char* fileName, const char* entry, const Built& linked, const std::vector<std::string>& folders) {
   std::lock_guard lock(LoadMutex());
+  const auto taken = TakenAsBuilt().find(fileName);
+  const Built& built = taken == TakenAsBuilt().end() ? linked : taken->second;
   static std::map<std::string, Outcome> tried;
   for (const std::string& folder : folders) {
     const std::string path = folder + "/" + fileName;
@@ -224,9 +243,9 @@ Outcome Load(const char* fileName, const char* entry, const Built& built,
 // The object the entry point of the module `fileName` gives, or null with `problem` saying why: the module is
 // not used, or its entry point gave nothing (`gives` names what it should have given).
 template <class Object>
-Object* Obtain(const char* fileName, const char* entry, const Built& built, const char* gives,
+Object* Obtain(const char* fileName, const char* entry, const Built& linked, const char* gives,
                const std::vector<std::string>& folders, std::string* problem) {
-  const Outcome outcome = Load(fileName, entry, built, folders);
+  const Outcome outcome = Load(fileName, entry, linked, folders);
   if (outcome.get == nullptr) {
     *problem = outcome.problem;
     return nullptr;
@@ -245,6 +264,21 @@ std::vector<std::string> Folders() {
   if (!set.empty()) return set;
   if (QCoreApplication::instance() == nullptr) return {};
   return {QCoreApplication::applicationDirPath().toStdString()};
+}
+
+void TakeAsBuilt(const std::string& fileName, std::uint64_t size, const std::string& sha256) {
+  std::lock_guard lock(LoadMutex());
+  TakenAsBuilt()[fileName] = {size, sha256};
+}
+
+void ForgetTakenAsBuilt() {
+  std::lock_guard lock(LoadMutex());
+  TakenAsBuilt().clear();
+}
+
+std::string Message(const std::string& happened, const std::string& problem) {
+  return happened + "\r\n\r\n" + problem +
+         "\r\n\r\nCopy the two modules built with this program, orvik-sound.so and orvik-print.so, beside it.";
 }
 
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem) {

@@ -12,6 +12,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +60,25 @@ std::vector<std::string> Folders();
 
 // A module, loaded from the first of `folders` that holds a file of its name and kept for the rest of the run;
 // null where that file is not the module this build linked, cannot be loaded, or its entry point gives
-// nothing, with `problem` always saying why in words for the host. In each folder exactly one path is looked
-// at, the module's name there, and no other place. Safe on any thread: a load under way on another thread is
-// waited for.
+// nothing, with `problem` always saying why in words for the host (no remedy: the message adds it). In each
+// folder exactly one path is looked at, the module's name there, and no other place. Safe on any thread: a load
+// under way on another thread is waited for.
+//
+// The copy a module is loaded from is named by its descriptor under this process's own folder in /proc, with the
+// process's number (/proc/<number>/fd/<descriptor>): the name the C library lists it under then means that
+// copy to a debugger too, which opens each library it finds listed in its own process, or to one attached later,
+// and to one that reads a core file while the process is still there.
 SoundModule* Sound(const std::vector<std::string>& folders, std::string* problem);
 PrintModule* Print(const std::vector<std::string>& folders, std::string* problem);
+
+// For tests (testing::TakeAsBuilt): the module `fileName` is taken to be `size` bytes of the SHA-256 digest
+// `sha256` (in hexadecimal) in place of what this build linked; ForgetTakenAsBuilt ends that for every module.
+void TakeAsBuilt(const std::string& fileName, std::uint64_t size, const std::string& sha256);
+void ForgetTakenAsBuilt();
+
+// The message the host is told when a module cannot be used: what came of it (`happened`), why (`problem`, as
+// Sound or Print said it), and the one thing to do about it.
+std::string Message(const std::string& happened, const std::string& problem);
 
 }  // namespace forms::modules
 

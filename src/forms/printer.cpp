@@ -127,8 +127,9 @@ void ReportNoPrinter() {
 }
 
 void ReportNoPrintModule(const std::string& problem) {
-  MsgBox("Printing is not available: the program's print module could not be loaded.\r\n\r\n" + problem +
-             "\r\n\r\nReinstall the program and try again. Nothing was printed.",
+  MsgBox(modules::Message(
+             "Printing is not available: the program's print module could not be loaded. Nothing was printed.",
+             problem),
          kOkOnly | kWarningSign);
 }
 

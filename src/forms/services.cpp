@@ -151,8 +151,10 @@ void WriteChime(QIODevice& file) {
 }
 
 void ReportNoSoundModule(const std::string& problem) {
-  MsgBox("Sound is not available: the program's sound module could not be loaded, so calls are not heard.\r\n\r\n" +
-             problem + "\r\n\r\nReinstall the program to hear them. The game goes on.",
+  MsgBox(modules::Message(
+             "Sound is not available: the program's sound module could not be loaded, so calls are not heard. The "
+             "game goes on.",
+             problem),
          kOkOnly | kWarningSign);
 }
 

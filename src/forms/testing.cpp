@@ -1,9 +1,13 @@
 #include "forms/testing.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <stdexcept>
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/modules_p.h"
 #include "forms/printer.h"
 #include "forms/runtime_p.h"
 
@@ -40,6 +44,7 @@ void ResetWorld(const std::string& programFolder) {
   s.atLockStep = nullptr;
   s.standIns.clear();
   s.moduleFolders = s.builtModuleFolders;
+  modules::ForgetTakenAsBuilt();
   s.soundModuleMissingTold = false;
   s.screenHeight = 0;
   Printer.KillDoc();
@@ -91,6 +96,13 @@ void SetLockWait(int milliseconds) { S().lockWaitMs = milliseconds; }
 void WhileWaitingForLock(std::function<void()> hook) { S().whileWaitingForLock = std::move(hook); }
 void AtEachLockStep(std::function<void(const char* step)> hook) { S().atLockStep = std::move(hook); }
 void LookForModulesIn(const std::string& folder) { S().moduleFolders = {folder}; }
+void TakeAsBuilt(const std::string& fileName, const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no module to take as built at " + path);
+  const QByteArray bytes = file.readAll();
+  modules::TakeAsBuilt(fileName, static_cast<std::uint64_t>(bytes.size()),
+                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString());
+}
 void ModulesBuiltIn(const std::string& folder) { S().builtModuleFolders = S().moduleFolders = {folder}; }
 
 void SettleSizes() {

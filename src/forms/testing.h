@@ -91,6 +91,11 @@ void AtEachLockStep(std::function<void(const char* step)> hook);
 // The sound and print modules are looked for in this folder only, as if the program's folder were it. A module
 // already loaded from elsewhere is not used. Until the next ResetWorld.
 void LookForModulesIn(const std::string& folder);
+// From now on the module `fileName` (orvik-sound.so or orvik-print.so) is taken to be the bytes the file `path`
+// holds now, as if this build had linked them: a file at the module's name is checked against their size and
+// digest in place of the build's, and loaded only when it is, byte for byte, those bytes. Until the next
+// ResetWorld.
+void TakeAsBuilt(const std::string& fileName, const std::string& path);
 // The folder a test program's sound and print modules were built in: from now on every fresh world looks for
 // them there (as LookForModulesIn does), in place of the test program's own folder.
 void ModulesBuiltIn(const std::string& folder);

@@ -172,3 +172,50 @@ wait_app_exit() {
   done
   fail "the program did not end"
 }
+
+# The caption of the program's message boxes.
+MESSAGE_BOX="Orvik Bingo Caller"
+
+# Answers the program's message box on screen with Return, and waits until it is gone.
+answer_box() {
+  local what="$1" id
+  id=$(find_window "$MESSAGE_BOX") || fail "$what: no message appeared"
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool key Return
+  wait_window_gone "$MESSAGE_BOX" || fail "$what: the message stayed"
+}
+
+# Waits until the program (the process given) waits for the host again: its main thread asleep, waiting for
+# events, at every look for half a second (a look can find it waiting for a reply of the X server in the middle
+# of its work). A window keeps its buttons out of use while it works (the card sheet while it saves a sheet or
+# prints), and a click it gets meanwhile is not taken. Where the kernel does not say what a thread waits in (its
+# wchan reads 0 or nothing), asleep at every look is taken as waiting. A process stopped (by a debugger, say) is
+# not waiting.
+wait_idle() {
+  local pid="$1" what="$2" state wchan looks=0
+  for _ in $(seq 1 600); do
+    state=$(sed 's/^.*) //' "/proc/$pid/task/$pid/stat" 2>/dev/null | cut -d' ' -f1) || state=""
+    wchan=$(cat "/proc/$pid/task/$pid/wchan" 2>/dev/null) || wchan=""
+    if [ "$state" = S ] && [[ "$wchan" =~ poll|select || "$wchan" = 0 || -z "$wchan" ]]; then
+      looks=$((looks + 1))
+      [ "$looks" -lt 5 ] || return 0
+    else
+      looks=0
+    fi
+    sleep 0.1
+  done
+  fail "$what: the program did not come to wait for the host (last seen: $state $wchan)"
+}
+
+# Waits until the card sheet, opened from the chooser, has saved its new sheet of six cards into the program's
+# folder given: it takes no click until it has.
+wait_six_cards() {
+  local folder="$1" what="$2" cards=""
+  for _ in $(seq 1 300); do
+    cards=$(find "$folder/GeneratedCards" -maxdepth 1 -regex '.*/[1-9][0-9][0-9][0-9][0-9][0-9]\.txt' 2>/dev/null |
+      wc -l) || cards=0
+    [ "$cards" -eq 6 ] && [ -z "$(find "$folder/GeneratedCards" -maxdepth 1 -name '*.lock' 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  fail "$what: the card sheet saved $cards cards, not 6"
+}

@@ -3,9 +3,11 @@
 // looked in, only the module's one file there, and only the modules this build linked, byte for byte, are
 // used: any other file is refused before any of it is loaded.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,10 +15,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -63,12 +68,26 @@ std::set<std::string> LoadedCopies(const std::string& file) {
 // What the host is told of a file that is not the module this build linked, after its name and folder.
 const std::string kNotTheModule =
     "is not the module built with this copy of the program: it is damaged, comes from another build, or is "
-    "another library. Copy the <name> built with this program beside it.";
+    "another library.";
 
-// `text` with every "<name>" in it replaced by the module's file name `name`.
-std::string Named(std::string text, const std::string& name) {
-  for (std::size_t at = text.find("<name>"); at != std::string::npos; at = text.find("<name>", at + name.size())) {
-    text.replace(at, 6, name);
+// The one remedy every message of a module that cannot be used ends with.
+const std::string kRemedy = "Copy the two modules built with this program, orvik-sound.so and orvik-print.so, beside it.";
+
+// What the host is told, word for word, when the sound module and when the print module cannot be used, `why`
+// being what the layer says of the module (its name, where it is and what is wrong with it).
+std::string SoundMessage(const std::string& why) {
+  return "Sound is not available: the program's sound module could not be loaded, so calls are not heard. The game "
+         "goes on.\r\n\r\n" + why + "\r\n\r\n" + kRemedy;
+}
+std::string PrintMessage(const std::string& why) {
+  return "Printing is not available: the program's print module could not be loaded. Nothing was printed.\r\n\r\n" +
+         why + "\r\n\r\n" + kRemedy;
+}
+
+// `text` with every `from` in it replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
   }
   return text;
 }
@@ -77,7 +96,7 @@ std::string Named(std::string text, const std::string& name) {
 struct ModuleFolder {
   const char* what;
   std::string folder;
-  std::string why;  // in the message, after the module's name; "<name>" stands for the name
+  std::string why;  // in the message, after the module's name
 };
 
 // The sound and print modules are looked for as the modules layer looks for them, in its folders or in a
@@ -103,15 +122,8 @@ void ExpectNeitherModuleUsed(const ModuleFolder& c, const std::string& pdf) {
 
   const auto& told = forms::testing::MessageBoxes();
   ASSERT_EQ(told.size(), 2u) << c.what;
-  EXPECT_NE(told[0].prompt.find("sound module could not be loaded, so calls are not heard"), std::string::npos)
-      << told[0].prompt;
-  EXPECT_NE(told[0].prompt.find("orvik-sound.so" + Named(c.why, "orvik-sound.so")), std::string::npos)
-      << c.what << ": " << told[0].prompt;
-  EXPECT_NE(told[1].prompt.find("Printing is not available: the program's print module could not be loaded"),
-            std::string::npos)
-      << told[1].prompt;
-  EXPECT_NE(told[1].prompt.find("orvik-print.so" + Named(c.why, "orvik-print.so")), std::string::npos)
-      << c.what << ": " << told[1].prompt;
+  EXPECT_EQ(told[0].prompt, SoundMessage("orvik-sound.so" + c.why)) << c.what;
+  EXPECT_EQ(told[1].prompt, PrintMessage("orvik-print.so" + c.why)) << c.what;
   EXPECT_FALSE(forms::FileExists(pdf)) << c.what;
   // Nothing more is loaded: no copy of either file, nor the file itself.
   EXPECT_EQ(LoadedCopies("orvik-sound.so"), sounds) << c.what;
@@ -128,10 +140,9 @@ TEST_F(ModulesTest, WithoutItsModuleAPrintSaysWhyAndPrintsNothing) {
     std::string why;  // in the message
   };
   const Case cases[] = {
-      {"missing", {}, "orvik-print.so is missing from the program's folder"},
+      {"missing", {}, "orvik-print.so is missing from the program's folder (" + PathIn("missing") + ")."},
       {"not a library", {"orvik-print.so"},
-       "orvik-print.so in the program's folder (" + PathIn("not a library") + ") " +
-           Named(kNotTheModule, "orvik-print.so")},
+       "orvik-print.so in the program's folder (" + PathIn("not a library") + ") " + kNotTheModule},
   };
   for (const Case& c : cases) {
     forms::testing::ResetWorld(Folder());
@@ -143,10 +154,7 @@ TEST_F(ModulesTest, WithoutItsModuleAPrintSaysWhyAndPrintsNothing) {
     forms::Printer.Print("a line");
     EXPECT_FALSE(forms::Printer.EndDoc()) << c.what;
     ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u) << c.what;
-    const std::string& told = forms::testing::MessageBoxes()[0].prompt;
-    EXPECT_NE(told.find("print module could not be loaded"), std::string::npos) << told;
-    EXPECT_NE(told.find(c.why), std::string::npos) << told;
-    EXPECT_NE(told.find("Nothing was printed."), std::string::npos) << told;
+    EXPECT_EQ(forms::testing::MessageBoxes()[0].prompt, PrintMessage(c.why)) << c.what;
     EXPECT_FALSE(forms::FileExists(PathIn("out.pdf"))) << c.what;
     EXPECT_EQ(forms::testing::PrintJobs(), 0) << c.what;
   }
@@ -160,9 +168,8 @@ TEST_F(ModulesTest, WithoutItsModuleSoundSaysWhyOnceAndTheCallsGoOn) {
   EXPECT_TRUE(forms::testing::MessageBoxes().empty());
   QCoreApplication::processEvents();
   ASSERT_EQ(forms::testing::MessageBoxes().size(), 1u);
-  const std::string& told = forms::testing::MessageBoxes()[0].prompt;
-  EXPECT_NE(told.find("sound module could not be loaded"), std::string::npos) << told;
-  EXPECT_NE(told.find("orvik-sound.so is missing from the program's folder"), std::string::npos) << told;
+  EXPECT_EQ(forms::testing::MessageBoxes()[0].prompt,
+            SoundMessage("orvik-sound.so is missing from the program's folder (" + PathIn("modules") + ")."));
 }
 
 // The test program lies in a folder of its own, apart from the modules built beside the program: looked for
@@ -328,6 +335,14 @@ Maker InSubfolders(Maker beside) {
   };
 }
 
+// A folder, and a FIFO, at a module's name.
+Maker AFolder() {
+  return [](const std::string&, const std::string& at) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(at))); };
+}
+Maker AFifo() {
+  return [](const std::string&, const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0) << at; };
+}
+
 // No constructor of a test module of another build ran in `folder`: none left its file there.
 void ExpectNoConstructorRan(const std::string& folder, const char* what) {
   QDirIterator ran(QString::fromStdString(folder), {"*.constructor-ran"}, QDir::Files, QDirIterator::Subdirectories);
@@ -356,11 +371,8 @@ TEST_F(ModulesTest, NothingButAModuleOfThisBuildIsLoaded) {
       {"a module of this build in subfolders only", InSubfolders(nullptr), ""},
       {"another build beside a module of this build in subfolders", InSubfolders(CopyFrom(ORVIK_OTHER_MODULES)),
        kNotTheModule},
-      {"a folder",
-       [](const std::string&, const std::string& at) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(at))); },
-       "is a folder, not a module."},
-      {"a FIFO", [](const std::string&, const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0) << at; },
-       "is a FIFO (a named pipe), not a module."},
+      {"a folder", AFolder(), "is a folder, not a module."},
+      {"a FIFO", AFifo(), "is a FIFO (a named pipe), not a module."},
       {"a link to a module of this build",
        [](const std::string& module, const std::string& at) {
          const std::string target = at + ".elsewhere";
@@ -402,6 +414,108 @@ TEST_F(ModulesTest, NothingButAModuleOfThisBuildIsLoaded) {
   }
 }
 
+// The bytes of the file `library`, whatever the module.
+Maker BytesOf(const std::string& library) {
+  return [library](const std::string&, const std::string& at) { WriteFile(at, FileBytes(library)); };
+}
+
+// A folder name as long as a host may give one: the messages name the folder in full.
+const std::string kLongName =
+    "Friday bingo nights at the village hall, with the caller's program and its modules copied here by hand";
+
+// Every message of a module that cannot be used, word for word: what came of it, why, and the one remedy, for
+// each kind of thing at the modules' names, in a folder of a short path and in one of a long path. The libraries
+// taken as this build's modules pass the check of their bytes and fail later: when loaded, or asked for their
+// object. Nothing of a file refused, nor of one that failed to load, is left loaded.
+TEST_F(ModulesTest, EachModuleMessageSaysWhatCameOfItWhyAndTheOneRemedyWordForWord) {
+  struct Case {
+    const char* what;
+    Maker make;  // nothing: the module is missing
+    // After "<name> in the program's folder (<folder>) ", "<name>", "<folder>", "<entry>" and "<gives>" standing
+    // for the module's name, the folder, its entry point and what that gives. Empty: the module is missing.
+    std::string said;
+    bool takenAsBuilt = false;  // the bytes made are taken as this build's module
+    bool staysLoaded = false;   // the module was loaded, and is kept for the rest of the run
+  };
+  const std::string broken = ORVIK_BROKEN_MODULES;
+  const Case cases[] = {
+      {"missing", nullptr, ""},
+      {"another build", CopyFrom(ORVIK_OTHER_MODULES), kNotTheModule},
+      {"a symbolic link",
+       [](const std::string& module, const std::string& at) {
+         ASSERT_EQ(symlink(module.c_str(), at.c_str()), 0) << at;
+       },
+       "is a symbolic link: a module is used only from a file of its own in the program's folder, never through a "
+       "link."},
+      {"a folder", AFolder(), "is a folder, not a module."},
+      {"a FIFO", AFifo(), "is a FIFO (a named pipe), not a module."},
+      {"a socket",
+       [](const std::string&, const std::string& at) { ASSERT_EQ(mknod(at.c_str(), S_IFSOCK | 0644, 0), 0) << at; },
+       "is a socket, not a module."},
+      {"a device",
+       [](const std::string&, const std::string& at) {
+         // The null device's numbers: making a device takes a right the test may not have.
+         if (mknod(at.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) {
+           ASSERT_EQ(errno, EPERM) << at;
+           GTEST_SKIP() << "this machine lets the test make no device";
+         }
+       },
+       "is a device, not a module."},
+      {"a library that cannot be loaded", BytesOf(broken + "/cannot-link.so"),
+       "cannot be loaded: <folder>/<name>: undefined symbol: OrvikNowhere.", true},
+      {"a library without the entry point", BytesOf(broken + "/no-entry-point.so"), "lacks its entry point <entry>.",
+       true},
+      {"a library whose entry point gives nothing", BytesOf(broken + "/gives-nothing.so"),
+       "gave no <gives>: its entry point <entry> returned nothing.", true, true},
+  };
+  struct Module {
+    std::string name, entry, gives;
+  };
+  const Module modules[] = {{"orvik-sound.so", "OrvikSoundModule", "sound player"},
+                            {"orvik-print.so", "OrvikPrintModule", "way to print"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    for (const std::string& name : {std::string(), kLongName}) {
+      const std::string folder = PathIn("every message " + std::to_string(++n) + (name.empty() ? "" : "/" + name));
+      SCOPED_TRACE(std::string(c.what) + " in " + folder);
+      forms::testing::ResetWorld(Folder());
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+      std::string why[2];
+      for (int m = 0; m < 2; ++m) {
+        const std::string at = folder + "/" + modules[m].name;
+        if (c.make) c.make(BuiltModule(modules[m].name), at);
+        if (IsSkipped()) return;
+        if (c.takenAsBuilt) forms::testing::TakeAsBuilt(modules[m].name, at);
+        std::string said = c.said;
+        for (const auto& [from, to] : {std::pair{"<name>", modules[m].name}, {"<folder>", folder},
+                                       {"<entry>", modules[m].entry}, {"<gives>", modules[m].gives}}) {
+          said = Replaced(said, from, to);
+        }
+        why[m] = modules[m].name + (c.said.empty() ? " is missing from the program's folder (" + folder + ")."
+                                                   : " in the program's folder (" + folder + ") " + said);
+      }
+      const std::set<std::string> sounds = LoadedCopies("orvik-sound.so"), prints = LoadedCopies("orvik-print.so");
+      forms::testing::LookForModulesIn(folder);
+      forms::testing::PrintToPdf(PathIn("out.pdf"));
+
+      const QString chime = QString::fromStdString(forms::testing::DefaultSoundPath());
+      for (int call = 0; call < 2; ++call) forms::runtime::PlayOut(chime);
+      QCoreApplication::processEvents();
+      forms::Printer.Print("a line");
+      EXPECT_FALSE(forms::Printer.EndDoc());
+
+      const auto& told = forms::testing::MessageBoxes();
+      ASSERT_EQ(told.size(), 2u);
+      EXPECT_EQ(told[0].prompt, SoundMessage(why[0]));
+      EXPECT_EQ(told[1].prompt, PrintMessage(why[1]));
+      EXPECT_FALSE(forms::FileExists(PathIn("out.pdf")));
+      EXPECT_EQ(LoadedCopies("orvik-sound.so").size(), sounds.size() + (c.staysLoaded ? 1 : 0));
+      EXPECT_EQ(LoadedCopies("orvik-print.so").size(), prints.size() + (c.staysLoaded ? 1 : 0));
+      EXPECT_FALSE(Mapped(folder + "/"));
+    }
+  }
+}
+
 // A copy of this build's modules, in a folder of its own, is loaded from there: from a copy of its bytes in
 // memory, not from one of the modules of another build (with a constructor) in the subfolders some loaders look
 // in first.
@@ -415,11 +529,31 @@ TEST_F(ModulesTest, AModuleOfThisBuildIsLoadedFromItsFile) {
   const std::set<std::string> sounds = LoadedCopies("orvik-sound.so"), prints = LoadedCopies("orvik-print.so");
   forms::testing::LookForModulesIn(folder);
   std::string problem;
-  EXPECT_NE(forms::modules::Sound(forms::modules::Folders(), &problem), nullptr) << problem;
-  EXPECT_NE(forms::modules::Print(forms::modules::Folders(), &problem), nullptr) << problem;
+  const void* objects[] = {forms::modules::Sound(forms::modules::Folders(), &problem),
+                           forms::modules::Print(forms::modules::Folders(), &problem)};
+  ASSERT_NE(objects[0], nullptr) << problem;
+  ASSERT_NE(objects[1], nullptr) << problem;
   // One more copy of each is loaded.
-  EXPECT_EQ(LoadedCopies("orvik-sound.so").size(), sounds.size() + 1);
-  EXPECT_EQ(LoadedCopies("orvik-print.so").size(), prints.size() + 1);
+  const std::set<std::string> before[] = {sounds, prints};
+  const char* files[] = {"orvik-sound.so", "orvik-print.so"};
+  for (int m = 0; m < 2; ++m) {
+    std::set<std::string> added;
+    const std::set<std::string> now = LoadedCopies(files[m]);
+    std::set_difference(now.begin(), now.end(), before[m].begin(), before[m].end(),
+                        std::inserter(added, added.begin()));
+    ASSERT_EQ(added.size(), 1u) << files[m];
+    // The name the C library lists the copy under means that copy to another process too, as to a debugger
+    // that opens each listed library in its own process.
+    Dl_info in{};
+    ASSERT_NE(dladdr(objects[m], &in), 0) << files[m];
+    ASSERT_NE(in.dli_fname, nullptr) << files[m];
+    QProcess look;
+    look.start("stat", {"--dereference", "--format=%i", QString::fromLocal8Bit(in.dli_fname)});
+    ASSERT_TRUE(look.waitForFinished(30000)) << files[m];
+    EXPECT_EQ(look.readAllStandardOutput().trimmed().toStdString(), *added.begin())
+        << files[m] << " is listed as " << in.dli_fname << ", which another process reads as something else: "
+        << look.readAllStandardError().toStdString();
+  }
   EXPECT_FALSE(Mapped(folder + "/"));
   ExpectNoConstructorRan(folder, "this build's modules");
 
@@ -439,6 +573,7 @@ struct FaultyLoad {
   std::uint64_t furthest = 0;  // the end of the furthest read asked of the module's file
   std::uint64_t failedReads = 0;
   std::string problem;
+  std::string told;  // what the host was told at a sound asked for, once the event that asked has ended
 };
 
 FaultyLoad LoadThroughFault(const std::string& folder, const orvik_test::ReadFault& fault) {
@@ -449,8 +584,12 @@ FaultyLoad LoadThroughFault(const std::string& folder, const orvik_test::ReadFau
         forms::testing::LookForModulesIn(folder);
         std::string problem;
         const bool loaded = forms::modules::Sound(forms::modules::Folders(), &problem) != nullptr;
+        forms::runtime::PlayOut(QString::fromStdString(forms::testing::DefaultSoundPath()));
+        QCoreApplication::sendPostedEvents();
+        const auto& told = forms::testing::MessageBoxes();
         std::ostringstream out;
-        out << "read " << loaded << " " << log.furthestByteAsked << " " << log.failedReads << " " << problem;
+        out << "read " << loaded << " " << log.furthestByteAsked << " " << log.failedReads << " " << problem << "\n"
+            << (told.empty() ? std::string() : told.front().prompt);
         return out.str();
       },
       &got.refused);
@@ -461,6 +600,7 @@ FaultyLoad LoadThroughFault(const std::string& folder, const orvik_test::ReadFau
   EXPECT_EQ(kind, "read") << "the child ended without a report";
   in >> got.loaded >> got.furthest >> got.failedReads >> std::ws;
   std::getline(in, got.problem);
+  got.told.assign(std::istreambuf_iterator<char>(in), {});
   return got;
 }
 
@@ -480,9 +620,9 @@ TEST_F(ModulesTest, AModuleIsReadNoFurtherThanItsSizeAndAReadThatFailsIsSaid) {
   const std::uint64_t everyByte = std::uint64_t{1} << 40;
   const Case cases[] = {
       {"a module that holds 4 MB more than it shows", module + QByteArray(4 << 20, 'x'),
-       {"orvik-sound.so", everyByte, "", size, false}, Named(kNotTheModule, "orvik-sound.so")},
+       {"orvik-sound.so", everyByte, "", size, false}, kNotTheModule},
       {"a module that holds one byte more than it shows", module + "x",
-       {"orvik-sound.so", everyByte, "", size, false}, Named(kNotTheModule, "orvik-sound.so")},
+       {"orvik-sound.so", everyByte, "", size, false}, kNotTheModule},
       {"a module whose reads fail part-way", module, {"orvik-sound.so", std::uint64_t(size) / 2, "", -1, false},
        "cannot be read: " + std::string(std::strerror(EIO)) + "."},
   };
@@ -498,6 +638,7 @@ TEST_F(ModulesTest, AModuleIsReadNoFurtherThanItsSizeAndAReadThatFailsIsSaid) {
     }
     EXPECT_FALSE(got.loaded);
     EXPECT_EQ(got.problem, "orvik-sound.so in the program's folder (" + folder + ") " + c.said);
+    EXPECT_EQ(got.told, SoundMessage(got.problem));
     EXPECT_LE(got.furthest, std::uint64_t(size) + 1);
     if (c.fault.sizeShown >= 0) {
       EXPECT_EQ(got.furthest, std::uint64_t(size) + 1) << "what it held past its size was not looked for";

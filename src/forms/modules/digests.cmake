@@ -1,7 +1,9 @@
 # Writes the size and SHA-256 digest of each module this build linked into the header OUTPUT, which the
 # program's loader includes: a module is loaded only when its file is, byte for byte, the one linked. The
 # header is rewritten only when it changes, so nothing is compiled again for a link that gave the same bytes.
-# Usage: cmake "-DMODULES=<Name>=<file>;<Name>=<file>..." -DOUTPUT=<header> -P digests.cmake
+# The file STAMP is touched last, whatever came of the header: the build runs this again only once a module is
+# newer than it.
+# Usage: cmake "-DMODULES=<Name>=<file>;<Name>=<file>..." -DOUTPUT=<header> -DSTAMP=<file> -P digests.cmake
 set(header "// The size and SHA-256 digest of each module as this build linked it. Made by the build: do not edit.
 #pragma once
 
@@ -29,3 +31,4 @@ endif()
 if(NOT old STREQUAL header)
   file(WRITE "${OUTPUT}" "${header}")
 endif()
+file(TOUCH "${STAMP}")
