@@ -160,8 +160,8 @@ TEST_F(ControlsTest, HeldTimersTickOnlyWhenTheTestTicksThem) {
   Stack& fresh = *StackWindow;
   fresh.Tick.Interval = 5;
   fresh.Tick.Enabled = true;
-  QTest::qWait(60);
-  EXPECT_GT(fresh.ticks, 0);
+  // On a busy machine the first tick may come late: it must come.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fresh.ticks > 0; }, 30000));
 }
 
 TEST_F(ControlsTest, AListRunsItsClickForEverySelectionTheUserMakesWithTheMouseOrTheKeyboard) {
