@@ -12,7 +12,6 @@ begin "$@"
 CHOOSER="Choose A Game From The Options Below - Click On It To Set The Game  Up."
 SHEET="Card Generator  - Card Printer - 75 Number Version"
 WARNING="Deleting Generated Cards - Do You Wish To Continue"
-MESSAGE="Orvik Bingo Caller"
 
 HOME_DIR="$OUT/program"
 CARDS="$HOME_DIR/GeneratedCards"
@@ -25,14 +24,6 @@ copy_program "$HOME_DIR"
 click_middle() {
   xdotool mousemove 0 0
   click_twips "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
-}
-
-# Answers the message box in front with its OK button.
-answer_message() {
-  local box
-  box=$(find_window "$MESSAGE") || fail "no message box came up: $1"
-  press_key "$box" Return
-  wait_window_gone "$MESSAGE" || fail "the message box stayed open: $1"
 }
 
 card_files() { find "$CARDS" -maxdepth 1 -regex '.*/[1-9][0-9][0-9][0-9][0-9][0-9]\.txt' | sort; }
@@ -66,7 +57,7 @@ press_key "$caller" g
 chooser=$(find_window "$CHOOSER") || fail "the pattern chooser did not appear"
 click_middle "$chooser" 8040 120 4080 480
 # No folder of cards yet: the host is told it is made.
-answer_message "the cards folder"
+answer_box "the cards folder"
 sheet=$(find_window "$SHEET") || fail "the card sheet did not appear"
 sleep 1
 screenshot "$OUT/01-card-sheet.png"
@@ -94,7 +85,7 @@ if ! { command -v lpstat >/dev/null && lpstat -d 2>/dev/null | grep -q "^system 
   before=$(card_files | xargs cat | md5sum)
   click_middle "$sheet" 360 5640 2565 810
   screenshot "$OUT/03-print-no-printer.png"
-  answer_message "printing with no printer"
+  answer_box "printing with no printer"
   [ "$(card_files | xargs cat | md5sum)" = "$before" ] || fail "printing changed the card files"
 fi
 

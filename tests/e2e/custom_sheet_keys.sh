@@ -13,7 +13,6 @@ begin "$@"
 CHOOSER="Choose A Game From The Options Below - Click On It To Set The Game  Up."
 SHEET="Card Generator  - Card Printer - 75 Number Version"
 EDITOR="Create A Custom Game Pattern"
-MESSAGE="Orvik Bingo Caller"
 
 HOME_DIR="$OUT/program"
 rm -rf "$HOME_DIR"
@@ -39,7 +38,7 @@ click_middle() {
 }
 
 no_message() {
-  [ -z "$(xdotool search --onlyvisible --name "^${MESSAGE}\$" 2>/dev/null || true)" ] || fail "a message came up: $1"
+  ! box_showing || fail "a message came up: $1"
 }
 
 # Whether each cell of card 1 of the sheet is white (w) or grey (g), cells 1 to 25, read from a screenshot at

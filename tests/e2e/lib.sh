@@ -176,6 +176,9 @@ wait_app_exit() {
 # The caption of the program's message boxes.
 MESSAGE_BOX="Orvik Bingo Caller"
 
+# Whether one of the program's message boxes is on screen.
+box_showing() { [ -n "$(xdotool search --onlyvisible --name "^${MESSAGE_BOX}\$" 2>/dev/null || true)" ]; }
+
 # Answers the program's message box on screen with Return, and waits until it is gone.
 answer_box() {
   local what="$1" id

@@ -273,8 +273,7 @@ run_copy() {
   press_key "$caller" c
   sleep 0.5
   wait_idle "$program_pid" "$name: the second call"
-  [ -z "$(xdotool search --onlyvisible --name "^${MESSAGE_BOX}\$" 2>/dev/null || true)" ] ||
-    fail "$name: the second call told the host again"
+  ! box_showing || fail "$name: the second call told the host again"
 
   # A print from the card sheet (the chooser's Print Bingo Cards, which first makes the cards folder).
   press_key "$caller" g

@@ -13,7 +13,6 @@ begin "$@"
 
 CHOOSER="Choose A Game From The Options Below - Click On It To Set The Game  Up."
 EDITOR="Create A Custom Game Pattern"
-MESSAGE="Orvik Bingo Caller"
 
 FOLDER="$OUT/program"
 rm -rf "$FOLDER" "$OUT/Escaped.txt"
@@ -40,16 +39,13 @@ sums >"$before"
 
 # A message box on screen is answered with Return; none may be showing where none is expected.
 answer_message() {
-  local id
-  id=$(find_window "$MESSAGE") || fail "$1: no message appeared"
+  find_window "$MESSAGE_BOX" >/dev/null || fail "$1: no message appeared"
   screenshot "$OUT/$2"
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  xdotool key Return
-  wait_window_gone "$MESSAGE" || fail "$1: the message stayed"
+  answer_box "$1"
 }
 no_message() {
   sleep 1
-  [ -z "$(xdotool search --onlyvisible --name "^${MESSAGE}\$" 2>/dev/null || true)" ] || fail "$1: a message appeared"
+  ! box_showing || fail "$1: a message appeared"
 }
 
 start_x
