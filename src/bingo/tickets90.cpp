@@ -32,8 +32,8 @@ class SheetRandom {
 
 constexpr std::uint64_t kSeed = 0x90B1A90C0FFEE090ull;
 
-// The first ticket of sheet 0 (top left) reads so, number for number. Its column of the thirties holds 33 above
-// 32, and it is kept exactly so: numbers need not rise down a column.
+// The first ticket of sheet 0 (top left), number for number. It is kept exactly as written, its thirties
+// column with the higher number above the lower: a ticket's numbers need not rise down a column.
 constexpr Ticket kFirstTicket = {{{8, 0, 25, 0, 45, 57, 0, 70, 0},
                                   {9, 0, 0, 33, 43, 51, 0, 78, 0},
                                   {0, 12, 0, 32, 48, 0, 66, 0, 86}}};
